@@ -3,7 +3,9 @@
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -54,6 +56,26 @@ void prefspeichern()
     line(QStringLiteral("AnmOrdner"), AnmOrdnerPfad);
     if (!f.commit())
         ui().showMessage(QStringLiteral("Die Datei Wabo.pref oder der Programmordner sind schreibgeschützt! Bitte Schreibschutz entfernen."));
+}
+
+QString OrdnerSicherungskopien()
+{
+    const QString chosen = ui().chooseFolder(QStringLiteral("Auswählen"), SicherungsPfad);
+    if (chosen.isEmpty())
+        return SicherungsPfad;
+    QDir dir(chosen);
+    QString target = dir.dirName() == QLatin1String("Sicherungskopien") ? dir.absolutePath()
+                                                                         : dir.filePath(QStringLiteral("Sicherungskopien"));
+    if (!QDir().mkpath(target)) {
+        ui().showMessage(QStringLiteral("Der Ordner \"%1\" kann nicht angelegt werden.").arg(QDir::toNativeSeparators(target)));
+        return SicherungsPfad;
+    }
+    target = QDir::toNativeSeparators(target);
+    if (target != SicherungsPfad) {
+        SicherungsPfad = target;
+        prefspeichern();
+    }
+    return SicherungsPfad;
 }
 
 } // namespace DateiverwaltungUa

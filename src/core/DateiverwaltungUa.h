@@ -14,5 +14,7 @@ extern QString AnmOrdner;       // the folder of the remark files
 void loadPrefs();
 // Writes Wabo.pref anew from the settings.
 void prefspeichern();
+// Lets the user choose the backup folder; returns SicherungsPfad.
+QString OrdnerSicherungskopien();
 
 } // namespace DateiverwaltungUa
