@@ -31,16 +31,19 @@ RecordSet studentRow(qint64 schNummer, const QString &columns)
     return rs;
 }
 
-NameParts partsOf(qint64 schNummer)
+NameParts partsOf(qint64 schNummer, bool withClass = false)
 {
     NameParts p;
-    RecordSet rs = studentRow(schNummer, QStringLiteral("Name, Vorname, Klasse, Ausland"));
+    RecordSet rs = studentRow(schNummer, withClass ? QStringLiteral("Name, Vorname, Klasse, Ausland")
+                                                   : QStringLiteral("Name, Vorname"));
     if (rs.eof())
         return p;
     p.name = rs.text(0);
     p.vorname = rs.text(1);
-    p.klasse = rs.text(2);
-    p.ausland = rs.text(3);
+    if (withClass) {
+        p.klasse = rs.text(2);
+        p.ausland = rs.text(3);
+    }
     return p;
 }
 
@@ -107,7 +110,7 @@ QString nameForm4(const NameParts &p)
 }
 
 QString SchuelerName3(qint64 schNummer) { return nameForm3(partsOf(schNummer)); }
-QString Schuelername2(qint64 schNummer) { return nameForm2(partsOf(schNummer)); }
+QString Schuelername2(qint64 schNummer) { return nameForm2(partsOf(schNummer, true)); }
 QString SchuelerName(qint64 schNummer) { return nameForm1(partsOf(schNummer)); }
 QString SchuelerName4(qint64 schNummer) { return nameForm4(partsOf(schNummer)); }
 
