@@ -10,6 +10,8 @@ std::shared_ptr<Database> WaboDb;
 bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
+QString SchulForm;
+bool schuleOk = false;
 bool UpdateSuchen = false;
 QString Schuljahrbeg;
 QString zeiten;
