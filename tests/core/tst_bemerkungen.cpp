@@ -116,7 +116,9 @@ private slots:
         QCOMPARE(::write(fd, body.constData(), size_t(body.size())), ssize_t(body.size()));
         ::close(fd);
         QString a, b, c;
-        QVERIFY(ZerlegeBemerkung(dir.path() + "/Müller.txt", a, b, c, "UTF-8"));
+        const bool read = ZerlegeBemerkung(dir.path() + "/Müller.txt", a, b, c, "UTF-8");
+        ::unlink(raw.constData());
+        QVERIFY(read);
         QCOMPARE(c, QStringLiteral("Text"));
     }
 };
