@@ -89,13 +89,13 @@ void ZerlegeBem1(const QString &text, QString &bemNeig, QString &bemNoten, QStri
     auto finish = [&](int end) {
         if (current < Neig || current > Entw)
             return;
-        const QString piece = text.mid(partStart, end - partStart);
+        const QString section = text.mid(partStart, end - partStart);
         QString &target = parts[current];
         // A heading that appears twice adds its text to the first one's.
         if (target.isEmpty())
-            target = piece;
-        else if (!piece.trimmed().isEmpty())
-            target += QLatin1Char('\n') + piece;
+            target = section;
+        else if (!section.trimmed().isEmpty())
+            target += QLatin1Char('\n') + section;
     };
     for (const Line &l : linesOf(text)) {
         int afterColon = 0;
