@@ -1,6 +1,5 @@
 #include "core/globalsModule.h"
 
-#include "schoolyear/Schuelerdat.h"
 
 #include <stdexcept>
 
@@ -21,15 +20,6 @@ Database &db()
     if (!WaboDb)
         throw std::logic_error("Keine Datenbank geöffnet");
     return *WaboDb;
-}
-
-QString NameFuerSchTextdatei(qint64 schNummer)
-{
-    QString name = Schuelerdat::SchuelerName3(schNummer);
-    name.remove(QLatin1Char(','));
-    name.remove(QLatin1Char(' '));
-    name.remove(QLatin1Char('.'));
-    return name + QStringLiteral(".txt");
 }
 
 } // namespace globalsModule

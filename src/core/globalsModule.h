@@ -32,9 +32,6 @@ extern QString Schuljahrbeg;
 // The timetable's own lesson labels joined by "," (preference key Zeiten).
 extern QString zeiten;
 
-// The name of a student's text file: the shown name (SchuelerName3) without
-// ",", blanks and ".", followed by ".txt".
-QString NameFuerSchTextdatei(qint64 schNummer);
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
