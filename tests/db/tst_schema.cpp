@@ -49,9 +49,9 @@ private slots:
         QCOMPARE(rs.rowCount(), 66);
         QCOMPARE(rs.text(0), QStringLiteral("JahrgNummer"));
         QCOMPARE(rs.text(1).toUpper(), QStringLiteral("INTEGER"));
-        rs.setPosition(22);
+        rs.setPosition(18);
         QCOMPARE(rs.text(0), QStringLiteral("JgWP1_05"));
-        rs.setPosition(51);
+        rs.setPosition(47);
         QCOMPARE(rs.text(0), QStringLiteral("JgWP5_10"));
         rs.setPosition(65);
         QCOMPARE(rs.text(0), QStringLiteral("Lb10"));
