@@ -445,7 +445,7 @@ const Table &currentTable(const QString &name)
     return *t;
 }
 
-static QString columnSqlFor(DbKind kind, const QString &table, const Column &column)
+QString columnSql(DbKind kind, const QString &table, const Column &column)
 {
     if (kind == DbKind::SQLite)
         return column.type;
@@ -458,16 +458,11 @@ static QString columnSqlFor(DbKind kind, const QString &table, const Column &col
     return SQLManagement::engineColumnType(kind, column.type);
 }
 
-QString columnSql(DbKind kind, const Column &column)
-{
-    return columnSqlFor(kind, QString(), column);
-}
-
 QString createStatement(DbKind kind, const Table &table, const QString &asName)
 {
     QStringList parts;
     for (const Column &c : table.columns)
-        parts << c.name + QLatin1Char(' ') + columnSqlFor(kind, table.name, c);
+        parts << c.name + QLatin1Char(' ') + columnSql(kind, table.name, c);
     parts << QStringLiteral("primary key (") + table.key.join(QStringLiteral(", ")) + QLatin1Char(')');
     return QStringLiteral("CREATE TABLE ") + (asName.isEmpty() ? table.name : asName) + QStringLiteral(" (")
         + parts.join(QStringLiteral(", ")) + QLatin1Char(')');

@@ -48,8 +48,8 @@ const Table *findTable(const QList<Table> &tables, const QString &name);
 const Table &createdTable(const QString &name);
 const Table &currentTable(const QString &name);
 
-// Type text of one column for the engine.
-QString columnSql(DbKind kind, const Column &column);
+// Type text of one column of a table for the engine.
+QString columnSql(DbKind kind, const QString &table, const Column &column);
 // "CREATE TABLE <name> (<columns>, primary key (<key>))" for the engine;
 // asName replaces the table's name (staging tables of the rebuilds).
 QString createStatement(DbKind kind, const Table &table, const QString &asName = QString());
