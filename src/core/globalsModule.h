@@ -21,6 +21,16 @@ extern bool ok_ende;
 extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
+// The school type of the school record ("StS" or "Gy").
+extern QString SchulForm;
+// The school form of the working year group ("StS" or "Gy").
+extern QString Schulform2;
+// Kind of the working year group (set when it is chosen): a preparatory
+// class without leaving target at its level, a basic class, a preparatory
+// class at level 10 leading to the ESA.
+extern bool IVKI;
+extern bool Basisklasse;
+extern bool IVKESA;
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
