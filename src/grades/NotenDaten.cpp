@@ -2,9 +2,11 @@
 
 #include "core/db/QueryError.h"
 
-namespace NotenDaten {
+namespace NotenDaten
+{
 
-namespace {
+namespace
+{
 
 QVector<NotenZeile> zeilen(RecordSet rs)
 {
@@ -18,11 +20,9 @@ const QString kNotenSpalten = QStringLiteral("SELECT FachKuerzel, KursArt, Note,
 
 } // namespace
 
-QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe, const QString &fach,
-                              bool nachKursart)
+QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe, const QString &fach, bool nachKursart)
 {
-    QString sql = kNotenSpalten
-                  + QStringLiteral("WHERE SchNummer = ? AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?)");
+    QString sql = kNotenSpalten + QStringLiteral("WHERE SchNummer = ? AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?)");
     if (nachKursart)
         sql += QStringLiteral(" ORDER BY KursArt");
     return zeilen(selectOrThrow(db, sql, {schNummer, stufe, fach}));
@@ -30,12 +30,12 @@ QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe,
 
 QVector<NotenZeile> stufenNoten(Database &db, int schNummer, const QString &stufe)
 {
-    return zeilen(selectOrThrow(db, kNotenSpalten + QStringLiteral("WHERE SchNummer = ? AND Stufe = ?"),
-                                {schNummer, stufe}));
+    return zeilen(
+        selectOrThrow(db, kNotenSpalten + QStringLiteral("WHERE SchNummer = ? AND Stufe = ?"), {schNummer, stufe}));
 }
 
-std::optional<QString> noteFachKursart(Database &db, int schNummer, const QString &stufe,
-                                       const QString &fach, const QString &kursArt)
+std::optional<QString> noteFachKursart(Database &db, int schNummer, const QString &stufe, const QString &fach,
+                                       const QString &kursArt)
 {
     RecordSet rs = selectOrThrow(db,
                                  QStringLiteral("SELECT Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
@@ -48,16 +48,16 @@ std::optional<QString> noteFachKursart(Database &db, int schNummer, const QStrin
 
 std::optional<QString> bla(Database &db, const QString &jahrgang, int schNummer)
 {
-    RecordSet rs = selectOrThrow(
-        db, QStringLiteral("SELECT BLA FROM Schueler WHERE LOWER(Jahrgang) = LOWER(?) AND SchNummer = ?"),
-        {jahrgang, schNummer});
+    RecordSet rs =
+        selectOrThrow(db, QStringLiteral("SELECT BLA FROM Schueler WHERE LOWER(Jahrgang) = LOWER(?) AND SchNummer = ?"),
+                      {jahrgang, schNummer});
     if (rs.eof())
         return std::nullopt;
     return rs.text(0);
 }
 
-QString pruefungsnote(Database &db, const QString &jahrgang, int schNummer, const QString &fach,
-                      const QString &klStufe, const QString &abschluss, bool msaGy)
+QString pruefungsnote(Database &db, const QString &jahrgang, int schNummer, const QString &fach, const QString &klStufe,
+                      const QString &abschluss, bool msaGy)
 {
     RecordSet rs;
     if (msaGy) {

@@ -3,9 +3,11 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Prognosen {
+namespace Prognosen
+{
 
-namespace {
+namespace
+{
 
 QString anfang(const QString &note, int n)
 {
@@ -95,8 +97,7 @@ QString NoteMSAGym(const QString &note)
     const QString t = note.trimmed();
     const QString tend = tendenz(t);
     const QString a1 = t.left(1);
-    if (a1 == QLatin1String("1") || a1 == QLatin1String("2") || a1 == QLatin1String("3")
-        || a1 == QLatin1String("4"))
+    if (a1 == QLatin1String("1") || a1 == QLatin1String("2") || a1 == QLatin1String("3") || a1 == QLatin1String("4"))
         return QStringLiteral("E") + a1 + tend;
     if (a1 == QLatin1String("5"))
         return QStringLiteral("G2") + tend;

@@ -4,11 +4,11 @@
 #include "grades/Prognosen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-#include <QtMath>
 
 #include <cmath>
 
-namespace Zensuren {
+namespace Zensuren
+{
 
 bool e_g = false;
 bool Jahresnoten = false;
@@ -53,7 +53,8 @@ double zahlWert(const QString &text)
     return text.mid(start, i - start).toDouble();
 }
 
-namespace {
+namespace
+{
 
 const QString kKB = QStringLiteral("kB");
 const QString kNB = QStringLiteral("nb");
@@ -87,7 +88,7 @@ qint64 rundeHalbAuf(qint64 summe, qint64 teiler)
     const qint64 nenner = 2 * teiler;
     qint64 q = zaehler / nenner;
     if ((zaehler % nenner != 0) && ((zaehler < 0) != (nenner < 0)))
-        --q;   // floor for negative quotients
+        --q; // floor for negative quotients
     return q;
 }
 
@@ -123,7 +124,7 @@ QString Note_NoteNachCodiert(const QString &note, bool *niveau)
     if (t.startsWith(QLatin1Char('*')) || gleich(t, kNB) || gleich(t, kKB))
         return t;
 
-    int stufe = 0;   // 0 plain, 1 basic (G), 2 extended (E)
+    int stufe = 0; // 0 plain, 1 basic (G), 2 extended (E)
     const QChar erster = t.at(0).toUpper();
     if (erster == QLatin1Char('G') || erster == QLatin1Char('E')) {
         stufe = erster == QLatin1Char('G') ? 1 : 2;
@@ -248,7 +249,8 @@ bool NiveauNoten()
                        globalsModule::Basisklasse, globalsModule::IVKESA);
 }
 
-namespace {
+namespace
+{
 
 // Shared preparation of every grade check. Returns true when the result is
 // decided already (empty, "*", "kB", "nb").
@@ -385,9 +387,8 @@ QString korrekteZensurSEKI(const QString &eingabe)
 
 QString korrekteZensurSEKI1(const QString &eingabe, bool stufenSchalter)
 {
-    const bool niveau = stufenSchalter
-                        && NiveauNoten(Jahrgaenge_Klassen::StS, Jahrgaenge_Klassen::KlStufe,
-                                       globalsModule::IVKI, globalsModule::Basisklasse, false);
+    const bool niveau = stufenSchalter && NiveauNoten(Jahrgaenge_Klassen::StS, Jahrgaenge_Klassen::KlStufe,
+                                                      globalsModule::IVKI, globalsModule::Basisklasse, false);
     return korrekteZensurSEKI(eingabe, niveau);
 }
 
@@ -419,8 +420,8 @@ void PruefeNoteUndCodiere(QString &note)
 
 bool IstNote(const QString &note)
 {
-    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, kNB)
-           && !gleich(note, QStringLiteral("befreit"));
+    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, kNB) &&
+           !gleich(note, QStringLiteral("befreit"));
 }
 
 bool IstNoteKB(const QString &note)
@@ -430,8 +431,8 @@ bool IstNoteKB(const QString &note)
 
 QString NoteGross(const QString &note)
 {
-    if (note.isEmpty() || gleich(note, kNB) || gleich(note, kKB) || note.startsWith(QLatin1Char('*'))
-        || note.at(0).isDigit())
+    if (note.isEmpty() || gleich(note, kNB) || gleich(note, kKB) || note.startsWith(QLatin1Char('*')) ||
+        note.at(0).isDigit())
         return note;
     return note.at(0).toUpper() + note.mid(1);
 }
@@ -464,8 +465,7 @@ QString PunktnachKomma(const QString &text)
 // ---------------------------------------------------------------------------
 // Averages
 
-QString BerechneNotenSumme2(const QString &note1, const QString &note2, int gewicht1, int gewicht2,
-                            bool gewichtet)
+QString BerechneNotenSumme2(const QString &note1, const QString &note2, int gewicht1, int gewicht2, bool gewichtet)
 {
     const QString n1 = note1.trimmed();
     const QString n2 = note2.trimmed();
@@ -490,9 +490,8 @@ QString BerechneNotenSumme2(const QString &note1, const QString &note2, int gewi
     return schreibeZurueck(g1 * w1 + g2 * w2, g1 + g2, niveau);
 }
 
-QString BerechneNotenSumme4(const QString &note1, const QString &note2, const QString &note3,
-                            const QString &note4, int gewicht1, int gewicht2, int gewicht3,
-                            int gewicht4)
+QString BerechneNotenSumme4(const QString &note1, const QString &note2, const QString &note3, const QString &note4,
+                            int gewicht1, int gewicht2, int gewicht3, int gewicht4)
 {
     const QString noten[4] = {note1.trimmed(), note2.trimmed(), note3.trimmed(), note4.trimmed()};
     const int gewichte[4] = {gewicht1, gewicht2, gewicht3, gewicht4};
@@ -550,8 +549,7 @@ QString BerechneNotenSumme8(const QStringList &noten, const QStringList &gewicht
     return schreibeZurueck(summe, gewichtSumme, niveau);
 }
 
-QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote,
-                        const QString &abschlussziel, bool sts)
+QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote, const QString &abschlussziel, bool sts)
 {
     const QString jahr = jahresnote.trimmed();
     QString pruef = pruefungsnote.trimmed();
@@ -579,8 +577,7 @@ QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote,
     return msaGy ? Prognosen::NoteMSAGym1(ergebnis) : ergebnis;
 }
 
-QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote,
-                        const QString &abschlussziel)
+QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote, const QString &abschlussziel)
 {
     return BildeGesamtnote(jahresnote, pruefungsnote, abschlussziel, Jahrgaenge_Klassen::StS);
 }

@@ -15,7 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace Zensuren {
+namespace Zensuren
+{
 
 // Level flag of the callers that write a computed value back themselves
 // (exam records, course grade entry): read only by the one-argument form of
@@ -87,24 +88,21 @@ QString PunktnachKomma(const QString &text);
 
 // Two grades with percentage weights (gewichtet false: 52 and 48). The result
 // is written in level notation when the second grade has a level.
-QString BerechneNotenSumme2(const QString &note1, const QString &note2, int gewicht1, int gewicht2,
-                            bool gewichtet);
+QString BerechneNotenSumme2(const QString &note1, const QString &note2, int gewicht1, int gewicht2, bool gewichtet);
 // Up to four grades with whole-number weights; the level notation follows the
 // last counting grade.
-QString BerechneNotenSumme4(const QString &note1, const QString &note2, const QString &note3,
-                            const QString &note4, int gewicht1, int gewicht2, int gewicht3,
-                            int gewicht4);
+QString BerechneNotenSumme4(const QString &note1, const QString &note2, const QString &note3, const QString &note4,
+                            int gewicht1, int gewicht2, int gewicht3, int gewicht4);
 // Up to eight part grades (indices 1 .. 8; index 0 is not used) with weights
 // given as texts.
 QString BerechneNotenSumme8(const QStringList &noten, const QStringList &gewichte);
 // Overall grade of a leaving subject from year grade and exam grade: at a
 // Stadtteilschule and for the target "MSAGy" 60 : 40 with the exam grade
 // without tendency, otherwise 70 : 30.
-QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote,
-                        const QString &abschlussziel, bool sts);
+QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote, const QString &abschlussziel,
+                        bool sts);
 // The same for the working year group's school type.
-QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote,
-                        const QString &abschlussziel);
+QString BildeGesamtnote(const QString &jahresnote, const QString &pruefungsnote, const QString &abschlussziel);
 
 // --- Small helpers shared by the grade code ---------------------------------
 

@@ -11,9 +11,11 @@
 
 #include <cmath>
 
-namespace Zensuren {
+namespace Zensuren
+{
 
-namespace {
+namespace
+{
 
 bool istZweitesHalbjahr(const QString &stufe)
 {
@@ -88,8 +90,7 @@ QString HoleZusgefUNoteFach(int schNummer, const QString &stufe, const QString &
         int halbjahre = 1;
         if (Jahresnoten && hj2) {
             const auto erste = NotenDaten::fachNoten(db, schNummer, stufe1, c);
-            if (!erste.isEmpty() && !erste.first().note.isEmpty()
-                && !erste.first().note.startsWith(QLatin1Char('*')))
+            if (!erste.isEmpty() && !erste.first().note.isEmpty() && !erste.first().note.startsWith(QLatin1Char('*')))
                 halbjahre = 2;
         }
 
@@ -155,8 +156,8 @@ bool GNoten(int schNummer)
 QString HolePrfNOte(int schNummer, const QString &stufe, const QString &fach, const QString &abschlussziel)
 {
     const bool msaGy = gleich(abschlussziel, QStringLiteral("MSAGy"));
-    return NotenDaten::pruefungsnote(globalsModule::db(), Jahrgaenge_Klassen::Jhrg, schNummer, fach,
-                                     stufe.left(2), abschlussziel, msaGy);
+    return NotenDaten::pruefungsnote(globalsModule::db(), Jahrgaenge_Klassen::Jhrg, schNummer, fach, stufe.left(2),
+                                     abschlussziel, msaGy);
 }
 
 QString HoleGNote(int schNummer, const QString &stufe, const QString &fachArg)
@@ -251,13 +252,14 @@ void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, N
     m.set(0, 0, QString::number(n));
 }
 
-namespace {
+namespace
+{
 
 // Row 1 or a component row holds a grade that can be combined.
 bool bewertet(const QString &note)
 {
-    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, QStringLiteral("nb"))
-           && !gleich(note, QStringLiteral("befreit"));
+    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, QStringLiteral("nb")) &&
+           !gleich(note, QStringLiteral("befreit"));
 }
 
 QString gUmschreiben(const QString &note, bool gNiveau)

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace Zensuren {
+namespace Zensuren
+{
 
 // The summarised grade of a report subject (a code, or a subject name of more
 // than three characters) at a stage, from its component courses weighted by
@@ -30,8 +31,8 @@ QString HoleGNote1(int schNummer, const QString &stufe, const QString &fach, con
 
 // Reads the grade rows of one subject and its assigned subjects into the
 // matrix (rows 1 .. n, row count in (0,0)).
-void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, Notenmatrix &zeilen,
-                     bool pruefung, const QStringList &faecher);
+void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, Notenmatrix &zeilen, bool pruefung,
+                     const QStringList &faecher);
 // The grade of one report subject for the qualification prognosis.
 QString ZusammengefUNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, bool pruefung);
 

@@ -4,13 +4,14 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
 QString HoleAbschlZiel1(int schNummer, const QString &stufe)
 {
-    RecordSet rs = selectOrThrow(globalsModule::db(),
-                                 QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"),
-                                 {schNummer});
+    RecordSet rs =
+        selectOrThrow(globalsModule::db(),
+                      QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
     if (rs.eof())
         return QString();
     if (stufe == QLatin1String("092"))
@@ -23,9 +24,9 @@ QString HoleAbschlZiel1(int schNummer, const QString &stufe)
 
 QString HoleAbschlZiel(int schNummer)
 {
-    RecordSet rs = selectOrThrow(globalsModule::db(),
-                                 QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"),
-                                 {schNummer});
+    RecordSet rs =
+        selectOrThrow(globalsModule::db(),
+                      QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
     if (rs.eof())
         return QString();
     if (Jahrgaenge_Klassen::stufe.left(2) == QLatin1String("09"))

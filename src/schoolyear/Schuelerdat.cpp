@@ -6,9 +6,11 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Schuelerdat {
+namespace Schuelerdat
+{
 
-namespace {
+namespace
+{
 
 bool enthalten(const QStringList &liste, const QString &code)
 {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace Schuelerdat {
+namespace Schuelerdat
+{
 
 // The student's report subjects at the working stage, in report order, each
 // once, "Spo" always among them. A failed query raises QueryError.

@@ -16,6 +16,9 @@
 
 using namespace Zensuren;
 
+// Tables of cases read best one case per line.
+// clang-format off
+
 namespace {
 
 const char *const kSchema[] = {
@@ -578,6 +581,8 @@ void TstFachnoten::failedQueryIsAnError()
         QVERIFY(e.message().startsWith("Datenbankfehler: "));
     }
 }
+
+// clang-format on
 
 QTEST_GUILESS_MAIN(TstFachnoten)
 #include "tst_fachnoten.moc"

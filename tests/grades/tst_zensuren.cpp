@@ -10,6 +10,9 @@
 
 using namespace Zensuren;
 
+// Tables of cases read best one case per line.
+// clang-format off
+
 class TstZensuren : public QObject {
     Q_OBJECT
 
@@ -593,7 +596,7 @@ void TstZensuren::contextCategories()
     QCOMPARE(Prognosen::NoteESA("5"), QString("2"));
     QCOMPARE(Prognosen::NoteMSA("5"), QString("4"));
     // Through both conversions a Gymnasium grade keeps its MSA category.
-    for (const QString &g : {"1", "2+", "3-", "4", "5+", "6"}) {
+    for (const char *g : {"1", "2+", "3-", "4", "5+", "6"}) {
         const QString back = Prognosen::NoteMSAGym1(Prognosen::NoteMSAGym(g));
         QCOMPARE(back.left(1), Prognosen::NoteMSA(g, false));
     }
@@ -781,6 +784,8 @@ void TstZensuren::besserNote()
     QCOMPARE(noten.at(1), codeA);
     QCOMPARE(noten.at(2), codeB);
 }
+
+// clang-format on
 
 QTEST_GUILESS_MAIN(TstZensuren)
 #include "tst_zensuren.moc"

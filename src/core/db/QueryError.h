@@ -8,10 +8,10 @@
 
 #include <stdexcept>
 
-class QueryError : public std::runtime_error {
+class QueryError : public std::runtime_error
+{
 public:
-    explicit QueryError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit QueryError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
 
 private:
