@@ -70,6 +70,7 @@ private slots:
     void gradeHelpers();
     void esa9And10();
     void codesIgnoreCase();
+    void weeklyHours();
     void failedQueryIsAnError();
 
 private:
@@ -561,6 +562,19 @@ void TstFachnoten::codesIgnoreCase()
     QCOMPARE(Faechernamen::HoleHauptfach("inf"), QString("Mat"));
     QCOMPARE(Faechernamen::holeFachKuerzel("deutsch als zweitsprache"), QString("DaZ"));
     QCOMPARE(HoleGNote(1, "092", "Mat"), QString("G3-"));
+}
+
+void TstFachnoten::weeklyHours()
+{
+    kontext("081", true);
+    kurs("Mat", "081", "K2", 4);
+    kurs("Mat", "081", "K1", 5);
+    kurs("Deu", "081", "K", 4);
+    kurs("Eng", "081", "K", 0);
+    QCOMPARE(Kurse::HoleWostu("Mat", "K", "081"), QString("4"));
+    QCOMPARE(Kurse::HoleWostu("Deu", "K1", "081"), QString());
+    QCOMPARE(Kurse::HoleWostu("Eng", "K", "081"), QString());
+    QCOMPARE(Kurse::HoleWostu("Deu", "K", "082"), QString());
 }
 
 void TstFachnoten::failedQueryIsAnError()
