@@ -2,11 +2,9 @@
 
 #include "core/db/QueryError.h"
 
-namespace NotenDaten
-{
+namespace NotenDaten {
 
-namespace
-{
+namespace {
 
 QVector<NotenZeile> zeilen(RecordSet rs)
 {

@@ -12,8 +12,7 @@
 
 #include <optional>
 
-namespace NotenDaten
-{
+namespace NotenDaten {
 
 // One grade record of NotenSch.
 struct NotenZeile {

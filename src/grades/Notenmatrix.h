@@ -9,11 +9,9 @@
 
 #include <stdexcept>
 
-namespace Zensuren
-{
+namespace Zensuren {
 
-class Notenmatrix
-{
+class Notenmatrix {
 public:
     // Rows 0 .. lastRow and columns 0 .. lastColumn, all cells empty.
     Notenmatrix(int lastRow = 30, int lastColumn = 11)

@@ -3,11 +3,9 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Prognosen
-{
+namespace Prognosen {
 
-namespace
-{
+namespace {
 
 QString anfang(const QString &note, int n)
 {

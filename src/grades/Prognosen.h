@@ -6,8 +6,7 @@
 
 #include <QString>
 
-namespace Prognosen
-{
+namespace Prognosen {
 
 // ESA category "1" .. "6", or empty when the text falls into none.
 QString NoteESA(const QString &note, bool sts);

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-namespace Zensuren
-{
+namespace Zensuren {
 
 bool e_g = false;
 bool Jahresnoten = false;
@@ -53,8 +52,7 @@ double zahlWert(const QString &text)
     return text.mid(start, i - start).toDouble();
 }
 
-namespace
-{
+namespace {
 
 const QString kKB = QStringLiteral("kB");
 const QString kNB = QStringLiteral("nb");
@@ -249,8 +247,7 @@ bool NiveauNoten()
                        globalsModule::Basisklasse, globalsModule::IVKESA);
 }
 
-namespace
-{
+namespace {
 
 // Shared preparation of every grade check. Returns true when the result is
 // decided already (empty, "*", "kB", "nb").

@@ -15,8 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Zensuren
-{
+namespace Zensuren {
 
 // Level flag of the callers that write a computed value back themselves
 // (exam records, course grade entry): read only by the one-argument form of

@@ -11,11 +11,9 @@
 
 #include <cmath>
 
-namespace Zensuren
-{
+namespace Zensuren {
 
-namespace
-{
+namespace {
 
 bool istZweitesHalbjahr(const QString &stufe)
 {
@@ -252,8 +250,7 @@ void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, N
     m.set(0, 0, QString::number(n));
 }
 
-namespace
-{
+namespace {
 
 // Row 1 or a component row holds a grade that can be combined.
 bool bewertet(const QString &note)

@@ -9,8 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Zensuren
-{
+namespace Zensuren {
 
 // The summarised grade of a report subject (a code, or a subject name of more
 // than three characters) at a stage, from its component courses weighted by

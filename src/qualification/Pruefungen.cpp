@@ -4,8 +4,7 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Pruefungen
-{
+namespace Pruefungen {
 
 QString HoleAbschlZiel1(int schNummer, const QString &stufe)
 {

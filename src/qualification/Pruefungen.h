@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace Pruefungen
-{
+namespace Pruefungen {
 
 // The student's qualification target for the stage: for "092" the class-9
 // exam target, else the prognosis ("MSA" when it is empty at a Gymnasium in

@@ -4,11 +4,9 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Kurse
-{
+namespace Kurse {
 
-namespace
-{
+namespace {
 
 bool wochenstunden(const QString &fach, const QString &kursArt, const QString &stufe, QString *ergebnis)
 {

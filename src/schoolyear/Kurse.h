@@ -3,8 +3,7 @@
 
 #include <QString>
 
-namespace Kurse
-{
+namespace Kurse {
 
 // Weekly hours of the subject's course of the given kind at the stage, as
 // decimal text; for kind "K" without such a course those of the "K2" course.

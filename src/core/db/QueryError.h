@@ -8,8 +8,7 @@
 
 #include <stdexcept>
 
-class QueryError : public std::runtime_error
-{
+class QueryError : public std::runtime_error {
 public:
     explicit QueryError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
