@@ -1,5 +1,7 @@
 #include "core/globalsModule.h"
 
+#include "schoolyear/Schuelerdat.h"
+
 #include <stdexcept>
 
 namespace globalsModule {
@@ -9,6 +11,10 @@ bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
 QString SchulForm;
+bool schuleOk = false;
+bool UpdateSuchen = false;
+QString Schuljahrbeg;
+QString zeiten;
 QString Schulform2;
 bool IVKI = false;
 bool Basisklasse = false;
@@ -19,6 +25,15 @@ Database &db()
     if (!WaboDb)
         throw std::logic_error("Keine Datenbank geöffnet");
     return *WaboDb;
+}
+
+QString NameFuerSchTextdatei(qint64 schNummer)
+{
+    QString name = Schuelerdat::SchuelerName3(schNummer);
+    name.remove(QLatin1Char(','));
+    name.remove(QLatin1Char(' '));
+    name.remove(QLatin1Char('.'));
+    return name + QStringLiteral(".txt");
 }
 
 } // namespace globalsModule

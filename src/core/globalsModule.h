@@ -21,8 +21,20 @@ extern bool ok_ende;
 extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
-// The school type of the school record ("StS" or "Gy").
+// The school type of the school record ("Gy" or "StS").
 extern QString SchulForm;
+// The work menus are enabled only while the school record is set.
+extern bool schuleOk;
+// Look for a newer version at start-up (preference key Update).
+extern bool UpdateSuchen;
+// The school-year start (preference key Beginn).
+extern QString Schuljahrbeg;
+// The timetable's own lesson labels joined by "," (preference key Zeiten).
+extern QString zeiten;
+
+// The name of a student's text file: the shown name (SchuelerName3) without
+// ",", blanks and ".", followed by ".txt".
+QString NameFuerSchTextdatei(qint64 schNummer);
 // The school form of the working year group ("StS" or "Gy").
 extern QString Schulform2;
 // Kind of the working year group (set when it is chosen): a preparatory

@@ -7,6 +7,7 @@
 
 namespace Faechernamen {
 
+QStringList Fachreihe;
 int W_P = 0;
 QString Faechernam[7][51];
 int fachanzahl[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -35,7 +36,6 @@ QString Fachname(const QString &code)
 namespace Faechernamen {
 
 QString PflichtFaecher;
-QStringList Fachreihe;
 
 namespace {
 
@@ -59,6 +59,8 @@ bool inListe(const QString &liste, const QString &code)
 
 QString HoleHauptfach(const QString &code)
 {
+    if (!globalsModule::WaboDb)
+        return code;
     RecordSet rs = selectOrThrow(globalsModule::db(),
                                  QStringLiteral("SELECT Hauptfach FROM Faecher WHERE LOWER(FachKuerzel) = LOWER(?)"),
                                  {code});
