@@ -56,7 +56,7 @@ bool found(const RecordSet &rs)
 
 QString replaceFirstEK(QString name)
 {
-    const int at = name.indexOf(QLatin1String("Ergänzungskurs"), 0, CI);
+    const int at = name.indexOf(QStringLiteral("Ergänzungskurs"), 0, CI);
     if (at >= 0)
         name.replace(at, 14, QStringLiteral("EK"));
     return name;
