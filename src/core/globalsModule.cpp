@@ -1,5 +1,6 @@
 #include "core/globalsModule.h"
 
+
 #include <stdexcept>
 
 namespace globalsModule {
@@ -8,6 +9,11 @@ std::shared_ptr<Database> WaboDb;
 bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
+QString SchulForm;
+bool schuleOk = false;
+bool UpdateSuchen = false;
+QString Schuljahrbeg;
+QString zeiten;
 
 Database &db()
 {

@@ -3,7 +3,7 @@
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "core/globalsModule_Jahrgang.h"
-#include "schoolyear/Datensicherung.h"
+#include "core/Sicherungskopie.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QSet>
@@ -814,10 +814,11 @@ bool FachGlobalAendern(const QString &alt, const QString &neu)
     if (uses == 0)
         return true;   // nothing uses the old code: no backup, no transaction
 
-    QString text;
-    if (Datensicherung::Kopie(&text) == Datensicherung::Ergebnis::Fehler) {
-        ui().showMessage(text + QStringLiteral("\n\nDas Fachkürzel ") + alt + QStringLiteral(" wird deshalb nicht in ")
-                         + neu + QStringLiteral(" geändert."));
+    // A backup first. The copy of a server database is not possible yet; there
+    // the single transaction below is the only protection.
+    if (db()->isSQLite() && !DateiverwaltungUa::Sicherungskopie()) {
+        ui().showMessage(QStringLiteral("Ohne Sicherungskopie wird das Fachkürzel ") + alt
+                         + QStringLiteral(" nicht in ") + neu + QStringLiteral(" geändert."));
         return false;
     }
 

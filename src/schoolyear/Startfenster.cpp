@@ -9,7 +9,7 @@
 #include "core/ExceptionHandler.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
-#include "schoolyear/Datensicherung.h"
+#include "core/Sicherungskopie.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QApplication>
@@ -279,9 +279,7 @@ void Startfenster::ZeugnKonf1_Action()
 
 void Startfenster::ZeugnKonf11_Action()
 {
-    QString text;
-    Datensicherung::Kopie(&text);
-    ui().showMessage(text);
+    DateiverwaltungUa::Sicherungskopie();   // reports its outcome itself
     globalsModule::ok_ende = true;
     if (beenden)
         beenden();

@@ -106,7 +106,7 @@ void TestFachGlobal::keinAltesKuerzelUebrig()
     QVERIFY(copy.connect());
     QCOMPARE(copy.scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE FachKuerzel = 'Sp2'")).toInt(), 1);
     copy.close();
-    QVERIFY(fx.ui.messages().isEmpty());
+    QCOMPARE(fx.ui.messages(), QStringList{QStringLiteral("Eine Sicherungskopie von Wabo.rbd wurde gespeichert.")});
 }
 
 void TestFachGlobal::kollisionRolltZurueck()
