@@ -2,6 +2,7 @@
 
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
+#include "core/Zerlege.h"
 #include "core/globalsModule.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
@@ -38,12 +39,10 @@ RecordSet courseRow(qint64 kursNummer)
 // Splits at the separator; fields trimmed; a blank last field is dropped.
 QStringList splitFields(const QString &text, QChar sep)
 {
-    QStringList f = text.split(sep);
-    for (QString &s : f)
-        s = s.trimmed();
-    if (!f.isEmpty() && f.last().isEmpty())
-        f.removeLast();
-    return f;
+    QStringList f{QString()};
+    int count = 0;
+    globalsModule::zerlege(text, QString(sep), f, count);
+    return count > 0 ? f.mid(1, count) : QStringList();
 }
 
 // The integer part of the number at the start of a text (0 when none).

@@ -2,6 +2,7 @@
 
 #include "ui_Schuldaten.h"
 
+#include "core/Confirmations.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Messages.h"
 #include "core/ProgramHome.h"
@@ -249,10 +250,8 @@ void Schuldaten::Event_Open()
 
 bool Schuldaten::SchuleSichern_Action()
 {
-    if (ui->Schule->text().isEmpty()) {
-        ::ui().showMessage(QStringLiteral("Es fehlen notwendige Eingaben\n\nEine Eingabe ist erforderlich bei: \n     - Schulname"));
+    if (!DateiverwaltungUa::CheckEingabe({ui->Schule}, {QStringLiteral("Schulname")}))
         return false;
-    }
     if (!globalsModule::WaboDb)
         return false;
     const Record r = record();

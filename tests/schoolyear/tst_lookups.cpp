@@ -598,7 +598,7 @@ private Q_SLOTS:
             // No school name: refused, the window keeps the input.
             w->findChild<QLineEdit *>(QStringLiteral("SchuleKurz"))->setText(QStringLiteral("GSO"));
             QVERIFY(!w->SchuleSichern_Action());
-            QVERIFY(ui.lastMessage().contains(QStringLiteral("Schulname")));
+            QVERIFY(ui.saw(QStringLiteral("Schulname")));
             w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("  Schule am Öjendorfer Park "));
             w->findChild<QLineEdit *>(QStringLiteral("Kennzahl"))->setText(QStringLiteral(" 5123 "));
             w->findChild<QComboBox *>(QStringLiteral("Schulform1"))->setCurrentIndex(2);
