@@ -1,7 +1,6 @@
 #pragma once
-// A small main database for the school-year tests: an SQLite file in a fresh
-// program home with the tables (and columns) the school-year code touches,
-// named as in the program's schema.
+// A small main database for the school-year tests: an SQLite file named
+// Wabo.rbd in a fresh program home, in the program's current schema.
 
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
@@ -9,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/globalsModule.h"
 #include "core/globalsModule_Jahrgang.h"
 #include "schoolyear/Faechernamen.h"
@@ -16,60 +16,6 @@
 
 #include <QDir>
 #include <QTest>
-
-inline QStringList schoolyearTables()
-{
-    QStringList jg{QStringLiteral("JahrgNummer Integer"), QStringLiteral("Jahrgang VarChar(100)"),
-                   QStringLiteral("JahrgSchulForm VarChar(10)"), QStringLiteral("JahrgBeginn Integer"),
-                   QStringLiteral("JahrgFaecher VarChar(100)")};
-    for (int l = 5; l <= 10; ++l)
-        jg << QStringLiteral("JahrgFaecher%1 VarChar(100)").arg(l, 2, 10, QLatin1Char('0'));
-    for (int n = 1; n <= 5; ++n)
-        jg << QStringLiteral("JgWP%1 VarChar(100)").arg(n);
-    jg << QStringLiteral("HjVersetzt VarChar(100)") << QStringLiteral("WP_1 VarChar(100)");
-    for (int l = 5; l <= 10; ++l)
-        for (int n = 1; n <= 5; ++n)
-            jg << QStringLiteral("JgWP%1_%2 VarChar(100)").arg(n).arg(l, 2, 10, QLatin1Char('0'));
-    for (int l = 5; l <= 10; ++l)
-        jg << QStringLiteral("Lb%1 VarChar(100)").arg(l, 2, 10, QLatin1Char('0'));
-    jg << QStringLiteral("Jahresnoten5 Integer") << QStringLiteral("Jahresnoten7 Integer")
-       << QStringLiteral("Jahresnoten8 Integer") << QStringLiteral("primary key (JahrgNummer)");
-    return {
-        QStringLiteral("CREATE TABLE Jahrgaenge (") + jg.join(QStringLiteral(", ")) + QLatin1Char(')'),
-        QStringLiteral("CREATE TABLE Faecher (FachNummer Integer, FachName VarChar(100), FachKuerzel VarChar(10), "
-                       "FachZusatz VarChar(100), FachKennung Integer, Hauptfach VarChar(100), primary key (FachNummer))"),
-        QStringLiteral("CREATE TABLE Lehrer (LehrerNummer Integer, LehrerKuerzel VarChar(100), LehrerAnrede VarChar(100), "
-                       "LehrerTitel VarChar(100), LehrerName VarChar(100), LehrerVorname VarChar(100), "
-                       "primary key (LehrerNummer))"),
-        QStringLiteral("CREATE TABLE Klassen (KlassNummer Integer, KlasseKurz VarChar(100), KlasseLang VarChar(100), "
-                       "KlasseID VarChar(100), Jahrgang VarChar(100), KlassRaum VarChar(100), Tutor1 VarChar(100), "
-                       "Tutor2 VarChar(100), Tutor3 VarChar(100), primary key (KlassNummer))"),
-        QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar(100), Name VarChar(100), "
-                       "Jahrgang VarChar(100), Klasse VarChar(100), primary key (SchNummer))"),
-        QStringLiteral("CREATE TABLE Kurse (KursNummer Integer, Jahrgang VarChar(100), Stufe VarChar(10), "
-                       "KursKlassen Integer, KursArt VarChar(100), FachKuerzel VarChar(10), primary key (KursNummer))"),
-        QStringLiteral("CREATE TABLE NotenSch (SchNummer Integer, FachKuerzel VarChar(10), Stufe VarChar(10), "
-                       "KursArt VarChar(100), Note VarChar(100), primary key (SchNummer, FachKuerzel, Stufe, Kursart))"),
-        QStringLiteral("CREATE TABLE KurseSch (Jahrgang VarChar(100), Stufe VarChar(10), SchNummer Integer, "
-                       "KursNummer Integer, primary key (SchNummer, KursNummer))"),
-        QStringLiteral("CREATE TABLE NiveauSch (SchNummer Integer, FachKuerzel VarChar(10), Niveau VarChar(100), "
-                       "Stufe VarChar(10), primary key (SchNummer, FachKuerzel, Stufe))"),
-        QStringLiteral("CREATE TABLE Pruefungen (SchNummer Integer, Jahrgang VarChar(20), KlStufe VarChar(10), "
-                       "Fach VarChar(100), sNote VarChar(100), Abschl VarChar(100), "
-                       "primary key (SchNummer, Jahrgang, KlStufe, Fach, Abschl))"),
-        QStringLiteral("CREATE TABLE MSAPruefung (SchNummer Integer, Jahrgang VarChar(20), Fach VarChar(100), "
-                       "sNote VarChar(10), primary key (SchNummer, Jahrgang, Fach))"),
-        QStringLiteral("CREATE TABLE MSAPruefungTeiln (SchNummer Integer, Jahrgang VarChar(20), Fach VarChar(100), "
-                       "sNote VarChar(10), primary key (SchNummer, Jahrgang, Fach))"),
-        QStringLiteral("CREATE TABLE KompetenzenFach (SchNummer Integer, Stufe VarChar(10), KompArt VarChar(100), "
-                       "Komp1 VarChar(100), Fach VarChar(10), primary key (SchNummer, Stufe, KompArt, Fach))"),
-        QStringLiteral("CREATE TABLE Foerdern (SchNummer Integer, Stufe VarChar(10), Fach VarChar(100), "
-                       "primary key (SchNummer, Stufe))"),
-        QStringLiteral("CREATE TABLE ZwNotenSch (SchNummer Integer, FachKuerzel VarChar(10), Jahrgang VarChar(100), "
-                       "Stufe VarChar(10), Note VarChar(100), Datum VarChar(100), "
-                       "primary key (SchNummer, FachKuerzel, Datum))"),
-    };
-}
 
 inline void resetSchoolyearState()
 {
@@ -123,9 +69,8 @@ public:
         db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
         if (!db->connect())
             qFatal("cannot open the test database");
-        for (const QString &sql : schoolyearTables())
-            if (!db->execute(sql))
-                qFatal("%s", qPrintable(db->errorMessage()));
+        if (!Schema::createCurrent(*db))
+            qFatal("%s", qPrintable(db->errorMessage()));
         globalsModule::WaboDb = db;
         setDbErrorReporter([this](const QString &m) { ui.showMessage(m, QString(), UserInteraction::Icon::Critical); });
         DateiverwaltungUa::SicherungsPfad = home.file(QStringLiteral("Sicherungskopien"));
