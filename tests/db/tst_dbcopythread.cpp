@@ -271,7 +271,7 @@ private Q_SLOTS:
         auto t = DBCopyThread::create(from, to, view);
         runAndWait(t, *view);
         QCOMPARE(view->messages().size(), 2);   // once in each pass
-        QVERIFY(view->messages().first().contains(QLatin1String("Ungültiger Tabellenname")));
+        QVERIFY(view->messages().first().contains(QStringLiteral("Ungültiger Tabellenname")));
         QCOMPARE(to->tables(), QStringList{QStringLiteral("Keep")});
     }
 
