@@ -34,6 +34,9 @@ public:
     // Runs on the worker after a whole-database copy, before finished().
     void setCompletion(std::function<void(int errors, ProgressView &view)> fn) { dbct->setCompletion(std::move(fn)); }
 
+    // Whole-database copies take only these tables of the source.
+    void setTables(const QStringList &tables) { dbct->setTables(tables); }
+
     // The progress window made by the two-argument constructor (nullptr
     // otherwise, or once the window has closed).
     ProgressViewImpl *window() const { return m_window; }

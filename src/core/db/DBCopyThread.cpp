@@ -139,9 +139,22 @@ bool DBCopyThread::checkAndDoSQLError(Database &db)
     return true;
 }
 
-int DBCopyThread::getTableCount(Database &db)
+QStringList DBCopyThread::tableList(Database &db)
 {
     const QStringList names = db.tables();
+    if (m_only.isEmpty())
+        return names;
+    QStringList out;
+    for (const QString &n : names) {
+        if (m_only.contains(n, Qt::CaseInsensitive))
+            out << n;
+    }
+    return out;
+}
+
+int DBCopyThread::getTableCount(Database &db)
+{
+    const QStringList names = tableList(db);
     checkAndDoSQLError(db);
     return names.size();
 }
@@ -278,7 +291,7 @@ void DBCopyThread::copyTableData(Database &from, Database &to, const QString &ta
 
 void DBCopyThread::copyStructureOf(Database &from, Database &to)
 {
-    const QStringList names = from.tables();
+    const QStringList names = tableList(from);
     if (checkAndDoSQLError(from))
         return;
     for (const QString &t : names) {
@@ -289,7 +302,7 @@ void DBCopyThread::copyStructureOf(Database &from, Database &to)
 
 void DBCopyThread::copyDataOf(Database &from, Database &to)
 {
-    const QStringList names = from.tables();
+    const QStringList names = tableList(from);
     if (checkAndDoSQLError(from))
         return;
     for (const QString &t : names) {

@@ -56,6 +56,10 @@ public:
     // It may report further messages to the view it is given.
     void setCompletion(std::function<void(int errors, ProgressView &view)> fn) { m_completion = std::move(fn); }
 
+    // Restricts whole-database copies to these tables of the source (names
+    // compared without case); empty: every table.
+    void setTables(const QStringList &tables) { m_only = tables; }
+
     // Starts the run on the worker thread and returns at once.
     void Run();
 
@@ -73,6 +77,7 @@ private:
     bool checkAndDoSQLError(Database &db);
     void report(qint64 code, const QString &text);
     int getTableCount(Database &db);
+    QStringList tableList(Database &db);
     QString getOrigCreateStmt(Database &db, const QString &table);
 
     void copyStructureOf(Database &from, Database &to);
@@ -86,6 +91,7 @@ private:
     qint64 m_mode = CopyAll;
     int m_errors = 0;
     std::function<void(int, ProgressView &)> m_completion;
+    QStringList m_only;
     std::shared_ptr<DBCopyThread> m_self;   // held while a run is going on
     std::weak_ptr<DBCopyThread> m_weak;
 };
