@@ -10,7 +10,7 @@
 
 #include <QPointer>
 
-class ProgressViewImpl;
+#include "core/ProgressViewImpl.h"
 
 namespace SQLManagement {
 

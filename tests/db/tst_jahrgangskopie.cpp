@@ -1,10 +1,9 @@
 // Copying a year group between databases and the year-group archive file.
 
-#include "tst_jahrgangskopie_schema.h"
-
 #include "core/db/CopyJahrgang.h"
 #include "core/db/CopyToDisk.h"
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +12,16 @@
 using namespace SQLManagement;
 
 namespace {
+
+// The program's current schema as statements, so that single tables can be
+// given a different definition.
+QStringList currentSchemaStatements()
+{
+    QStringList out;
+    for (const Schema::Table &t : Schema::currentTables())
+        out << Schema::createStatement(DbKind::SQLite, t);
+    return out;
+}
 
 const QStringList kStudentTables{
     "NotenSch", "Fremdsprachen", "ZwNotenSch", "NiveauSch", "ZBemerkung", "Vermerke", "FehlzSch", "Kompetenzen",
@@ -79,6 +88,7 @@ class TestJahrgangskopie : public QObject {
             makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("j%1.rbd").arg(++m_n))), true);
         if (!db->connect())
             return nullptr;
+        db->execute(QStringLiteral("PRAGMA synchronous = OFF"));   // test speed only
         if (withSchema)
             for (const QString &s : currentSchemaStatements())
                 if (!db->execute(s))
