@@ -13,6 +13,8 @@ QString DBPfad;
 QString SicherungsPfad;
 QString AnmOrdnerPfad;
 QString AnmOrdner;
+QStringList KompFiles;
+QString KompFolder;
 
 void loadPrefs()
 {

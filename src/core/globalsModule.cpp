@@ -8,6 +8,10 @@ std::shared_ptr<Database> WaboDb;
 bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
+QString SchulForm;
+bool archiv2 = false;
+bool IVKI = false;
+bool Basisklasse = false;
 
 Database &db()
 {

@@ -22,6 +22,15 @@ extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
 
+// The school form of the school record ("Gy" or "StS"), read at start-up.
+extern QString SchulForm;
+// The student window shows the archived copy of the year group.
+extern bool archiv2;
+// The working year group is an international preparatory class without a
+// leaving target at this level / a basic class.
+extern bool IVKI;
+extern bool Basisklasse;
+
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
 

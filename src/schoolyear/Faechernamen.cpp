@@ -9,6 +9,28 @@ int W_P = 0;
 QString Faechernam[7][51];
 int fachanzahl[7] = {0, 0, 0, 0, 0, 0, 0};
 QString Sprachen;
+QStringList Fachreihe;
+int FachreiheAnz = -1;
+
+QString FachKurz(const QString &text)
+{
+    QString t = text;
+    const int ek = t.indexOf(QStringLiteral("Ergänzungskurs"));
+    if (ek >= 0)
+        t.replace(ek, QStringLiteral("Ergänzungskurs").size(), QStringLiteral("EK"));
+    auto starts = [&t](const char *prefix) { return t.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); };
+    if (starts("Dar"))
+        return QStringLiteral("Darst.Spiel");
+    if (starts("Bilden"))
+        return QStringLiteral("Kunst");
+    if (starts("Betriebl"))
+        return QStringLiteral("Betr. Lernaufg.");
+    if (starts("Gesellschaftswissen"))
+        return QStringLiteral("Gesellschaftsw.");
+    if (starts("Naturwissenschaften"))
+        return QStringLiteral("Naturwissensch.");
+    return t;
+}
 
 QString Fachname(const QString &code)
 {

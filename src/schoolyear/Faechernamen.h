@@ -12,6 +12,14 @@ QString Fachname(const QString &code);
 extern int W_P;                  // non-zero: the electives form one single area
 extern QString Faechernam[7][51];// group 0 = compulsory, 1..5 = WP1..WP5; codes from position 1
 extern int fachanzahl[7];
-extern QString Sprachen;         // comma list of foreign-language subject codes
+extern QString Sprachen;
+// The subject codes of the working stage in report order, entries 0 to
+// FachreiheAnz (-1 when empty).
+extern QStringList Fachreihe;
+extern int FachreiheAnz;
+
+// The short form of a subject code or name for lists ("Darst.Spiel",
+// "Kunst", ...); other texts come back unchanged.
+QString FachKurz(const QString &text);         // comma list of foreign-language subject codes
 
 } // namespace Faechernamen

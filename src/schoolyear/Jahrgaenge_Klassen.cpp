@@ -1,5 +1,10 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
+#include "core/UserInteraction.h"
+#include "core/globalsModule.h"
+
+#include <QSet>
+
 namespace Jahrgaenge_Klassen {
 
 QString Jhrg;
@@ -25,6 +30,37 @@ QString StufeKl(const QString &stage)
 QString StufeHj(const QString &stage)
 {
     return StufeKl(stage) + QLatin1Char('/') + stage.mid(2, 1);
+}
+
+} // namespace Jahrgaenge_Klassen
+
+
+namespace Jahrgaenge_Klassen {
+
+void SuchKlassen(QString &text)
+{
+    AnzKlass = 0;
+    if (!globalsModule::WaboDb)
+        return;
+    RecordSet rs = globalsModule::WaboDb->select(
+        QStringLiteral("SELECT KlasseKurz, KlasseID FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID"), {Jhrg});
+    if (!rs.isValid())
+        return;
+    QSet<QString> seen;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString name = rs.text(0);
+        if (name.trimmed().isEmpty() || seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (rs.text(1).trimmed().isEmpty())
+            ui().showMessage(QStringLiteral("Der Klasse ") + name
+                             + QStringLiteral(" muss noch ein Klassen-Ordnungsbuchstabe zugeordnet werden."));
+        if (AnzKlass < 12) {
+            Klassen[AnzKlass + 1] = name;
+            text += QLatin1Char(',') + name;
+            ++AnzKlass;
+        }
+    }
 }
 
 } // namespace Jahrgaenge_Klassen

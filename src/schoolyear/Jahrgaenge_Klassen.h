@@ -22,6 +22,12 @@ extern int JgBeginn;
 extern QString Klassen[14];
 extern int AnzKlass;
 
+// Lists the classes of the working year group in order-letter order: the
+// first 12 go into Klassen[1..12] and are appended to text (", name");
+// AnzKlass counts them. A class without order letter is reported and
+// listed all the same.
+void SuchKlassen(QString &text);
+
 // "051" -> "5/1", "101" -> "10/1"
 QString StufeHj(const QString &stage);
 // "071" -> "7", "102" -> "10"
