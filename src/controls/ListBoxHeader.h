@@ -30,7 +30,6 @@ public:
     // The title, or the empty text for a position that does not exist.
     QString Header(int column) const { return xHeader.value(column); }
     // Replaces an existing title, or adds it through Add_Header(title, column).
-    // True when a title was replaced or added.
     void setHeader(int column, const QString &title);
 };
 
