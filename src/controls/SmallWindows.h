@@ -1,46 +1,21 @@
 #pragma once
-// The three small windows every area uses: the program's own message
-// window ShowMSG, the cancel hint Info1 shown during folder walks, and the
-// progress window Progresswin. Each is one instance, created from its .ui
-// layout on first access; closing it ends the instance.
+// Two small windows every area uses: the cancel hint Info1 shown during
+// folder walks and the progress window Progresswin (the message window
+// ShowMSG lives with the message helper in core/Messages.h). Each is one
+// instance, created from its .ui layout on first access; closing it ends
+// the instance.
 
-#include <QDialog>
 #include <QWidget>
 
 #include <memory>
 
 namespace Ui {
-class ShowMSG;
 class Info1;
 class Progresswin;
 } // namespace Ui
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
-
-class ShowMSG : public QDialog {
-    Q_OBJECT
-public:
-    static ShowMSG *instance();
-    explicit ShowMSG(QWidget *parent = nullptr);
-    ~ShowMSG() override;
-
-    QLabel *message() const;
-    QPushButton *PushClose() const;
-
-    // Height h of the text wrapped at 700 pixels in the label's font at 16
-    // points (cut to a whole number).
-    static int measureTextHeight(const QString &text);
-    // Fits the window to the text (window h + 73, label h + 22) and puts
-    // the text into the label.
-    void fitToText(const QString &text);
-    // Fits the window and shows it modally until OK, Return or Escape.
-    static void showText(const QString &text);
-
-private:
-    std::unique_ptr<Ui::ShowMSG> ui;
-};
 
 class Info1 : public QWidget {
     Q_OBJECT

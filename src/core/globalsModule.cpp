@@ -1,5 +1,6 @@
 #include "core/globalsModule.h"
 
+
 #include <stdexcept>
 
 namespace globalsModule {
@@ -9,9 +10,11 @@ bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
 QString SchulForm;
+bool schuleOk = false;
+bool UpdateSuchen = false;
+QString Schuljahrbeg;
+QString zeiten;
 bool archiv2 = false;
-bool IVKI = false;
-bool Basisklasse = false;
 
 Database &db()
 {

@@ -21,15 +21,20 @@ extern bool ok_ende;
 extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
-
-// The school form of the school record ("Gy" or "StS"), read at start-up.
+// The school type of the school record ("Gy" or "StS").
 extern QString SchulForm;
+// The work menus are enabled only while the school record is set.
+extern bool schuleOk;
+// Look for a newer version at start-up (preference key Update).
+extern bool UpdateSuchen;
+// The school-year start (preference key Beginn).
+extern QString Schuljahrbeg;
+// The timetable's own lesson labels joined by "," (preference key Zeiten).
+extern QString zeiten;
+
+
 // The student window shows the archived copy of the year group.
 extern bool archiv2;
-// The working year group is an international preparatory class without a
-// leaving target at this level / a basic class.
-extern bool IVKI;
-extern bool Basisklasse;
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();

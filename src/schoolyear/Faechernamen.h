@@ -2,6 +2,7 @@
 // Subject catalogue look-ups and the subject lists of the working year group.
 
 #include <QString>
+#include <QStringList>
 
 namespace Faechernamen {
 
@@ -9,17 +10,20 @@ namespace Faechernamen {
 // Unknown code: the message "Datenfehler ..." and the code itself.
 QString Fachname(const QString &code);
 
+// The subject codes of the working stage in report order.
+extern QStringList Fachreihe;
+// The main subject a subject is assigned to, or the code itself.
+QString HoleHauptfach(const QString &code);
+
 extern int W_P;                  // non-zero: the electives form one single area
 extern QString Faechernam[7][51];// group 0 = compulsory, 1..5 = WP1..WP5; codes from position 1
 extern int fachanzahl[7];
-extern QString Sprachen;
-// The subject codes of the working stage in report order, entries 0 to
-// FachreiheAnz (-1 when empty).
-extern QStringList Fachreihe;
+extern QString Sprachen;         // comma list of foreign-language subject codes
+// The index of the last entry of Fachreihe (-1 when it is empty).
 extern int FachreiheAnz;
 
 // The short form of a subject code or name for lists ("Darst.Spiel",
 // "Kunst", ...); other texts come back unchanged.
-QString FachKurz(const QString &text);         // comma list of foreign-language subject codes
+QString FachKurz(const QString &text);
 
 } // namespace Faechernamen

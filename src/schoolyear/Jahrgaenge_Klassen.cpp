@@ -21,6 +21,7 @@ bool neuesSchuljahr = false;
 int JgBeginn = 0;
 QString Klassen[14];
 int AnzKlass = 0;
+QString jg[11][4];
 
 QString StufeKl(const QString &stage)
 {
@@ -32,10 +33,6 @@ QString StufeHj(const QString &stage)
     return StufeKl(stage) + QLatin1Char('/') + stage.mid(2, 1);
 }
 
-} // namespace Jahrgaenge_Klassen
-
-
-namespace Jahrgaenge_Klassen {
 
 void SuchKlassen(QString &text)
 {

@@ -28,16 +28,18 @@ void setCell(QTableWidget *list, int row, int column, const QString &text)
     list->setItem(row, column, new QTableWidgetItem(text));
 }
 
+bool namensteile(qint64 nr, Schuelerdat::NameParts *parts);
+
 // Adds one row per number: number, surname as shown, first name. A number
 // without a student row is skipped.
 void fillRows(QTableWidget *list, const QList<qint64> &numbers)
 {
     ensureColumns(list, 3);
     for (qint64 nr : numbers) {
-        bool found = false;
-        const QString shown = Schuelerdat::SchuelerName3(nr, &found);
-        if (!found)
+        Schuelerdat::NameParts parts;
+        if (!namensteile(nr, &parts))
             continue;
+        const QString shown = Schuelerdat::nameForm3(parts);
         const int comma = shown.indexOf(QLatin1Char(','));
         const int row = list->rowCount();
         list->insertRow(row);
@@ -45,6 +47,20 @@ void fillRows(QTableWidget *list, const QList<qint64> &numbers)
         setCell(list, row, 1, comma < 0 ? shown : shown.left(comma));
         setCell(list, row, 2, comma < 0 ? QString() : shown.mid(comma + 2));
     }
+}
+
+// Name and first name of a student; false when there is no student row.
+bool namensteile(qint64 nr, Schuelerdat::NameParts *parts)
+{
+    if (!globalsModule::WaboDb)
+        return false;
+    RecordSet rs = globalsModule::WaboDb->select(
+        QStringLiteral("SELECT Name, Vorname FROM Schueler WHERE SchNummer = ?"), {nr});
+    if (!rs.isValid() || rs.eof())
+        return false;
+    parts->name = rs.text(0);
+    parts->vorname = rs.text(1);
+    return true;
 }
 
 bool beginsWith(const QString &prognose, QChar letter)
@@ -95,12 +111,11 @@ void Sortiere(QStringList &names, QList<qint64> &numbers)
 namespace {
 void appendStudent(qint64 nr, QStringList &names, QList<qint64> &numbers)
 {
-    bool found = false;
-    const QString sortName = Schuelerdat::SchuelerName4(nr, &found);
-    if (!found)
+    Schuelerdat::NameParts parts;
+    if (!namensteile(nr, &parts))
         return;   // a number without a student row is skipped
     numbers.append(nr);
-    names.append(sortName);
+    names.append(Schuelerdat::nameForm4(parts));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
+#include "core/Jahrgangsart.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 

@@ -10,7 +10,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -146,24 +145,6 @@ private Q_SLOTS:
 
     void smallWindows()
     {
-        ShowMSG *msg = ShowMSG::instance();
-        QCOMPARE(ShowMSG::instance(), msg);
-        const ControlRegistry c(msg);
-        QVERIFY(c.ctl<QLabel>(QStringLiteral("message")));
-        QCOMPARE(c.ctl<QPushButton>(QStringLiteral("PushClose"))->text(), QStringLiteral("OK"));
-        const int h1 = ShowMSG::measureTextHeight(QStringLiteral("Eine Zeile"));
-        msg->fitToText(QStringLiteral("Eine Zeile"));
-        QCOMPARE(msg->height(), h1 + 73);
-        QCOMPARE(msg->message()->height(), h1 + 22);
-        QCOMPARE(msg->PushClose()->geometry().bottom() + 1, msg->height() - 11);
-        const QString many = QStringList(12, QStringLiteral("Zeile")).join(QLatin1Char('\n'));
-        msg->fitToText(many);
-        QVERIFY(msg->height() > h1 + 73);
-        QCOMPARE(msg->message()->text(), many);
-        msg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(ShowMSG::instance() != nullptr);
-
         Progresswin *p = Progresswin::instance();
         QCOMPARE(p->ProgressBar1()->maximum(), 100);
         QCOMPARE(p->ProgressBar1()->value(), 0);

@@ -2,6 +2,7 @@
 #include "TestHome.h"
 #include "controls/WindowRegistry.h"
 #include "core/DateiverwaltungUa.h"
+#include "core/Jahrgangsart.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"

@@ -80,8 +80,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QFETCH(QString, sort);
-        QCOMPARE(Schuelerdat::ShownName(name, QStringLiteral(" Anna")), shown);
-        QCOMPARE(Schuelerdat::SortName(name, QStringLiteral(" Anna")), sort);
+        Schuelerdat::NameParts parts;
+        parts.name = name;
+        parts.vorname = QStringLiteral(" Anna");
+        QCOMPARE(Schuelerdat::nameForm3(parts), shown);
+        QCOMPARE(Schuelerdat::nameForm4(parts), sort);
     }
 
     void sortiereSchueler()

@@ -1,0 +1,5 @@
+#include "grades/Zensuren.h"
+
+namespace Zensuren {
+bool Jahresnoten = false;
+} // namespace Zensuren
