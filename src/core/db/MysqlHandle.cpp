@@ -61,14 +61,8 @@ QVariant valueOf(const char *v, unsigned long len, int kind)
 } // namespace
 
 MysqlDBHandle::MysqlDBHandle(ConnectIDPtr id)
-    : m_hcid(id)
+    : ServerDBHandle(std::move(id))
 {
-    const ServerAddress a = parseServerPath(id ? id->getPath() : QString());
-    host = a.host;
-    port = a.port;
-    databaseName = a.database;
-    userName = id ? id->getUsername() : QString();
-    password = id ? id->getPassword() : QString();
 }
 
 MysqlDBHandle::~MysqlDBHandle()

@@ -69,14 +69,8 @@ bool isTransactionControl(const QString &sql)
 } // namespace
 
 PostgreDBHandle::PostgreDBHandle(ConnectIDPtr id)
-    : m_hcid(id)
+    : ServerDBHandle(std::move(id))
 {
-    const ServerAddress a = parseServerPath(id ? id->getPath() : QString());
-    host = a.host;
-    port = a.port;
-    databaseName = a.database;
-    userName = id ? id->getUsername() : QString();
-    password = id ? id->getPassword() : QString();
 }
 
 PostgreDBHandle::~PostgreDBHandle()

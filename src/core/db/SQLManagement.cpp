@@ -79,6 +79,17 @@ ServerAddress parseServerPath(const QString &path)
     return a;
 }
 
+ServerDBHandle::ServerDBHandle(ConnectIDPtr id)
+    : m_hcid(id)
+{
+    const ServerAddress a = parseServerPath(id ? id->getPath() : QString());
+    host = a.host;
+    port = a.port;
+    databaseName = a.database;
+    userName = id ? id->getUsername() : QString();
+    password = id ? id->getPassword() : QString();
+}
+
 // ---------------------------------------------------------------------------
 // DBFactory
 

@@ -114,7 +114,21 @@ private:
     bool m_createIfMissing = false;
 };
 
-class PostgreDBHandle : public Database, public HasConnectID {
+// What the two server handles share: the connection id and the address
+// taken from its path "//host:port/database".
+class ServerDBHandle : public Database, public HasConnectID {
+public:
+    explicit ServerDBHandle(ConnectIDPtr id);
+    ConnectIDPtr getConnectID() const override { return m_hcid.getConnectID(); }
+
+    QString host, databaseName, userName, password;
+    int port = 0;
+
+private:
+    HasConnectIDImpl m_hcid;
+};
+
+class PostgreDBHandle : public ServerDBHandle {
 public:
     explicit PostgreDBHandle(ConnectIDPtr id);
     ~PostgreDBHandle() override;
@@ -125,15 +139,11 @@ public:
     bool isConnected() const override { return m_conn != nullptr; }
     QStringList tables() override;
     QList<ColumnInfo> columns(const QString &table) override;
-    ConnectIDPtr getConnectID() const override { return m_hcid.getConnectID(); }
 
     QString adaptSelect(const QString &sql) const override;
     QString adaptExecute(const QString &sql) const override;
     static QString rewriteSelect(const QString &sql);
     static QString rewriteExecute(const QString &sql);
-
-    QString host, databaseName, userName, password;
-    int port = 0;
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;
@@ -142,11 +152,10 @@ protected:
 private:
     bool run(const QString &sql, const QVariantList &params, RecordSet *out);
     bool runOnce(const QString &sql, const QVariantList &params, RecordSet *out);
-    HasConnectIDImpl m_hcid;
     pg_conn *m_conn = nullptr;
 };
 
-class MysqlDBHandle : public Database, public HasConnectID {
+class MysqlDBHandle : public ServerDBHandle {
 public:
     explicit MysqlDBHandle(ConnectIDPtr id);
     ~MysqlDBHandle() override;
@@ -157,15 +166,12 @@ public:
     bool isConnected() const override { return m_conn != nullptr; }
     QStringList tables() override;
     QList<ColumnInfo> columns(const QString &table) override;
-    ConnectIDPtr getConnectID() const override { return m_hcid.getConnectID(); }
 
     QString adaptSelect(const QString &sql) const override;
     QString adaptExecute(const QString &sql) const override;
     static QString rewriteSelect(const QString &sql);
     static QString rewriteExecute(const QString &sql);
 
-    QString host, databaseName, userName, password;
-    int port = 0;
     QString unixSocket;   // optional, from the environment of the tests
 
 protected:
@@ -174,7 +180,6 @@ protected:
 
 private:
     bool run(const QString &sql, const QVariantList &params, RecordSet *out);
-    HasConnectIDImpl m_hcid;
     st_mysql *m_conn = nullptr;
 };
 
