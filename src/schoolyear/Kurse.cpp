@@ -49,9 +49,7 @@ QStringList splitFields(const QString &text, QChar sep)
 // The integer part of the number at the start of a text (0 when none).
 qint64 leadingNumber(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?\\d+)"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return qint64(globalsModule::numericValue(text));
 }
 
 bool firstCharAllowed(QChar c)
