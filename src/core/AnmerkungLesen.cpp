@@ -1,6 +1,7 @@
 #include "core/DateiverwaltungUa.h"
 
 #include "core/UserInteraction.h"
+#include "core/Zerlege.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 

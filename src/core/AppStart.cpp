@@ -11,6 +11,14 @@
 #include "core/UpdateCheck.h"
 #include "core/UserInteraction.h"
 #include "core/db/Database.h"
+#include "core/DBOeffne.h"
+#include "core/ExceptionHandler.h"
+#include "controls/RoundRectangle.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/Startfenster.h"
+
+#include <QColor>
+#include <QLabel>
 
 #include <QApplication>
 
@@ -18,25 +26,74 @@ namespace AppStart {
 
 namespace {
 
-// The real services of the other areas. Where an area's function is not in
-// the program yet, the default of ShellServices stands in for it:
-//  - dbOeffne / ordnerSetzen: globalsModule::DBOeffne() / OrdnerSetzen()
-//    (true when globalsModule::WaboDb is open afterwards);
-//  - jahrgaengeLaden: Jahrgaenge_Klassen::JahrgaengeLaden(), then
-//    App::fuelleJahrgangsmenues() from its two entry lists;
-//  - jahrgDatenLesen: Jahrgaenge_Klassen::JahrgDatenLesen() (its menu
-//    captions through Jahrgaenge_Klassen::menuesGeaendert);
+// The real services of the other areas. Those whose area is not in the
+// program yet keep the defaults of ShellServices:
+//  - menuepunkte: MenueListboxPopup::Menuepunkte();
+//  - sucheSprachen: DateiverwaltungUa::SucheSprachen();
 //  - neuesSchuljahrNachlesen: SchuljahrLfd(0), Klassenstufe(), KlassID(),
-//    Faechernamen::Fachfolgen, SucheFachreihe, SuchKlassen;
-//  - startfensterZeigen / startfensterMarkieren: the start window
-//    (Startfenster::instance(), ResetFarben, Jhrgang(row), wahl(row+1, cell));
-//  - menuepunkte: MenueListboxPopup::Menuepunkte(); sucheSprachen:
-//    DateiverwaltungUa::SucheSprachen().
+//    Faechernamen::Fachfolgen, SucheFachreihe, SuchKlassen.
+
+// The menu texts and enablings that loading a year group adapts.
+void uebernimmMenuzustand()
+{
+    const Jahrgaenge_Klassen::MenuZustand &z = Jahrgaenge_Klassen::Menues;
+    Menu &m = Menu::instance();
+    m.setCaption(QStringLiteral("FileMenu"), z.FileMenu);
+    m.setCaption(QStringLiteral("Klassenkurse"), z.Klassenkurse);
+    m.setCaption(QStringLiteral("Pruefe"), z.Pruefe);
+    m.setCaption(QStringLiteral("Pruefung"), z.Pruefung);
+    m.setCaption(QStringLiteral("ArbeitsfelderPruefung"), z.ArbeitsfelderPruefung);
+    m.setCaption(QStringLiteral("DateienPraxis"), z.DateienPraxis);
+    App::kontextGeaendert();
+    m.setEnabled(QStringLiteral("Niveau"), z.NiveauEnabled);
+    m.setEnabled(QStringLiteral("empfehlung"), z.empfehlungEnabled);
+}
+
+QList<App::JahrgangEintrag> eintraege(const QList<Jahrgaenge_Klassen::JahrgangEintrag> &liste)
+{
+    QList<App::JahrgangEintrag> out;
+    for (const auto &e : liste)
+        if (!e.stufe.isEmpty()) // a year group not yet in class 5
+            out.append({e.name, e.stufe});
+    return out;
+}
+
 void verdrahteDienste()
 {
     App::ShellServices &s = App::services();
     s.sucheUpdate = [] { DateiverwaltungUa::SucheUpdate(); };
+    s.dbOeffne = [] { return globalsModule::DBOeffne(); };
+    s.ordnerSetzen = [] { globalsModule::OrdnerSetzen(); };
     s.passwort = [] { return Passwort::pruefen(); };
+    s.jahrgaengeLaden = [] {
+        Jahrgaenge_Klassen::JahrgaengeLaden();
+        App::fuelleJahrgangsmenues(eintraege(Jahrgaenge_Klassen::jahrgangItems),
+                                   eintraege(Jahrgaenge_Klassen::NeuJahrgangItems));
+    };
+    s.jahrgDatenLesen = [] {
+        Jahrgaenge_Klassen::JahrgDatenLesen();
+        uebernimmMenuzustand();
+    };
+    s.startfensterZeigen = [] {
+        try {
+            Startfenster::instance();
+        } catch (const std::exception &e) {
+            DateiverwaltungUa::HandleException(e, QStringLiteral("Startfenster"));
+        }
+    };
+    s.startfensterMarkieren = [](const QString &name, int row, int cell) {
+        Startfenster *f = Startfenster::existing();
+        if (!f)
+            return;
+        f->ResetFarben();
+        if (row < 0 || row > 5 || cell < 0 || cell > 3)
+            return;
+        if (f->Jhrgang(row) && f->Jhrgang(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            if (RoundRectangle *zelle = f->wahl(row + 1, cell))
+                zelle->setFillColor(QColor(Startfenster::Gewaehlt));
+    };
+    Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
+    Startfenster::beenden = [] { App::services().beenden(); };
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "core/DateiverwaltungUa.h"
+#include "core/OrdnerSicherungskopien.h"
 
-#include "core/ProgramHome.h"
+#include "core/DateiverwaltungUa.h"
 #include "core/UserInteraction.h"
 
 #include <QDir>
@@ -8,22 +8,67 @@
 
 namespace DateiverwaltungUa {
 
-QString OrdnerSicherungskopien()
+namespace {
+
+Qt::CaseSensitivity pathCase()
 {
-    const QString chosen = ui().chooseFolder(QStringLiteral("Auswählen"), ProgramHome::beside(QString()));
+#if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
+    return Qt::CaseInsensitive;
+#else
+    return Qt::CaseSensitive;
+#endif
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)), pathCase()) == 0)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+void store(const QString &folder)
+{
+    SicherungsPfad = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    prefspeichern();
+}
+
+} // namespace
+
+QString sicherungsordnerWaehlen(const QString &chosen)
+{
     if (chosen.isEmpty())
         return SicherungsPfad;
-    QString folder = QDir::cleanPath(chosen);
-    if (QFileInfo(folder).fileName() != QLatin1String("Sicherungskopien"))
-        folder = QDir(folder).filePath(QStringLiteral("Sicherungskopien"));
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        ui().showMessage(QStringLiteral("Der Ordner ") + QDir::toNativeSeparators(folder)
-                         + QStringLiteral(" konnte nicht angelegt werden."));
+    const QFileInfo info(chosen);
+    if (info.fileName().compare(kSicherungsordner, Qt::CaseInsensitive) == 0) {
+        if (!info.isDir()) {
+            ui().showMessage(QStringLiteral("Der Ordner '") + QDir::toNativeSeparators(chosen)
+                             + QStringLiteral("' ist nicht vorhanden. Der Ordner für die Sicherungskopien wurde nicht geändert."));
+            return SicherungsPfad;
+        }
+        store(info.absoluteFilePath());
         return SicherungsPfad;
     }
-    SicherungsPfad = QDir::toNativeSeparators(folder);
-    prefspeichern();
+    const QString child = QDir(info.absoluteFilePath()).filePath(kSicherungsordner);
+    if (QFileInfo(child).isDir()) {
+        if (!sameFolder(child, SicherungsPfad))
+            store(child);
+        return SicherungsPfad;
+    }
+    if (!info.isDir() || !QDir(info.absoluteFilePath()).mkdir(kSicherungsordner) || !QFileInfo(child).isDir()) {
+        ui().showMessage(QStringLiteral("Der Ordner 'Sicherungskopien' konnte in '") + QDir::toNativeSeparators(info.absoluteFilePath())
+                         + QStringLiteral("' nicht angelegt werden. Bitte einen anderen Ordner wählen."));
+        return SicherungsPfad;
+    }
+    store(child);
     return SicherungsPfad;
+}
+
+QString OrdnerSicherungskopien()
+{
+    return sicherungsordnerWaehlen(ui().chooseFolder(QStringLiteral("Auswählen"), SicherungsPfad));
 }
 
 } // namespace DateiverwaltungUa

@@ -1,5 +1,6 @@
 // Module properties that the start-up sets from the school record, and the
-// settings of the application shell.
+// settings of the application shell (SchulForm, Schulform2, beginn, tarvel
+// and schuleOk are defined with the working context).
 
 #include "core/DateiverwaltungUa.h"
 #include "core/globalsModule.h"
@@ -7,12 +8,7 @@
 namespace globalsModule {
 
 QString Schule;
-QString SchulForm;
 QString LeitungGeschl1;
-QString Schulform2;
-QString beginn;
-bool tarvel = false;
-bool schuleOk = true;
 QString t1[5];
 QString Partnerschule = QStringLiteral("TARVEL");
 QString SchuleOhneStartfensterMarke = QStringLiteral("QMRV");

@@ -1,6 +1,5 @@
 #include "core/globalsModule.h"
 
-#include "schoolyear/Schuelerdat.h"
 
 #include <stdexcept>
 
@@ -10,24 +9,18 @@ std::shared_ptr<Database> WaboDb;
 bool ok_ende = false;
 bool abbruchende = false;
 QString SchuleKurz1;
+QString SchulForm;
+bool schuleOk = false;
 bool UpdateSuchen = false;
 QString Schuljahrbeg;
 QString zeiten;
+QString Schulform2;
 
 Database &db()
 {
     if (!WaboDb)
         throw std::logic_error("Keine Datenbank geöffnet");
     return *WaboDb;
-}
-
-QString NameFuerSchTextdatei(qint64 schNummer)
-{
-    QString name = Schuelerdat::SchuelerName3(schNummer);
-    name.remove(QLatin1Char(','));
-    name.remove(QLatin1Char(' '));
-    name.remove(QLatin1Char('.'));
-    return name + QStringLiteral(".txt");
 }
 
 } // namespace globalsModule

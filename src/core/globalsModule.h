@@ -21,6 +21,10 @@ extern bool ok_ende;
 extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
+// The school type of the school record ("Gy" or "StS").
+extern QString SchulForm;
+// The work menus are enabled only while the school record is set.
+extern bool schuleOk;
 // Look for a newer version at start-up (preference key Update).
 extern bool UpdateSuchen;
 // The school-year start (preference key Beginn).

@@ -1,3 +1,4 @@
+#include "core/Zerlege.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/db/SQLManagement.h"
 #include "core/globalsModule.h"
