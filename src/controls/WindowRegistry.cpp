@@ -1,5 +1,7 @@
 #include "controls/WindowRegistry.h"
 
+#include "core/UserInteraction.h"
+
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -7,9 +9,9 @@
 namespace {
 WindowRegistry *g_installed = nullptr;
 
-QString key(const QString &name)
+QString keyOf(const QString &name)
 {
-    return name.toLower();
+    return name.trimmed().toLower();
 }
 } // namespace
 
@@ -17,8 +19,8 @@ WindowRegistry::~WindowRegistry() = default;
 
 WindowRegistry &WindowRegistry::instance()
 {
-    static WindowRegistry own;
-    return g_installed ? *g_installed : own;
+    static WindowRegistry program;
+    return g_installed ? *g_installed : program;
 }
 
 void WindowRegistry::install(WindowRegistry *registry)
@@ -28,7 +30,7 @@ void WindowRegistry::install(WindowRegistry *registry)
 
 WindowRegistry::Entry &WindowRegistry::entry(const QString &name)
 {
-    return m_entries[key(name)];
+    return m_entries[keyOf(name)];
 }
 
 void WindowRegistry::registerWindow(const QString &name, Factory factory, const QString &title)
@@ -37,12 +39,11 @@ void WindowRegistry::registerWindow(const QString &name, Factory factory, const 
     e.factory = std::move(factory);
     if (!title.isEmpty())
         e.title = title;
-    // A placeholder standing in for this window gives way to the real one.
     if (e.placeholder && e.instance) {
+        // The real window takes the place of the placeholder.
         QWidget *old = e.instance;
         e.instance = nullptr;
         old->close();
-        old->deleteLater();
     }
     e.placeholder = false;
 }
@@ -54,49 +55,48 @@ void WindowRegistry::registerTitle(const QString &name, const QString &title)
 
 bool WindowRegistry::isRegistered(const QString &name) const
 {
-    auto it = m_entries.constFind(key(name));
-    return it != m_entries.constEnd() && bool(it->factory);
+    auto it = m_entries.constFind(keyOf(name));
+    return it != m_entries.constEnd() && it->factory;
 }
 
 QString WindowRegistry::title(const QString &name) const
 {
-    auto it = m_entries.constFind(key(name));
-    return it != m_entries.constEnd() && !it->title.isEmpty() ? it->title : name;
+    auto it = m_entries.constFind(keyOf(name));
+    if (it == m_entries.constEnd() || it->title.isEmpty())
+        return name;
+    return it->title;
+}
+
+QWidget *WindowRegistry::existing(const QString &name) const
+{
+    auto it = m_entries.constFind(keyOf(name));
+    return it == m_entries.constEnd() ? nullptr : it->instance.data();
 }
 
 QWidget *WindowRegistry::window(const QString &name)
 {
     Entry &e = entry(name);
-    if (e.instance && e.placeholder && e.factory) {
-        // Registered after the placeholder was shown: replace it.
-        QWidget *old = e.instance;
-        e.instance = nullptr;
-        old->close();
-        old->deleteLater();
-    }
     if (e.instance)
         return e.instance;
-    QWidget *w = e.factory ? e.factory() : createPlaceholder(e.title.isEmpty() ? name : e.title);
-    if (!w)
-        return nullptr;
-    e.placeholder = !e.factory;
-    w->setAttribute(Qt::WA_DeleteOnClose, true);
-    w->setProperty("waboFenster", name);
+    QWidget *w = nullptr;
+    if (e.factory) {
+        w = e.factory();
+        e.placeholder = false;
+    }
+    if (!w) {
+        w = createPlaceholder(e.title.isEmpty() ? name : e.title);
+        e.placeholder = true;
+    }
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
     e.instance = w;
     return w;
-}
-
-QWidget *WindowRegistry::existing(const QString &name) const
-{
-    auto it = m_entries.constFind(key(name));
-    return it != m_entries.constEnd() ? it->instance.data() : nullptr;
 }
 
 QWidget *WindowRegistry::open(const QString &name, int tab)
 {
     QWidget *w = window(name);
-    if (!w)
-        return nullptr;
     if (tab >= 0)
         selectTab(w, tab);
     w->show();
@@ -111,48 +111,53 @@ bool WindowRegistry::closeWindow(QWidget *window)
         return true;
     if (!window->close())
         return false;
-    for (Entry &e : m_entries) {
-        if (e.instance == window)
-            e.instance = nullptr;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->instance == window)
+            it->instance = nullptr;
     }
     return true;
 }
 
 void WindowRegistry::registerCommand(const QString &name, Command command)
 {
-    m_commands.insert(key(name), std::move(command));
+    m_commands.insert(keyOf(name), std::move(command));
 }
 
 void WindowRegistry::runCommand(const QString &name)
 {
-    auto it = m_commands.constFind(key(name));
+    auto it = m_commands.constFind(keyOf(name));
     if (it != m_commands.constEnd() && *it) {
         (*it)();
         return;
     }
-    open(name);
+    ui().showMessage(QStringLiteral("Noch nicht verfügbar"), name);
 }
 
 bool WindowRegistry::selectTab(QWidget *window, int tab)
 {
     if (!window)
         return false;
-    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
-    if (!tabs || tab < 0 || tab >= tabs->count())
-        return false;
-    tabs->setCurrentIndex(tab);
-    return true;
+    const auto panels = window->findChildren<QTabWidget *>();
+    for (QTabWidget *panel : panels) {
+        if (panel->objectName().compare(QLatin1String("TabPanel1"), Qt::CaseInsensitive) == 0) {
+            if (tab < 0 || tab >= panel->count())
+                return false;
+            panel->setCurrentIndex(tab);
+            return true;
+        }
+    }
+    return false;
 }
 
 QWidget *WindowRegistry::createPlaceholder(const QString &title)
 {
-    auto *w = new QWidget;
+    auto *w = new QWidget(nullptr, Qt::Window);
     w->setWindowTitle(title);
     auto *layout = new QVBoxLayout(w);
     auto *note = new QLabel(QStringLiteral("Noch nicht verfügbar"), w);
-    note->setObjectName(QStringLiteral("hinweis"));
+    note->setObjectName(QStringLiteral("Hinweis"));
     note->setAlignment(Qt::AlignCenter);
     layout->addWidget(note);
-    w->resize(360, 160);
+    w->resize(360, 120);
     return w;
 }

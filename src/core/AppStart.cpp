@@ -14,7 +14,9 @@
 #include "core/DBOeffne.h"
 #include "core/ExceptionHandler.h"
 #include "controls/RoundRectangle.h"
+#include "core/Sprachen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Startfenster.h"
 
 #include <QColor>
@@ -28,8 +30,6 @@ namespace {
 
 // The real services of the other areas. Those whose area is not in the
 // program yet keep the defaults of ShellServices:
-//  - menuepunkte: MenueListboxPopup::Menuepunkte();
-//  - sucheSprachen: DateiverwaltungUa::SucheSprachen();
 //  - neuesSchuljahrNachlesen: SchuljahrLfd(0), Klassenstufe(), KlassID(),
 //    Faechernamen::Fachfolgen, SucheFachreihe, SuchKlassen.
 
@@ -65,6 +65,8 @@ void verdrahteDienste()
     s.dbOeffne = [] { return globalsModule::DBOeffne(); };
     s.ordnerSetzen = [] { globalsModule::OrdnerSetzen(); };
     s.passwort = [] { return Passwort::pruefen(); };
+    s.menuepunkte = [] { MenueListboxPopup::Menuepunkte(); };
+    s.sucheSprachen = [] { DateiverwaltungUa::SucheSprachen(); };
     s.jahrgaengeLaden = [] {
         Jahrgaenge_Klassen::JahrgaengeLaden();
         App::fuelleJahrgangsmenues(eintraege(Jahrgaenge_Klassen::jahrgangItems),

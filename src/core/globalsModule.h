@@ -55,6 +55,9 @@ QString standardUpdateServer();
 // ",", blanks and ".", followed by ".txt".
 QString NameFuerSchTextdatei(qint64 schNummer);
 
+// The student window shows the archived copy of the year group.
+extern bool archiv2;
+
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
 
