@@ -1,13 +1,104 @@
 #include "core/AppStart.h"
 
+#include "core/App.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/FileTypes.h"
+#include "core/MainFrame.h"
+#include "core/Menu.h"
+#include "core/Passwort.h"
 #include "core/ProgramHome.h"
+#include "core/ShellServices.h"
+#include "core/UpdateCheck.h"
 #include "core/UserInteraction.h"
 #include "core/db/Database.h"
+#include "core/DBOeffne.h"
+#include "core/ExceptionHandler.h"
+#include "controls/RoundRectangle.h"
+#include "core/Sprachen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/MenueListboxPopup.h"
+#include "schoolyear/Startfenster.h"
 
-#include <QApplication>
+#include <QColor>
 #include <QLabel>
 
+#include <QApplication>
+
 namespace AppStart {
+
+namespace {
+
+// The real services of the other areas. Those whose area is not in the
+// program yet keep the defaults of ShellServices:
+//  - neuesSchuljahrNachlesen: SchuljahrLfd(0), Klassenstufe(), KlassID(),
+//    Faechernamen::Fachfolgen, SucheFachreihe, SuchKlassen.
+
+// The menu texts and enablings that loading a year group adapts.
+void uebernimmMenuzustand()
+{
+    const Jahrgaenge_Klassen::MenuZustand &z = Jahrgaenge_Klassen::Menues;
+    Menu &m = Menu::instance();
+    m.setCaption(QStringLiteral("FileMenu"), z.FileMenu);
+    m.setCaption(QStringLiteral("Klassenkurse"), z.Klassenkurse);
+    m.setCaption(QStringLiteral("Pruefe"), z.Pruefe);
+    m.setCaption(QStringLiteral("Pruefung"), z.Pruefung);
+    m.setCaption(QStringLiteral("ArbeitsfelderPruefung"), z.ArbeitsfelderPruefung);
+    m.setCaption(QStringLiteral("DateienPraxis"), z.DateienPraxis);
+    App::kontextGeaendert();
+    m.setEnabled(QStringLiteral("Niveau"), z.NiveauEnabled);
+    m.setEnabled(QStringLiteral("empfehlung"), z.empfehlungEnabled);
+}
+
+QList<App::JahrgangEintrag> eintraege(const QList<Jahrgaenge_Klassen::JahrgangEintrag> &liste)
+{
+    QList<App::JahrgangEintrag> out;
+    for (const auto &e : liste)
+        if (!e.stufe.isEmpty()) // a year group not yet in class 5
+            out.append({e.name, e.stufe});
+    return out;
+}
+
+void verdrahteDienste()
+{
+    App::ShellServices &s = App::services();
+    s.sucheUpdate = [] { DateiverwaltungUa::SucheUpdate(); };
+    s.dbOeffne = [] { return globalsModule::DBOeffne(); };
+    s.ordnerSetzen = [] { globalsModule::OrdnerSetzen(); };
+    s.passwort = [] { return Passwort::pruefen(); };
+    s.menuepunkte = [] { MenueListboxPopup::Menuepunkte(); };
+    s.sucheSprachen = [] { DateiverwaltungUa::SucheSprachen(); };
+    s.jahrgaengeLaden = [] {
+        Jahrgaenge_Klassen::JahrgaengeLaden();
+        App::fuelleJahrgangsmenues(eintraege(Jahrgaenge_Klassen::jahrgangItems),
+                                   eintraege(Jahrgaenge_Klassen::NeuJahrgangItems));
+    };
+    s.jahrgDatenLesen = [] {
+        Jahrgaenge_Klassen::JahrgDatenLesen();
+        uebernimmMenuzustand();
+    };
+    s.startfensterZeigen = [] {
+        try {
+            Startfenster::instance();
+        } catch (const std::exception &e) {
+            DateiverwaltungUa::HandleException(e, QStringLiteral("Startfenster"));
+        }
+    };
+    s.startfensterMarkieren = [](const QString &name, int row, int cell) {
+        Startfenster *f = Startfenster::existing();
+        if (!f)
+            return;
+        f->ResetFarben();
+        if (row < 0 || row > 5 || cell < 0 || cell > 3)
+            return;
+        if (f->Jhrgang(row) && f->Jhrgang(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            if (RoundRectangle *zelle = f->wahl(row + 1, cell))
+                zelle->setFillColor(QColor(Startfenster::Gewaehlt));
+    };
+    Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
+    Startfenster::beenden = [] { App::services().beenden(); };
+}
+
+} // namespace
 
 int run(QApplication &app)
 {
@@ -21,11 +112,29 @@ int run(QApplication &app)
         ui().showMessage(message, QStringLiteral("Datenbankfehler"), UserInteraction::Icon::Critical);
     });
 
-    QLabel frame(QStringLiteral("Wabo"));
-    frame.setWindowTitle(QStringLiteral("Wabo"));
-    frame.resize(400, 120);
+    // File types before any window, then the menu bar and its frame.
+    FileTypes::build();
+    Menu &menu = Menu::instance();
+    App::verbindeMenue(menu);
+    App::registriereFenstertitel();
+    DateiverwaltungUa::setMenuCaptionSetter(
+        [](const QString &item, const QString &caption) { Menu::instance().setCaption(item, caption); });
+    verdrahteDienste();
+
+    // The program ends on its own terms, not when a last window closes.
+    app.setQuitOnLastWindowClosed(false);
+    MainFrame frame;
     frame.show();
-    return app.exec();
+
+    const App::StartErgebnis ergebnis = App::Event_Open();
+    int code = 0;
+    if (App::laeuftWeiter(ergebnis))
+        code = app.exec();
+    // Whatever ended the loop: the windows close first (they may still save).
+    App::schliesseDokumentfenster(false);
+    App::Event_CancelClose();
+    App::Event_Close();
+    return code;
 }
 
 } // namespace AppStart

@@ -129,6 +129,12 @@ void applyDirective(const directiveClass &d)
         Druck::RaLi2 = prefInt(v);
     } else if (key == QLatin1String("zeugnis")) {
         applyZeugnis(v);
+    } else if (key == QLatin1String("updateserver")) {
+        globalsModule::UpdateServer = v.trimmed();
+    } else if (key == QLatin1String("partnerschule")) {
+        globalsModule::Partnerschule = v.trimmed();
+    } else if (key == QLatin1String("ohnestartfenstermarke")) {
+        globalsModule::SchuleOhneStartfensterMarke = v.trimmed();
     }
 }
 
@@ -154,6 +160,9 @@ void resetSettings()
     Druck::RaLi2 = 0;
     Druck::Unterschr = 0;
     Druck::FehlAb = 0;
+    globalsModule::UpdateServer = globalsModule::standardUpdateServer();
+    globalsModule::Partnerschule = QStringLiteral("TARVEL");
+    globalsModule::SchuleOhneStartfensterMarke = QStringLiteral("QMRV");
 }
 
 } // namespace
@@ -280,6 +289,13 @@ QStringList prefZeilen()
           << line("RandOben2", QString::number(Druck::RaOb2))
           << line("RandLinks2", QString::number(Druck::RaLi2))
           << line("Zeugnis", zeugnisText(Druck::Unterschr, Druck::FehlAb));
+    // School-specific settings only when they differ from their defaults.
+    if (globalsModule::UpdateServer != globalsModule::standardUpdateServer())
+        lines << line("UpdateServer", globalsModule::UpdateServer);
+    if (globalsModule::Partnerschule != QLatin1String("TARVEL"))
+        lines << line("Partnerschule", globalsModule::Partnerschule);
+    if (globalsModule::SchuleOhneStartfensterMarke != QLatin1String("QMRV"))
+        lines << line("OhneStartfensterMarke", globalsModule::SchuleOhneStartfensterMarke);
     return lines;
 }
 

@@ -26,6 +26,9 @@ extern QString DBPfad;            // location of the main database (key DB)
 extern QString SicherungsPfad;    // backup folder (key Sichern); may be empty
 extern QString AnmOrdnerPfad;     // remarks folder (key AnmOrdner)
 extern QString AnmOrdner;         // the folder of the remark files; empty = none
+// The administrator password digest of the school record (column AMP);
+// empty when the school has no start password.
+extern QString AdmPW;
 
 // The competence grids that suit the working class level, in display
 // order, and the grid folder last looked up.

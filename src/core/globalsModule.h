@@ -32,8 +32,28 @@ extern QString Schuljahrbeg;
 // The timetable's own lesson labels joined by "," (preference key Zeiten).
 extern QString zeiten;
 
-// The school form of the working year group ("StS" or "Gy").
-extern QString Schulform2;
+// --- Set by the start-up from the school record and the program's state ---
+// (definitions in core/ShellState.cpp)
+extern QString Schule;          // the school's name (column Schule)
+extern QString SchulForm;       // school type of the school record ("StS" / "Gy")
+extern QString LeitungGeschl1;  // gender of the first head ("w" / "m")
+extern QString Schulform2;      // school type of the working year group
+extern QString beginn;          // year of entry into class 5 of the working year group
+extern bool tarvel;             // the partner school (name contains Partnerschule)
+extern bool schuleOk;           // school record read and start password accepted
+extern QString t1[5];           // headings of the three report remark fields (1..3)
+// Behaviour tied to particular schools, kept as settings with these defaults:
+// the partner school's name part ("TARVEL") and the short name of the school
+// whose start window is not marked from the menu ("QMRV").
+extern QString Partnerschule;
+extern QString SchuleOhneStartfensterMarke;
+// Base address (scheme and host) of the update server.
+extern QString UpdateServer;
+QString standardUpdateServer();
+
+// The name of a student's text file: the shown name (SchuelerName3) without
+// ",", blanks and ".", followed by ".txt".
+QString NameFuerSchTextdatei(qint64 schNummer);
 
 // The student window shows the archived copy of the year group.
 extern bool archiv2;

@@ -1,0 +1,295 @@
+// The menu bar, its enabling, the year-group texts, the menu commands and
+// the settings menus.
+
+#include "core/App.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/Fensterbild.h"
+#include "core/FileTypes.h"
+#include "core/Menu.h"
+#include "core/globalsModule.h"
+#include "controls/WindowRegistry.h"
+#include "printing/Druck.h"
+
+#include "ScriptedUserInteraction.h"
+#include "TestHome.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QSet>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void structure()
+    {
+        Menu &m = Menu::instance();
+        QCOMPARE(Menu::menuNames(), (QStringList{"FileMenu", "ArbeitsMenu", "KurseSchuelerMenu", "ImExport", "EditMenu",
+                                                 "Schrift", "HilfeMenu"}));
+        const QList<int> counts = {25, 19, 10, 9, 11, 10, 6};
+        for (int i = 0; i < counts.size(); ++i)
+            QCOMPARE(m.children(Menu::menuNames().at(i)).size(), counts.at(i));
+        QCOMPARE(m.caption(QStringLiteral("jahrgang")), QString());
+        QCOMPARE(m.caption(QStringLiteral("NeuJahrgang")), QStringLiteral("Ohne Titel"));
+        QCOMPARE(Menu::itemsWithPicture().size(), 41);
+        QSet<QString> keys;
+        int withKey = 0;
+        for (QAction *a : m.allItems()) {
+            if (a->shortcut().isEmpty())
+                continue;
+            ++withKey;
+            QVERIFY2(!keys.contains(a->shortcut().toString()), qPrintable(a->objectName()));
+            keys.insert(a->shortcut().toString());
+        }
+        QCOMPARE(withKey, 14);
+        QCOMPARE(m.item(QStringLiteral("Fenster"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(m.item(QStringLiteral("EditRedo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    }
+
+    void lookup()
+    {
+        Menu &m = Menu::instance();
+        QCOMPARE(m.item(QStringLiteral("dateikursedatei")), m.item(QStringLiteral("DateiKursedatei")));
+        QVERIFY(m.item(QStringLiteral("DateiKursedatei")));
+        QVERIFY(!m.item(QStringLiteral("gibtsnicht")));
+        QVERIFY(!m.item(QStringLiteral("jahrgang"), 99));
+        QVERIFY(App::hasHandler(QStringLiteral("empfehlung"))); // registered as "Empfehlung"
+    }
+
+    void enabling_data()
+    {
+        QTest::addColumn<QString>("jhrg");
+        QTest::addColumn<bool>("schuleOk");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<int>("hj");
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<QString>("an");   // items enabled (of those checked)
+        QTest::addColumn<QString>("aus");  // items disabled
+        QTest::newRow("no year group") << "" << true << "StS" << 7 << 1 << false << "Textbearb"
+                                       << "FileSchuelerdatei,Komp,SchJNeu,ExcelExport";
+        QTest::newRow("blank name") << "   " << true << "StS" << 7 << 2 << false << "SchJNeu,Textbearb"
+                                    << "FileSchuelerdatei";
+        QTest::newRow("school not ok") << "2016a" << false << "StS" << 8 << 1 << false << "Textbearb"
+                                       << "FileSchuelerdatei,AufgabenAbschluss";
+        QTest::newRow("Gy 6") << "2016a" << true << "Gy" << 6 << 1 << false << "empfehlung,Komp"
+                              << "FachNiveau,Kurseinstufung,Niveau,AufgabenAbschluss";
+        QTest::newRow("StS 6") << "2016a" << true << "StS" << 6 << 1 << false << "FachNiveau,Kurseinstufung,Niveau"
+                               << "empfehlung";
+        QTest::newRow("Gy 7") << "2016a" << true << "Gy" << 7 << 1 << false << "Komp" << "empfehlung";
+        QTest::newRow("class 8") << "2016a" << true << "StS" << 8 << 1 << false << "AufgabenAbschluss,Komp"
+                                 << "ArbeitsfelderPrff,ArbeitsfelderPruefung,Pruefung";
+        QTest::newRow("StS 9") << "2016a" << true << "StS" << 9 << 1 << false
+                               << "ArbeitsfelderPrff,ArbeitsfelderPruefung,Pruefung,DateienPraxis" << "Komp";
+        QTest::newRow("Gy 9") << "2016a" << true << "Gy" << 9 << 1 << false << "Pruefung" << "DateienPraxis,Komp";
+        QTest::newRow("Gy 10") << "2016a" << true << "Gy" << 10 << 1 << false << "DateienPraxis" << "SchJNeu";
+        QTest::newRow("second half") << "2016a" << true << "StS" << 7 << 2 << false << "SchJNeu" << "";
+        QTest::newRow("new school year") << "2016a" << true << "StS" << 8 << 1 << true << "SchJNeu" << "";
+    }
+    void enabling()
+    {
+        QFETCH(QString, jhrg);
+        QFETCH(bool, schuleOk);
+        QFETCH(QString, form);
+        QFETCH(int, stufe);
+        QFETCH(int, hj);
+        QFETCH(bool, neu);
+        QFETCH(QString, an);
+        QFETCH(QString, aus);
+        App::Kontext k;
+        k.Jhrg = jhrg;
+        k.schuleOk = schuleOk;
+        k.Schulform2 = form;
+        k.StS = form == QLatin1String("StS");
+        k.KlStufe = stufe;
+        k.Hj = hj;
+        k.neuesSchuljahr = neu;
+        QHash<QString, bool> r;
+        for (const auto &[name, on] : App::freigaben(k))
+            r.insert(name, on);
+        QCOMPARE(r.size(), 42);
+        for (const QString &n : an.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            QVERIFY2(r.value(n, false), qPrintable(n));
+        for (const QString &n : aus.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            QVERIFY2(!r.value(n, true), qPrintable(n));
+        // Items outside the rules stay as the bar made them.
+        QVERIFY(!r.contains(QStringLiteral("DateiJgladen")) && !r.contains(QStringLiteral("DateienSchule")));
+    }
+
+    void captionParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("hj");
+        QTest::addColumn<QString>("stufe");
+        QTest::newRow("class 10") << "2016a (10/2)" << "2016a" << 2 << "102";
+        QTest::newRow("class 5") << "2016a (5/1)" << "2016a" << 1 << "051";
+        QTest::newRow("bracket in name") << "IVK (neu) (7/2)" << "IVK (neu)" << 2 << "072";
+    }
+    void captionParsing()
+    {
+        QFETCH(QString, text);
+        QString name, stufe;
+        int hj = 0;
+        QVERIFY(App::jahrgangAusText(text, &name, &hj, &stufe));
+        QTEST(name, "name");
+        QTEST(hj, "hj");
+        QTEST(stufe, "stufe");
+        QVERIFY(!App::jahrgangAusText(QStringLiteral("ohne Klammern"), &name, &hj, &stufe));
+    }
+
+    // The year-group menus carry name and stage in the data; a group past
+    // class 10 is not offered.
+    void yearGroupMenus()
+    {
+        App::fuelleJahrgangsmenues({{"2012 (a)", "102"}, {"2016a", "072"}},
+                                   {{"2012 (a)", "111"}, {"2016a", "081"}});
+        Menu &m = Menu::instance();
+        QCOMPARE(m.members(QStringLiteral("jahrgang")).size(), 2);
+        QCOMPARE(m.caption(QStringLiteral("jahrgang"), 0), QStringLiteral("2012 (a) (10/2)"));
+        QCOMPARE(m.members(QStringLiteral("NeuJahrgang")).size(), 1);
+        QCOMPARE(m.caption(QStringLiteral("NeuJahrgang"), 0), QStringLiteral("2016a (8/1)"));
+        QString name, stufe;
+        int hj = 0;
+        QVERIFY(App::jahrgangDesEintrags(QStringLiteral("jahrgang"), 0, &name, &hj, &stufe));
+        QCOMPARE(name, QStringLiteral("2012 (a)"));
+        QCOMPARE(stufe, QStringLiteral("102"));
+        QCOMPARE(hj, 2);
+    }
+
+    void startWindowRow_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("10") << "10" << 0;
+        QTest::newRow("09") << "09" << 1;
+        QTest::newRow("5") << "5" << 5;
+        QTest::newRow("4") << "4" << -1;
+        QTest::newRow("11") << "11" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void startWindowRow()
+    {
+        QFETCH(QString, stufe);
+        QTEST(App::startfensterZeile(stufe), "zeile");
+    }
+
+    // Every item that names a window opens it (a placeholder while the
+    // window is not built) on its tab; an open window is reused.
+    void itemsOpenWindows()
+    {
+        WindowRegistry reg;
+        WindowRegistry::install(&reg);
+        App::registriereFenstertitel();
+        reg.registerWindow(QStringLiteral("Schuelerdaten"), [] {
+            auto *w = new QWidget;
+            w->setWindowTitle(QStringLiteral("Schüler"));
+            auto *tabs = new QTabWidget(w);
+            tabs->setObjectName(QStringLiteral("TabPanel1"));
+            for (int i = 0; i < 4; ++i)
+                tabs->addTab(new QWidget, QString::number(i));
+            return w;
+        });
+        for (const App::Arbeitsfenster &a : App::arbeitsfenster()) {
+            QCOMPARE(App::dispatch(a.item), a.ergebnis);
+            QWidget *w = reg.existing(a.fenster);
+            QVERIFY2(w && w->isVisible(), qPrintable(a.item));
+            QCOMPARE(w->windowTitle(), a.titel);
+            if (a.fenster != QLatin1String("Schuelerdaten"))
+                QVERIFY(w->findChild<QLabel *>()->text() == QStringLiteral("Noch nicht verfügbar"));
+        }
+        QWidget *schueler = reg.existing(QStringLiteral("Schuelerdaten"));
+        auto *tabs = schueler->findChild<QTabWidget *>(QStringLiteral("TabPanel1"));
+        App::dispatch(QStringLiteral("DateienNoten"));
+        QCOMPARE(tabs->currentIndex(), 1);
+        App::dispatch(QStringLiteral("FileSchuelerdatei")); // no tab change
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(reg.existing(QStringLiteral("Schuelerdaten")), schueler);
+        for (QWidget *w : App::dokumentfenster())
+            w->close();
+        QVERIFY(!App::dispatch(QStringLiteral("Fenster"))); // nothing open
+        WindowRegistry::install(nullptr);
+    }
+
+    void manualMissing()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        QVERIFY(!App::dispatch(QStringLiteral("HilfeAnleitung")));
+        QCOMPARE(ui.messages(), QStringList{QStringLiteral("Die Bedienungsanleitung (AnlWabo.pdf) konnte nicht gefunden werden.")});
+    }
+
+    void settings()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Menu &m = Menu::instance();
+        App::fuelleEinstellungsmenues({QStringLiteral("Courier")});
+        App::dispatch(QStringLiteral("FSize"), 6);
+        QCOMPARE(Druck::FontSize, 14.0);
+        QCOMPARE(m.caption(QStringLiteral("Fontgroesse")), QStringLiteral("Größe 14"));
+        App::dispatch(QStringLiteral("LBreite"), 1);
+        QCOMPARE(m.caption(QStringLiteral("Linienbreite")), QStringLiteral("Linienbreite 0.5"));
+        App::dispatch(QStringLiteral("LBreite"), 2);
+        QCOMPARE(m.caption(QStringLiteral("Linienbreite")), QStringLiteral("Linienbreite 1"));
+        App::dispatch(QStringLiteral("FontsFont"), 0);
+        QCOMPARE(m.caption(QStringLiteral("SchriftFonts")), QStringLiteral("Courier"));
+        m.setCaption(QStringLiteral("UpdateSuche"), QStringLiteral("Updatesuche: Ja"));
+        App::dispatch(QStringLiteral("UpdateSuche"));
+        QCOMPARE(m.caption(QStringLiteral("UpdateSuche")), QStringLiteral("Updatesuche: Nein"));
+        QFile pref(home.file(QStringLiteral("Wabo.pref")));
+        QVERIFY(pref.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pref.readAll();
+        pref.close();
+        QVERIFY(inhalt.contains("#Update nein\n"));
+        QVERIFY(inhalt.contains("#Size 14\n"));
+        QVERIFY(inhalt.contains("#PenW 1\n"));
+        QVERIFY(inhalt.contains("#Font Courier\n"));
+        App::dispatch(QStringLiteral("UpdateSuche"));
+        QVERIFY(globalsModule::UpdateSuchen);
+        QVERIFY(pref.open(QIODevice::ReadOnly));
+        QVERIFY(pref.readAll().contains("#Update ja\n"));
+        QCOMPARE(App::randKorrektur(QStringLiteral("MarginLeft=2500;MarginLeft=2500;MarginTop=2500")),
+                 QStringLiteral("MarginLeft=0;MarginLeft=2500;MarginTop=0"));
+    }
+
+    void fileTypes()
+    {
+        FileTypes::build();
+        QCOMPARE(FileTypes::pAllFileTypes().size(), 9);
+        QCOMPARE(FileTypes::pAllFileTypes().first()->Name, QStringLiteral("image/gif"));
+        QCOMPARE(FileTypes::pAllFileTypes().last()->Name, QStringLiteral("text/plain"));
+        QCOMPARE(FileTypes::Jpeg(), FileTypes::Jpeg());
+        QCOMPARE(QString(*FileTypes::Jpeg()), QStringLiteral("image/jpeg"));
+        QCOMPARE(FileTypes::registrations(QStringLiteral("image/jpeg")), 1);
+        QCOMPARE(FileTypes::lookup(QStringLiteral("rbd"))->suffixes(), QStringList{QStringLiteral("rbd")});
+        QVERIFY(FileTypes::Any()->Extensions.isEmpty());
+        QCOMPARE(FileTypes::Any()->MacType, QStringLiteral("????"));
+    }
+
+    // Three copies give three pages, and the printer is not asked for
+    // copies of its own on top.
+    void windowPrintCopies()
+    {
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("f.pdf")));
+        printer.setCopyCount(3);
+        QImage bild(40, 80, QImage::Format_ARGB32);
+        bild.fill(Qt::red);
+        Fensterbild::druckeSeiten(&printer, bild, printer.copyCount());
+        QCOMPARE(printer.copyCount(), 1);
+        QFile f(dir.filePath(QStringLiteral("f.pdf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("/Type /Page\n") + 0, 3);
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
