@@ -16,4 +16,13 @@ Database &db()
     return *WaboDb;
 }
 
+QString lehrername(const QString &kuerzel)
+{
+    RecordSet rs = db().select(
+        QStringLiteral("SELECT LehrerAnrede, LehrerTitel, LehrerName FROM Lehrer WHERE LehrerKuerzel = ?"), {kuerzel});
+    if (!rs.isValid() || rs.eof())
+        return kuerzel;
+    return rs.text(0) + QLatin1Char(' ') + rs.text(1) + rs.text(2);
+}
+
 } // namespace globalsModule

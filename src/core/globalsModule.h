@@ -25,4 +25,9 @@ extern QString SchuleKurz1;
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
 
+// Full name of a teacher: LehrerAnrede, a blank, LehrerTitel and LehrerName
+// of the first Lehrer row with the abbreviation; the abbreviation itself
+// when there is none.
+QString lehrername(const QString &kuerzel);
+
 } // namespace globalsModule

@@ -1,5 +1,7 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
+#include "core/globalsModule.h"
+
 namespace Jahrgaenge_Klassen {
 
 QString Jhrg;
@@ -25,6 +27,25 @@ QString StufeKl(const QString &stage)
 QString StufeHj(const QString &stage)
 {
     return StufeKl(stage) + QLatin1Char('/') + stage.mid(2, 1);
+}
+
+QString Klassen_Kurs(int kursNummer)
+{
+    RecordSet rs = globalsModule::db().select(QStringLiteral("SELECT KursKlassen FROM Kurse WHERE KursNummer = ?"),
+                                              {kursNummer});
+    if (!rs.isValid() || rs.eof())
+        return QString();
+    const qint64 bits = rs.integer(0);
+    QString s = QStringLiteral("Klasse ");
+    if (!stufe.startsWith(QLatin1Char('0')))
+        s += stufe.left(2);
+    else
+        s += stufe.mid(1, 1) + QLatin1Char(' ');
+    for (int b = 0; b < 26; ++b) {
+        if (bits & (qint64(1) << b))
+            s += QChar(char16_t(97 + b));
+    }
+    return s;
 }
 
 } // namespace Jahrgaenge_Klassen

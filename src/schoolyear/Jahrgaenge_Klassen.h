@@ -26,5 +26,8 @@ extern int AnzKlass;
 QString StufeHj(const QString &stage);
 // "071" -> "7", "102" -> "10"
 QString StufeKl(const QString &stage);
+// "Klasse " + class level + the letters of the course's classes
+// ("Klasse 7 ab", "Klasse 10ac"); empty when the course does not exist.
+QString Klassen_Kurs(int kursNummer);
 
 } // namespace Jahrgaenge_Klassen
