@@ -4,7 +4,9 @@
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
+#include "controls/MenueListboxPopup.h"
 #include "printing/Druck.h"
+#include "students/Preview1.h"
 
 #include <QFile>
 #include <QPainter>
@@ -523,6 +525,23 @@ private Q_SLOTS:
         QVERIFY(!gPrintOkay);
         QVERIFY(sui.log.isEmpty());
         QVERIFY(printerOk());
+    }
+
+    void textWindow()
+    {
+        MenueListboxPopup::windowisopen = false;
+        Textfenster(QStringLiteral("Bemerkung"), QStringLiteral("Erster Text"));
+        Preview1 *w = Preview1::instance();
+        QVERIFY(w->isVisible());
+        QVERIFY(MenueListboxPopup::windowisopen);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Bemerkung"));
+        QCOMPARE(w->text(), QStringLiteral("Erster Text"));
+        // Open already: text and title change, the window stays where it is.
+        Textfenster(QStringLiteral("Zweiter"), QStringLiteral("Neuer Text"));
+        QCOMPARE(w->text(), QStringLiteral("Neuer Text"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Zweiter"));
+        w->close();
+        QVERIFY(!MenueListboxPopup::windowisopen);
     }
 
     void pdfHoldsTheLines()
