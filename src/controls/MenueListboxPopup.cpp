@@ -51,10 +51,12 @@ void SortiereSchueler1(RecordSet &rs, QStringList &names, QVector<int> &numbers)
     numbers.clear();
     for (; !rs.eof(); rs.moveNext()) {
         const int nr = int(rs.integer(QStringLiteral("SchNummer")));
-        bool found = false;
-        const QString name = Schuelerdat::SchuelerName4(nr, &found);
-        if (!found)
+        // A membership of a student without a record is left out.
+        RecordSet st = globalsModule::db().select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"),
+                                                  {nr});
+        if (!st.isValid() || st.eof())
             continue;
+        const QString name = Schuelerdat::SchuelerName4(nr);
         numbers << nr;
         names << name;
     }

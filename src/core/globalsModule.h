@@ -21,13 +21,19 @@ extern bool ok_ende;
 extern bool abbruchende;
 // The school's short name (column SchuleKurz of table Schule).
 extern QString SchuleKurz1;
+// The school type of the school record ("Gy" or "StS").
+extern QString SchulForm;
+// The work menus are enabled only while the school record is set.
+extern bool schuleOk;
+// Look for a newer version at start-up (preference key Update).
+extern bool UpdateSuchen;
+// The school-year start (preference key Beginn).
+extern QString Schuljahrbeg;
+// The timetable's own lesson labels joined by "," (preference key Zeiten).
+extern QString zeiten;
+
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
-
-// Full name of a teacher: LehrerAnrede, a blank, LehrerTitel and LehrerName
-// of the first Lehrer row with the abbreviation; the abbreviation itself
-// when there is none.
-QString lehrername(const QString &kuerzel);
 
 } // namespace globalsModule

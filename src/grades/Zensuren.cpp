@@ -2,6 +2,8 @@
 
 namespace Zensuren {
 
+bool Jahresnoten = false;
+
 namespace {
 QString gradeOfPoints(int p)
 {

@@ -1,9 +1,12 @@
 #pragma once
-// Grade notation. (So far only what the participant list needs.)
+// Grade notation and subject grades.
 
 #include <QString>
 
 namespace Zensuren {
+// The working year group's second-half-year grades at the current class
+// level are year grades.
+extern bool Jahresnoten;
 
 // The grade text of a stored grade code: points p give the grade of 16 - p
 // in thirds ("1+", "1 ", "1-" ...), "0" gives "6", codes above 99 "G" and

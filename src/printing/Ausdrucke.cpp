@@ -2,6 +2,7 @@
 
 #include "controls/MenueListboxPopup.h"
 #include "core/Clock.h"
+#include "core/Lehrername.h"
 #include "core/ShortDate.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"

@@ -7,6 +7,8 @@
 #include "controls/MenueListboxPopup.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QMarginsF>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -39,7 +41,7 @@ QString filePrinter;
 
 namespace {
 
-const QString kSetupHeader = QStringLiteral("Wabo-Seitenformat 1");
+const QString kLayoutTag = QStringLiteral("WaboSeite1");
 
 int trunc(double v)
 {
@@ -62,7 +64,7 @@ QString adjustMargins(QString text)
 
 QString numText(double v)
 {
-    return QString::number(v, 'g', 10);
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -74,62 +76,60 @@ PrintSetup::PrintSetup()
 {
 }
 
-QString PrintSetup::setupText() const
+QString pageLayoutToString(const QPageLayout &layout)
 {
     const QSizeF size = layout.pageSize().size(QPageSize::Point);
     const QMarginsF m = layout.margins(QPageLayout::Point);
-    QStringList lines;
-    lines << kSetupHeader;
-    lines << QStringLiteral("PageSize=") + layout.pageSize().key();
-    lines << QStringLiteral("PaperWidth=") + numText(size.width());
-    lines << QStringLiteral("PaperHeight=") + numText(size.height());
-    lines << QStringLiteral("Orientation=")
-                 + (layout.orientation() == QPageLayout::Landscape ? QStringLiteral("Landscape")
-                                                                   : QStringLiteral("Portrait"));
-    lines << QStringLiteral("MarginLeft=") + numText(m.left());
-    lines << QStringLiteral("MarginTop=") + numText(m.top());
-    lines << QStringLiteral("MarginRight=") + numText(m.right());
-    lines << QStringLiteral("MarginBottom=") + numText(m.bottom());
-    lines << QStringLiteral("Printer=") + printerName;
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QStringList parts = {kLayoutTag,
+                               numText(size.width()),
+                               numText(size.height()),
+                               layout.orientation() == QPageLayout::Landscape ? QStringLiteral("quer")
+                                                                              : QStringLiteral("hoch"),
+                               numText(m.left()),
+                               numText(m.top()),
+                               numText(m.right()),
+                               numText(m.bottom())};
+    return parts.join(QLatin1Char(';'));
+}
+
+bool pageLayoutFromString(const QString &text, QPageLayout *layout)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(';'));
+    if (parts.size() != 8 || parts.at(0) != kLayoutTag)
+        return false;
+    double v[7] = {};
+    for (int i = 1; i < 8; ++i) {
+        if (i == 3)
+            continue;
+        bool ok = false;
+        v[i - 1] = parts.at(i).toDouble(&ok);
+        if (!ok || v[i - 1] < 0 || v[i - 1] > 100000)
+            return false;
+    }
+    if (v[0] <= 0 || v[1] <= 0)
+        return false;
+    const QString orient = parts.at(3);
+    if (orient != QLatin1String("hoch") && orient != QLatin1String("quer"))
+        return false;
+    const QPageSize size(QSizeF(v[0], v[1]), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    QPageLayout l(size, orient == QLatin1String("quer") ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(), QPageLayout::Point);
+    l.setMode(QPageLayout::FullPageMode);
+    l.setMargins(QMarginsF(v[3], v[4], v[5], v[6]));
+    if (!l.isValid())
+        return false;
+    *layout = l;
+    return true;
+}
+
+QString PrintSetup::setupText() const
+{
+    return pageLayoutToString(layout);
 }
 
 bool PrintSetup::setSetupText(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.isEmpty() || lines.first().trimmed() != kSetupHeader)
-        return false;
-    QHash<QString, QString> values;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QString line = lines.at(i);
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        values.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-    }
-    bool okW = false, okH = false;
-    const double w = values.value(QStringLiteral("PaperWidth")).toDouble(&okW);
-    const double h = values.value(QStringLiteral("PaperHeight")).toDouble(&okH);
-    if (!okW || !okH || w <= 0 || h <= 0 || w > 100000 || h > 100000)
-        return false;
-    QPageSize size(QSizeF(w, h), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    if (!size.isValid())
-        return false;
-    const QString orient = values.value(QStringLiteral("Orientation"));
-    if (orient != QLatin1String("Portrait") && orient != QLatin1String("Landscape"))
-        return false;
-    auto margin = [&values](const char *key) {
-        bool ok = false;
-        const double v = values.value(QString::fromLatin1(key)).toDouble(&ok);
-        return ok && v >= 0 ? v : 0.0;
-    };
-    QPageLayout l(size, orient == QLatin1String("Landscape") ? QPageLayout::Landscape : QPageLayout::Portrait,
-                  QMarginsF(), QPageLayout::Point);
-    l.setMode(QPageLayout::FullPageMode);
-    l.setMargins(QMarginsF(margin("MarginLeft"), margin("MarginTop"), margin("MarginRight"), margin("MarginBottom")));
-    layout = l;
-    printerName = values.value(QStringLiteral("Printer"));
-    return true;
+    return pageLayoutFromString(text, &layout);
 }
 
 int PrintSetup::pageWidth() const
@@ -264,21 +264,18 @@ void PrinterLoad()
 {
     filePrinter = settingsFile();
     QFile f(filePrinter);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
-    const QByteArray bytes = f.readAll();
-    if (bytes.isEmpty()) {
-        gThePrintSettings.clear();
+    if (!f.open(QIODevice::ReadOnly)) {
+        gThePrintSettings.clear();   // unreadable: no settings
         return;
     }
+    const QByteArray bytes = f.readAll();
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = dec.decode(bytes);
-    if (dec.hasError())
-        return;   // not ours: counts as absent
-    PrintSetup probe;
-    if (!probe.setSetupText(text))
-        return;   // foreign or damaged: counts as absent
-    gThePrintSettings = text;
+    const QString text = QString(dec.decode(bytes)).trimmed();
+    QPageLayout probe;
+    // Empty, foreign or damaged: no settings.
+    gThePrintSettings = (!dec.hasError() && pageLayoutFromString(text, &probe)) ? text : QString();
 }
 
 bool PrinterWrite()

@@ -29,8 +29,15 @@ class QPdfWriter;
 
 namespace Druck {
 
-// The page-setup object: page size, orientation, margins and printer name.
-// Its setup text is our own plain serialisation of these values.
+// Our own text form of a page layout, one line:
+// "WaboSeite1;width;height;hoch|quer;left;top;right;bottom" (points, the
+// page size as defined, portrait).
+QString pageLayoutToString(const QPageLayout &layout);
+// False for an empty or foreign text.
+bool pageLayoutFromString(const QString &text, QPageLayout *layout);
+
+// The page-setup object: page size, orientation, margins and the printer
+// chosen in this run. Its setup text is pageLayoutToString of the layout.
 class PrintSetup {
 public:
     PrintSetup();   // the defaults: A4 portrait, no margins
@@ -88,8 +95,9 @@ bool printerOk();
 bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight);
 // Ends the page and starts the next one on g.
 void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight);
-// Reads and writes the settings file. An unreadable or foreign file counts
-// as absent. PrinterWrite writes atomically and answers false on failure.
+// Reads and writes the settings file. A missing file leaves the settings as
+// they are; an unreadable or foreign file counts as absent (no settings).
+// PrinterWrite writes atomically and answers false on failure.
 void PrinterLoad();
 bool PrinterWrite();
 

@@ -5,6 +5,7 @@
 
 namespace Faechernamen {
 
+QStringList Fachreihe;
 int W_P = 0;
 QString Faechernam[7][51];
 int fachanzahl[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -23,6 +24,23 @@ QString Fachname(const QString &code)
     ui().showMessage(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '") + code
                      + QStringLiteral("' nicht finden."));
     return code;
+}
+
+} // namespace Faechernamen
+
+namespace Faechernamen {
+
+QString HoleHauptfach(const QString &code)
+{
+    if (!globalsModule::WaboDb)
+        return code;
+    RecordSet rs = globalsModule::WaboDb->select(QStringLiteral("SELECT Hauptfach FROM Faecher WHERE FachKuerzel = ?"), {code});
+    if (rs.eof())
+        return code;
+    const QString h = rs.text(0);
+    if (h.isEmpty() || h == QLatin1String("SFx"))
+        return code;
+    return h;
 }
 
 } // namespace Faechernamen

@@ -18,6 +18,7 @@ bool neuesSchuljahr = false;
 int JgBeginn = 0;
 QString Klassen[14];
 int AnzKlass = 0;
+QString jg[11][4];
 
 QString StufeKl(const QString &stage)
 {

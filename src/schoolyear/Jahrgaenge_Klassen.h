@@ -21,6 +21,9 @@ extern bool neuesSchuljahr;
 extern int JgBeginn;
 extern QString Klassen[14];
 extern int AnzKlass;
+// The year groups of the school year: (0,0) holds their count as text,
+// rows 1.. the name (column 0) and current stage code (column 1).
+extern QString jg[11][4];
 
 // "051" -> "5/1", "101" -> "10/1"
 QString StufeHj(const QString &stage);

@@ -434,43 +434,45 @@ private Q_SLOTS:
         PrintSetup s;
         s.layout.setOrientation(QPageLayout::Landscape);
         s.layout.setMargins(QMarginsF(20, 30, 0, 0));
-        s.printerName = QStringLiteral("Büro-Drucker");
         gThePrintSettings = s.setupText();
+        QCOMPARE(gThePrintSettings, QStringLiteral("WaboSeite1;595;842;quer;20;30;0;0"));
         QVERIFY(PrinterWrite());
         gThePrintSettings.clear();
         PrinterLoad();
         QCOMPARE(filePrinter, home.file(QStringLiteral("PrinterMac.dat")));
+        QCOMPARE(gThePrintSettings, s.setupText());
         PrintSetup back;
         QVERIFY(back.setSetupText(gThePrintSettings));
-        QCOMPARE(gThePrintSettings, s.setupText());
         QCOMPARE(back.pageWidth(), 842);
         QCOMPARE(back.pageHeight(), 595);
-        QCOMPARE(back.printerName, QStringLiteral("Büro-Drucker"));
         QCOMPARE(back.layout.margins(QPageLayout::Point).left(), 20.0);
+        // A missing file leaves the settings as they are.
+        QFile::remove(home.file(QStringLiteral("PrinterMac.dat")));
+        PrinterLoad();
+        QCOMPARE(gThePrintSettings, s.setupText());
     }
 
     void settingsFileForeignOrEmpty_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("emptyAfter");
-        QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("foreign text") << QByteArray("PMPageFormat MarginLeft=2500") << false;
-        QTest::newRow("not UTF-8") << QByteArray("Wabo-Seitenformat 1\n\xff\xfe") << false;
-        QTest::newRow("damaged") << QByteArray("Wabo-Seitenformat 1\nPaperWidth=abc\n") << false;
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("foreign text") << QByteArray("PMPageFormat MarginLeft=2500");
+        QTest::newRow("binary") << QByteArray("\x00\x01binary set-up", 15);
+        QTest::newRow("not UTF-8") << QByteArray("WaboSeite1;595;842;hoch;0;0;0;\xff");
+        QTest::newRow("damaged") << QByteArray("WaboSeite1;abc;842;hoch;0;0;0;0");
+        QTest::newRow("bad orientation") << QByteArray("WaboSeite1;595;842;schraeg;0;0;0;0");
     }
     void settingsFileForeignOrEmpty()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, emptyAfter);
         TestHome home;
         QFile f(home.file(QStringLiteral("PrinterMac.dat")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
         f.close();
-        const QString before = PrintSetup().setupText();
-        gThePrintSettings = before;
+        gThePrintSettings = PrintSetup().setupText();
         PrinterLoad();
-        QCOMPARE(gThePrintSettings, emptyAfter ? QString() : before);
+        QCOMPARE(gThePrintSettings, QString());
     }
 
     void emptySettingsWriteEmptyFile()
@@ -484,15 +486,10 @@ private Q_SLOTS:
     void pageSetupMargins()
     {
         ScriptedUserInteraction sui;
-        gThePrintSettings = PrintSetup().setupText();
-        gThePrintSettings.replace(QStringLiteral("MarginLeft=0"), QStringLiteral("MarginLeft=2500"));
-        gThePrintSettings.replace(QStringLiteral("MarginTop=0"), QStringLiteral("MarginTop=2500"));
-        gThePrintSettings += QStringLiteral("MarginLeft=2500\n");
+        gThePrintSettings = QStringLiteral("MarginLeft=2500;MarginTop=2500;MarginLeft=2500;MarginTop=25");
         sui.answer(false);   // cancelled: the replacements stay
         PageSetup();
-        QVERIFY(gThePrintSettings.contains(QStringLiteral("MarginLeft=10\n")));
-        QVERIFY(gThePrintSettings.contains(QStringLiteral("MarginTop=10\n")));
-        QVERIFY(gThePrintSettings.endsWith(QStringLiteral("MarginLeft=2500\n")));
+        QCOMPARE(gThePrintSettings, QStringLiteral("MarginLeft=10;MarginTop=10;MarginLeft=2500;MarginTop=25"));
         sui.answer(true);    // confirmed: the dialog's format is taken
         PageSetup();
         PrintSetup s;

@@ -64,7 +64,10 @@ int main(int argc, char **argv)
     if (access(argv[3], F_OK) == 0)
         return fail("Die Ausgabedatei existiert schon", NULL);
 
-    if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE, NULL) != SQLITE_OK)
+    if (access(argv[2], R_OK) != 0)
+        return fail("Die Eingabedatei existiert nicht", NULL);
+    /* CREATE is needed so that ATTACH can make the output file. */
+    if (sqlite3_open_v2(argv[2], &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, NULL) != SQLITE_OK)
         return fail("Die Eingabedatei kann nicht geöffnet werden", db);
     if (decrypt && sqlite3_key(db, key, (int)len) != SQLITE_OK)
         return fail("Der Schlüssel kann nicht gesetzt werden", db);

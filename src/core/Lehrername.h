@@ -1,0 +1,26 @@
+#pragma once
+// Teacher and head-of-department names, and the typing filter of teacher
+// abbreviations.
+
+#include <QString>
+
+namespace globalsModule {
+
+// Form of address, one blank, title and surname (title and surname joined
+// without blank); the abbreviation unchanged when no teacher has it.
+QString lehrername(const QString &kuerzel);
+// Title, one blank, surname; the abbreviation unchanged when unknown.
+QString lehrername1(const QString &kuerzel);
+
+// Keeps an abbreviation clean while it is typed: the first character must be
+// a letter (A-Z, a-z, Ä Ö Ü ä ö ü) or "_", every further one a letter, a
+// digit, "-" or "_". Characters that are not allowed where they stand are
+// removed from the whole text, so a pasted text cannot bring in others.
+QString LehrernameKorrekt(const QString &text);
+
+// Name and gender entry of the head of department responsible for
+// Jahrgaenge_Klassen::KlStufe (first head first); empty when none is.
+QString Abteilunsltng();
+QString Abteilunsltng1();
+
+} // namespace globalsModule

@@ -1,0 +1,176 @@
+#include "core/Sicherungskopie.h"
+
+#include "core/Clock.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/ExceptionHandler.h"
+#include "core/UserInteraction.h"
+#include "core/db/SQLManagement.h"
+#include "core/globalsModule.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <stdexcept>
+
+namespace DateiverwaltungUa {
+
+namespace {
+
+const QString kFolderError = QStringLiteral(
+    "Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner Sicherungskopien in den Schuldaten.");
+const QString kFolderErrorServer = QStringLiteral(
+    "Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner Sicherungskopien in den Schuldaten "
+    "und die Verbindung zur Wabo-Datenbank.");
+
+// The database file of the main database: from the open handle, else from
+// the stored location (the database is closed at program end).
+QString sqliteFile(bool *isServer)
+{
+    *isServer = false;
+    if (globalsModule::WaboDb) {
+        if (!globalsModule::WaboDb->isSQLite()) {
+            *isServer = true;
+            return QString();
+        }
+        if (auto *h = dynamic_cast<SQLManagement::SqliteDBHandle *>(globalsModule::WaboDb.get()))
+            return h->databaseFile();
+    }
+    QString loc = DBPfad;
+    const QString type = SQLManagement::ConnectID::typeOf(loc).toLower();
+    if (type == QLatin1String("sqlite")) {
+        loc = SQLManagement::ConnectID::pathOf(loc);
+    } else if (type.size() > 1) {   // a server address (a drive letter is no type)
+        *isServer = true;
+        return QString();
+    }
+    return QDir::cleanPath(QDir::fromNativeSeparators(loc));
+}
+
+// A consistent copy of the database file into target (a new file). The open
+// main database is copied through SQLite's online backup; a closed one is
+// opened for the copy; a keyed file is copied as it is, so that the backup
+// stays keyed.
+bool copyDatabase(const QString &source, const QString &target)
+{
+    if (!SQLManagement::isPlainSqliteFile(source))
+        return QFile::copy(source, target);
+    auto *open = dynamic_cast<SQLManagement::SqliteDBHandle *>(globalsModule::WaboDb.get());
+    if (open && open->isConnected() && !open->isKeyed()
+        && QFileInfo(open->databaseFile()) == QFileInfo(source))
+        return open->backupTo(target);
+    SQLManagement::SqliteDBHandle handle(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + source));
+    if (!handle.connect())
+        return false;
+    const bool ok = handle.backupTo(target);
+    handle.close();
+    return ok;
+}
+
+bool sqliteBackup(const QString &dbFile, const QString &folder, const QDateTime &moment)
+{
+    const QString fileName = QFileInfo(dbFile).fileName();
+    if (fileName.compare(QLatin1String("Wabo.rbd"), Qt::CaseInsensitive) != 0) {
+        ui().showMessage(QStringLiteral("Die Datenbank hat eine falsche Bezeichnung (") + fileName
+                         + QStringLiteral("), es wird keine Sicherungskopie gespeichert. Bitte die Datenbank in "
+                                          "'Wabo.rbd' umbenennen"));
+        return false;
+    }
+    if (!QFileInfo(dbFile).isFile() || folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        ui().showMessage(kFolderError);
+        return false;
+    }
+    if (!QFileInfo(folder).isWritable()) {
+        ui().showMessage(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+
+    // Copy into a temporary file of the folder, then give it the free backup
+    // name; a rename never replaces an existing backup.
+    QString temp;
+    {
+        QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".Wabo-Sicherung-XXXXXX")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) {
+            ui().showMessage(QStringLiteral("Fehler bei der Sicherungskopie."));
+            return false;
+        }
+        temp = reserve.fileName();
+    }
+    QFile::remove(temp);
+    bool ok = copyDatabase(dbFile, temp);
+    if (ok) {
+        ok = false;
+        for (int attempt = 0; attempt < 100 && !ok; ++attempt)
+            ok = QFile::rename(temp, QDir(folder).filePath(freierSicherungsname(folder, moment)));
+    }
+    if (!ok) {
+        QFile::remove(temp);
+        ui().showMessage(QStringLiteral("Fehler bei der Sicherungskopie."));
+        return false;
+    }
+    ui().showMessage(QStringLiteral("Eine Sicherungskopie von Wabo.rbd wurde gespeichert."));
+    return true;
+}
+
+bool serverBackup(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        ui().showMessage(kFolderErrorServer);
+        return false;
+    }
+    // The copy of a server database needs the schema builder and the copy
+    // thread of the database layer; until they are there, say so plainly.
+    ui().showMessage(QStringLiteral(
+        "Eine Sicherungskopie einer Server-Datenbank kann diese Version noch nicht anlegen. "
+        "Bitte die Datenbank mit den Mitteln des Datenbankservers sichern."));
+    return false;
+}
+
+} // namespace
+
+QString Sicherungsname(const QDateTime &moment)
+{
+    return QStringLiteral("Wabo(") + moment.toString(QStringLiteral("yyyy-MM-dd HH.mm")) + QStringLiteral(").rbd");
+}
+
+QString freierSicherungsname(const QString &folder, const QDateTime &moment)
+{
+    const QString plain = Sicherungsname(moment);
+    const QDir dir(folder);
+    if (!QFileInfo::exists(dir.filePath(plain)))
+        return plain;
+    const QString stem = plain.chopped(4);
+    for (int n = 2;; ++n) {
+        const QString name = stem + QLatin1Char('_') + QString::number(n) + QStringLiteral(".rbd");
+        if (!QFileInfo::exists(dir.filePath(name)))
+            return name;
+    }
+}
+
+bool Sicherungskopie()
+{
+    try {
+        const QDateTime moment = Clock::now();
+        QString folder;
+        if (!SicherungsPfad.isEmpty()) {
+            folder = SicherungsPfad;
+        } else if (!OrdnerSicherungskopien().isEmpty()) {
+            folder = SicherungsPfad;
+        }
+        folder = QDir::fromNativeSeparators(folder);
+        bool isServer = false;
+        const QString dbFile = sqliteFile(&isServer);
+        if (isServer)
+            return serverBackup(folder);
+        return sqliteBackup(dbFile, folder, moment);
+    } catch (const std::exception &e) {
+        HandleException(e, QStringLiteral("Sicherungskopie"));
+    } catch (...) {
+        HandleUnknownException(QStringLiteral("Sicherungskopie"));
+    }
+    return false;
+}
+
+} // namespace DateiverwaltungUa

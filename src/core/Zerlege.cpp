@@ -1,0 +1,120 @@
+#include "core/Zerlege.h"
+
+#include "core/FileNames.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Schuelerdat.h"
+
+#include <cmath>
+#include <limits>
+
+namespace globalsModule {
+
+void zerlege(const QString &text, const QString &sep, QStringList &fields, int &count)
+{
+    count = 0;
+    if (text.isEmpty())
+        return;
+    const QStringList parts = sep.isEmpty() ? QStringList{text} : text.split(sep);
+    count = int(parts.size());
+    while (fields.size() <= count)
+        fields.append(QString());
+    for (int i = 1; i <= count; ++i)
+        fields[i] = parts.at(i - 1).trimmed();
+    if (count >= 1 && fields.at(count).isEmpty())
+        --count;
+}
+
+void zerlegeWP(const QString &list, int group)
+{
+    if (group < 0 || group > 6)
+        return;
+    constexpr int kRoom = 50;
+    const QStringList parts = list.isEmpty() ? QStringList() : list.split(QLatin1Char(','));
+    int n = int(parts.size());
+    if (n >= 1 && parts.last().trimmed().isEmpty())
+        --n;
+    n = qMin(n, kRoom);
+    for (int i = 1; i <= n; ++i)
+        Faechernamen::Faechernam[group][i] = parts.at(i - 1).trimmed();
+    Faechernamen::fachanzahl[group] = n;
+}
+
+double numericValue(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    const int start = i;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    const int digitsStart = i;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
+        ++i;
+    bool any = i > digitsStart;
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        int j = i + 1;
+        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)
+            ++j;
+        if (j > i + 1) {
+            any = true;
+            i = j;
+        }
+    }
+    if (!any)
+        return 0;
+    bool ok = false;
+    const double v = text.mid(start, i - start).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+int leerNull(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const double v = std::trunc(numericValue(text));
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(v);
+}
+
+QString leerNull1(int value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+namespace {
+QString keyOf(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('.'));
+    return FileNames::sanitize(text);
+}
+} // namespace
+
+QString NameFuerSchDat1(const QString &name, const QString &vorname)
+{
+    return keyOf(name + vorname);
+}
+
+QString NameFuerSchDat3(const QString &name, const QString &vorname)
+{
+    QString n = name;
+    if (n.left(8).compare(QLatin1String("von der "), Qt::CaseInsensitive) == 0)
+        n = QStringLiteral("vd") + n.mid(8);
+    if (n.left(3).compare(QLatin1String("von"), Qt::CaseInsensitive) == 0)
+        n = QStringLiteral("v") + n.mid(4);
+    return keyOf(n + vorname);
+}
+
+QString NameFuerSchTextdatei(qint64 schNummer)
+{
+    QString n = Schuelerdat::SchuelerName3(schNummer);
+    n.remove(QLatin1Char(','));
+    const QString key = keyOf(n);
+    return key + QStringLiteral(".txt");
+}
+
+} // namespace globalsModule

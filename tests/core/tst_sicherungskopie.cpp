@@ -1,0 +1,178 @@
+#include "core/Clock.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/ProgramHome.h"
+#include "core/Sicherungskopie.h"
+#include "core/db/SQLManagement.h"
+#include "core/globalsModule.h"
+
+#include "ScriptedUserInteraction.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DateiverwaltungUa;
+using SQLManagement::SqliteDBHandle;
+
+class TestSicherungskopie : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_home, m_backups;
+
+    static const QString okMessage() { return QStringLiteral("Eine Sicherungskopie von Wabo.rbd wurde gespeichert."); }
+    static const QString folderMessage()
+    {
+        return QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner "
+                              "Sicherungskopien in den Schuldaten.");
+    }
+
+    // Opens (creating) a database file with one row as the main database.
+    void openMain(const QString &name)
+    {
+        auto db = std::make_shared<SqliteDBHandle>(
+            SQLManagement::makeConnectID(QStringLiteral("sqlite:") + QDir(m_home).filePath(name)), true);
+        QVERIFY(db->connect());
+        QVERIFY(db->execute(QStringLiteral("CREATE TABLE Schueler (SchNummer INTEGER, Name VARCHAR(100))")));
+        QVERIFY(db->execute(QStringLiteral("INSERT INTO Schueler VALUES (?, ?)"), {1, QStringLiteral("Müller")}));
+        globalsModule::WaboDb = db;
+    }
+    QStringList backups() const
+    {
+        return QDir(m_backups).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    static QString nameIn(const QString &file)
+    {
+        SqliteDBHandle h(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file));
+        if (!h.connect())
+            return QStringLiteral("(not opened)");
+        return h.scalar(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = 1")).toString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        m_home = m_root->filePath(QStringLiteral("home"));
+        m_backups = m_root->filePath(QStringLiteral("Sicherungskopien"));
+        ProgramHome::setPath(m_home);
+        QDir().mkpath(m_backups);
+        SicherungsPfad = QDir::toNativeSeparators(m_backups);
+        DBPfad.clear();
+        Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 30)));
+    }
+    void cleanup()
+    {
+        if (globalsModule::WaboDb)
+            globalsModule::WaboDb->close();
+        globalsModule::WaboDb.reset();
+        Clock::reset();
+    }
+
+    void name()
+    {
+        QCOMPARE(Sicherungsname(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 59))), QStringLiteral("Wabo(2026-12-17 09.05).rbd"));
+        QCOMPARE(Sicherungsname(QDateTime(QDate(2021, 1, 2), QTime(23, 0))), QStringLiteral("Wabo(2021-01-02 23.00).rbd"));
+    }
+
+    void twoBackupsInOneMinute()
+    {
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Wabo.rbd"));
+        QVERIFY(Sicherungskopie());
+        Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 50)));
+        globalsModule::WaboDb->execute(QStringLiteral("UPDATE Schueler SET Name = 'Meier'"));
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(backups(), (QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd"),
+                                          QStringLiteral("Wabo(2026-12-17 09.05)_2.rbd")}));
+        QCOMPARE(nameIn(QDir(m_backups).filePath(backups().at(0))), QStringLiteral("Müller"));
+        QCOMPARE(nameIn(QDir(m_backups).filePath(backups().at(1))), QStringLiteral("Meier"));
+        QCOMPARE(ui.messages(), (QStringList{okMessage(), okMessage()}));
+    }
+
+    void nameCheck_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("lower case") << "wabo.RBD" << true;
+        QTest::newRow("other name") << "Schule.rbd" << false;
+    }
+    void nameCheck()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, accepted);
+        ScriptedUserInteraction ui;
+        openMain(file);
+        QCOMPARE(Sicherungskopie(), accepted);
+        QCOMPARE(backups().size(), accepted ? 1 : 0);
+        if (!accepted)
+            QCOMPARE(ui.lastMessage(),
+                     QStringLiteral("Die Datenbank hat eine falsche Bezeichnung (Schule.rbd), es wird keine "
+                                    "Sicherungskopie gespeichert. Bitte die Datenbank in 'Wabo.rbd' umbenennen"));
+    }
+
+    void noFolderStoredAsksFirst()
+    {
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Schule.rbd"));
+        SicherungsPfad.clear();
+        QVERIFY(!Sicherungskopie());   // the choice is cancelled
+        QCOMPARE(ui.log.size(), 2);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("folder"));
+        QVERIFY(ui.log.at(1).text.startsWith(QStringLiteral("Die Datenbank hat eine falsche Bezeichnung")));
+
+        ui.clear();
+        cleanup();
+        openMain(QStringLiteral("Wabo.rbd"));
+        QVERIFY(!Sicherungskopie());
+        QCOMPARE(ui.lastMessage(), folderMessage());
+
+        ui.clear();
+        ui.answer(m_root->path());   // the user chooses the folder holding "Sicherungskopien"
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(SicherungsPfad, QDir::toNativeSeparators(m_backups));
+        QCOMPARE(backups().size(), 1);
+    }
+
+    void missingFolderIsNotCreated()
+    {
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Wabo.rbd"));
+        SicherungsPfad = m_root->filePath(QStringLiteral("weg"));
+        QVERIFY(!Sicherungskopie());
+        QCOMPARE(ui.messages(), QStringList{folderMessage()});
+        QVERIFY(!QFileInfo::exists(SicherungsPfad));
+    }
+
+    // At program end the main database is closed before the backup.
+    void closedDatabaseFromStoredLocation()
+    {
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Wabo.rbd"));
+        globalsModule::WaboDb->close();
+        globalsModule::WaboDb.reset();
+        DBPfad = QDir::toNativeSeparators(QDir(m_home).filePath(QStringLiteral("Wabo.rbd")));
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(nameIn(QDir(m_backups).filePath(backups().value(0))), QStringLiteral("Müller"));
+    }
+
+    void backupFolderHoldingTheDatabase()
+    {
+        ScriptedUserInteraction ui;
+        m_home = m_backups;
+        openMain(QStringLiteral("Wabo.rbd"));
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(backups(), (QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd"), QStringLiteral("Wabo.rbd")}));
+    }
+
+    void serverDatabaseIsReportedNotFaked()
+    {
+        ScriptedUserInteraction ui;
+        DBPfad = QStringLiteral("postgre://localhost:5432/wabo");
+        QVERIFY(!Sicherungskopie());
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(ui.messages().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSicherungskopie)
+#include "tst_sicherungskopie.moc"

@@ -1,0 +1,366 @@
+// The connection layer against every engine of this run, and the pure
+// parts (connection ids, factory, server SQL rewriting).
+
+#include "TestDatabases.h"
+
+#include "core/db/SQLManagement.h"
+#include "core/db/ServerSql.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace SQLManagement;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_reported;
+
+    std::unique_ptr<TestDatabases::Fresh> fresh(const QString &engine)
+    {
+        auto f = TestDatabases::make(engine, m_dir);
+        if (!f && engine != QLatin1String("sqlite") && !TestDatabases::serversRequired())
+            return nullptr;
+        return f;
+    }
+
+    void createGrades(Database &db)
+    {
+        QVERIFY2(db.execute(QStringLiteral("CREATE TABLE NotenSch (SchNummer %1, Fach %2, Note %3, Datum %4)")
+                                .arg(engineColumnType(db.kind(), QStringLiteral("Integer")),
+                                     engineColumnType(db.kind(), QStringLiteral("VarChar(100)")),
+                                     engineColumnType(db.kind(), QStringLiteral("VarChar(10)")),
+                                     engineColumnType(db.kind(), QStringLiteral("Date")))),
+                 qPrintable(db.errorMessage()));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        setDbErrorReporter([this](const QString &m) { m_reported << m; });
+    }
+    void init() { m_reported.clear(); }
+
+    // --- every engine -----------------------------------------------------
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        createGrades(db);
+        const QString name = QStringLiteral("D'Angelo-Özdemir");
+        {
+            Transaction t(db);
+            QVERIFY(db.insertRecord(QStringLiteral("NotenSch"),
+                                    {QStringLiteral("SchNummer"), QStringLiteral("Fach"), QStringLiteral("Note"),
+                                     QStringLiteral("Datum")},
+                                    {7, name, QStringLiteral("*3"), QVariant()}));
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO notensch (schnummer, fach, note, datum) VALUES (?, ?, ?, ?)"),
+                               {8, QStringLiteral("Mathe"), QStringLiteral("12"), QDate(2021, 3, 10)}));
+            QVERIFY(t.commit());
+        }
+        // Names match without regard to case; values come back as stored.
+        RecordSet rs = db.select(QStringLiteral("SELECT rowid, * FROM NOTENSCH WHERE Fach = ? ORDER BY SchNummer"), {name});
+        QVERIFY2(rs.isValid(), qPrintable(db.errorMessage()));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.columnCount(), 5);
+        QCOMPARE(rs.text(QStringLiteral("fach")), name);
+        QCOMPARE(rs.integer(QStringLiteral("SCHNUMMER")), 7);
+        QCOMPARE(rs.text(QStringLiteral("Note")), QStringLiteral("*3"));
+        QVERIFY(rs.isNull(QStringLiteral("Datum")));
+        QCOMPARE(rs.text(QStringLiteral("Datum")), QString());
+        QCOMPARE(rs.columnName(1).toLower(), QStringLiteral("schnummer"));
+        QCOMPARE(rs.columnKind(1), ColumnKind::Int64);
+
+        RecordSet d = db.select(QStringLiteral("SELECT Datum, COUNT(*) AS n FROM NotenSch WHERE SchNummer = ? GROUP BY Datum"), {8});
+        QVERIFY2(d.isValid(), qPrintable(db.errorMessage()));
+        QCOMPARE(d.date(QStringLiteral("Datum")), QDate(2021, 3, 10));
+        QCOMPARE(d.integer(QStringLiteral("n")), 1);
+
+        // A "*" inside a literal and COUNT(*) stay untouched.
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Note = '*3'")).toLongLong(), 1);
+
+        // Column list of a table, case ignored; integers report kind 19.
+        const QList<ColumnInfo> cols = db.columns(QStringLiteral("notensch"));
+        QCOMPARE(cols.size(), 4);
+        QCOMPARE(cols.at(0).name.toLower(), QStringLiteral("schnummer"));
+        QCOMPARE(cols.at(0).kind, ColumnKind::Int64);
+        QCOMPARE(cols.at(3).kind, ColumnKind::Date);
+        QVERIFY(db.hasTable(QStringLiteral("NOTENSCH")));
+        QVERIFY(db.hasColumn(QStringLiteral("NotenSch"), QStringLiteral("NOTE")));
+        QVERIFY(db.probe(QStringLiteral("notensch"), QStringLiteral("Fach")));
+        QVERIFY(!db.probe(QStringLiteral("NotenSch"), QStringLiteral("Gibtsnicht")));
+        QVERIFY(!db.probe(QStringLiteral("Gibtsnicht")));
+        QVERIFY(m_reported.isEmpty());
+    }
+
+    void transactions_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void transactions()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        createGrades(db);
+
+        // The inner unit fails and rolls back to its savepoint; the outer
+        // work survives.
+        {
+            Transaction outer(db);
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {1, QStringLiteral("De")}));
+            {
+                Transaction inner(db);
+                QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {2, QStringLiteral("En")}));
+                QVERIFY(!db.execute(QStringLiteral("INSERT INTO GibtEsNicht (x) VALUES (?)"), {1}));
+                QVERIFY(!inner.commit());
+            }
+            QCOMPARE(m_reported.size(), 1);
+            QVERIFY(m_reported.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {3, QStringLiteral("Ma")}));
+            QVERIFY(outer.commit());
+        }
+        RecordSet rs = db.select(QStringLiteral("SELECT SchNummer FROM NotenSch ORDER BY SchNummer"));
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.integer(0), 1);
+        rs.moveNext();
+        QCOMPARE(rs.integer(0), 3);
+
+        // A failing statement anywhere in a unit leaves nothing of it.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {4, QStringLiteral("Bio")}));
+            QVERIFY(!db.execute(QStringLiteral("UPDATE NotenSch SET Gibtsnicht = 1")));
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {5, QStringLiteral("Phy")}));
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
+        QVERIFY(!db.inTransaction());
+
+        // A guard that is dropped without commit rolls back silently.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            db.execute(QStringLiteral("DELETE FROM NotenSch"));
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
+        QVERIFY(m_reported.isEmpty());
+
+        // An expected failure (probe) does not spoil the unit.
+        {
+            Transaction t(db);
+            QVERIFY(!db.tryExecute(QStringLiteral("SELECT Gibtsnicht FROM NotenSch")));
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {6, QStringLiteral("Ku")}));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 3);
+
+        // The program's own "begin transaction" text keeps the depth right.
+        QVERIFY(db.execute(QStringLiteral("begin transaction")));
+        QCOMPARE(db.transactionDepth(), 1);
+        QVERIFY(db.execute(QStringLiteral("DELETE FROM NotenSch WHERE SchNummer = ?"), {6}));
+        QVERIFY(db.execute(QStringLiteral("Commit")));
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
+    }
+
+    // --- connection ids and the factory ----------------------------------
+    void connectId_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("sqlite") << "sqlite:/home/x/Wabo.rbd" << "sqlite" << "/home/x/Wabo.rbd";
+        QTest::newRow("colon in path") << "SQLite:/a:b/c.rbd" << "SQLite" << "/a:b/c.rbd";
+        QTest::newRow("no colon") << "/plain/Wabo.rbd" << "" << "/plain/Wabo.rbd";
+        QTest::newRow("leading colon") << ":x" << "" << "x";
+        QTest::newRow("server") << "mysql://H:3306/D" << "mysql" << "//H:3306/D";
+    }
+    void connectId()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, type);
+        QFETCH(QString, path);
+        ConnectID id;
+        id.setURL(url);
+        QCOMPARE(id.getURL(), url);
+        QCOMPARE(id.getType(), type);
+        QCOMPARE(id.getPath(), path);
+        id.setUsername(QStringLiteral("u"));
+        QCOMPARE(id.getURL(), url);
+        id.setType(type);
+        QCOMPARE(id.getURL(), type + QLatin1Char(':') + path);
+    }
+
+    void factory_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("kind");   // -1: no handle
+        QTest::newRow("SQLite") << "SQLite:/tmp/x.rbd" << int(DbKind::SQLite);
+        QTest::newRow("MySQL") << "MySQL://h:1/d" << int(DbKind::MySQL);
+        QTest::newRow("POSTGRE") << "POSTGRE://h:1/d" << int(DbKind::PostgreSQL);
+        QTest::newRow("cube") << "cube:/x" << -1;
+        QTest::newRow("plain path") << "/tmp/x.rbd" << -1;
+    }
+    void factory()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, kind);
+        auto id = makeConnectID(url);
+        auto db = DBFactory().getDatabase(id);
+        if (kind < 0) {
+            QVERIFY(!db);
+            return;
+        }
+        QVERIFY(db);
+        QCOMPARE(int(db->kind()), kind);
+        QVERIFY(!db->isConnected());
+        QCOMPARE(DBFactory().getConnectID(db.get()), id);
+    }
+
+    void serverPath()
+    {
+        auto id = makeConnectID(QStringLiteral("postgre://H:5432/D/E"), QStringLiteral("u"), QStringLiteral("p"));
+        PostgreDBHandle h(id);
+        QCOMPARE(h.host, QStringLiteral("H"));
+        QCOMPARE(h.port, 5432);
+        QCOMPARE(h.databaseName, QStringLiteral("D/E"));
+        QCOMPARE(h.userName, QStringLiteral("u"));
+        QCOMPARE(h.password, QStringLiteral("p"));
+        MysqlDBHandle m(makeConnectID(QStringLiteral("mysql://db.schule:x/D")));
+        QCOMPARE(m.port, 0);
+    }
+
+    // A mistyped SQLite path does not become an empty database.
+    void sqliteMissingFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("vertippt.rbd"));
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file));
+        QVERIFY(!db->connect());
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(db->errorMessage().contains(QStringLiteral("existiert nicht")));
+        auto created = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file), true);
+        QVERIFY(created->connect());
+        QVERIFY(QFile::exists(file));
+    }
+
+    void sqliteNotADatabase()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("text.rbd"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file));
+        QVERIFY(!db->connect());
+        QVERIFY(!db->errorMessage().isEmpty());
+    }
+
+    // --- the SQL the servers get ------------------------------------------
+    void mysqlRewrite_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("rowid star") << "select rowid, * from Kurse where Jahrgang = 7"
+                                    << "SELECT *, 1 AS wabo_rowid_first from Kurse where Jahrgang = 7";
+        QTest::newRow("ROWID case") << "SELECT ROWID , * FROM Kurse;" << "SELECT *, 1 AS wabo_rowid_first FROM Kurse";
+        QTest::newRow("star alone") << "select * from Schueler, Klassen where Schueler.Klasse = Klassen.KlasseKurz order by Name"
+                                    << "select * from Schueler, Klassen where Schueler.Klasse = Klassen.KlasseKurz order by Name";
+        QTest::newRow("count star") << "SELECT COUNT(*) FROM NotenSch" << "SELECT COUNT(*) FROM NotenSch";
+        QTest::newRow("literal star") << "SELECT Note FROM NotenSch WHERE Note = '*3'" << "SELECT Note FROM NotenSch WHERE Note = '*3'";
+        QTest::newRow("rowid item") << "SELECT rowid, Name FROM Schueler" << "SELECT 1 AS rowid, Name FROM Schueler";
+        QTest::newRow("rowid in where stays") << "SELECT Name FROM Schueler WHERE rowid = ?" << "SELECT Name FROM Schueler WHERE rowid = ?";
+        QTest::newRow("longer word stays") << "SELECT rowidx FROM T" << "SELECT rowidx FROM T";
+        QTest::newRow("alias join") << "SELECT s.Name FROM Schueler s JOIN KurseSch k ON k.SchNummer = s.SchNummer"
+                                    << "SELECT s.Name FROM Schueler s JOIN KurseSch k ON k.SchNummer = s.SchNummer";
+    }
+    void mysqlRewrite()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(MysqlDBHandle::rewriteSelect(in), out);
+    }
+
+    void mysqlExecute_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("trailing semicolon") << "DELETE FROM Kurse WHERE KursNummer = ?;" << "DELETE FROM Kurse WHERE KursNummer = ?";
+        QTest::newRow("contains begin transaction") << "INSERT INTO T (x) VALUES ('begin transaction')"
+                                                    << "INSERT INTO T (x) VALUES ('begin transaction')";
+    }
+    void mysqlExecute()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(MysqlDBHandle::rewriteExecute(in), out);
+    }
+
+    void postgreRewrite_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("rowid star") << "select rowid, * from Kurse" << "select 1 AS rowid, * from Kurse";
+        QTest::newRow("Rowid case") << "SELECT RowID, Name FROM Schueler;" << "SELECT 1 AS rowid, Name FROM Schueler";
+        QTest::newRow("max rowid") << "SELECT MAX(rowid) FROM T" << "SELECT MAX(1) FROM T";
+        QTest::newRow("where stays") << "SELECT Name FROM T WHERE rowid = 3" << "SELECT Name FROM T WHERE rowid = 3";
+        QTest::newRow("literal") << "SELECT 'rowid' FROM T" << "SELECT 'rowid' FROM T";
+    }
+    void postgreRewrite()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(PostgreDBHandle::rewriteSelect(in), out);
+    }
+
+    void placeholders()
+    {
+        QCOMPARE(ServerSql::numberPlaceholders(QStringLiteral("SELECT ? , '?' , \"a?\", ?")),
+                 QStringLiteral("SELECT $1 , '?' , \"a?\", $2"));
+        QCOMPARE(ServerSql::numberPlaceholders(QStringLiteral("SELECT 'it''s ?', ?")),
+                 QStringLiteral("SELECT 'it''s ?', $1"));
+    }
+
+    void columnTypes_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("pg");
+        QTest::addColumn<QString>("my");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("Integer") << "Integer" << "BIGINT" << "BIGINT" << 19;
+        QTest::newRow("Integer (10,0)") << "Integer (10,0)" << "BIGINT" << "BIGINT" << 19;
+        QTest::newRow("VarChar(100)") << "VarChar(100)" << "VARCHAR(100)" << "VARCHAR(100)" << 5;
+        QTest::newRow("bare VarChar") << "VarChar" << "TEXT" << "TEXT" << 5;
+        QTest::newRow("wide VarChar") << "VarChar(32000)" << "TEXT" << "TEXT" << 5;
+        QTest::newRow("Date") << "Date" << "DATE" << "DATE" << 8;
+    }
+    void columnTypes()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, pg);
+        QFETCH(QString, my);
+        QFETCH(int, kind);
+        QCOMPARE(engineColumnType(DbKind::PostgreSQL, declared), pg);
+        QCOMPARE(engineColumnType(DbKind::MySQL, declared), my);
+        QCOMPARE(engineColumnType(DbKind::SQLite, declared), declared);
+        QCOMPARE(kindOfDeclaredType(declared), kind);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,496 @@
+// The schema repair and the grade and exam table rebuilds.
+
+#include "db/FixtureSchool.h"
+#include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
+#include "core/db/SchemaRepair.h"
+#include "db/TestDatabases.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using SQLManagement::SqliteDBHandle;
+
+namespace {
+
+// An SQLite connection that fails every statement matching a pattern.
+class FaultyDb : public SqliteDBHandle {
+public:
+    FaultyDb(const QString &file, const QString &failOn)
+        : SqliteDBHandle(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file), true), m_failOn(failOn)
+    {
+    }
+    QString m_failOn;
+
+protected:
+    bool rawExecute(const QString &sql, const QVariantList &params) override
+    {
+        if (!m_failOn.isEmpty() && sql.contains(QRegularExpression(m_failOn, QRegularExpression::CaseInsensitiveOption))) {
+            setError(1, QStringLiteral("simulierter Fehler"));
+            return false;
+        }
+        return SqliteDBHandle::rawExecute(sql, params);
+    }
+};
+
+// Schema and every row of an SQLite database as text.
+QString dump(Database &db)
+{
+    QStringList out;
+    RecordSet s = db.select(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type, name"));
+    for (; !s.eof(); s.moveNext())
+        out << s.text(0) + QLatin1Char(' ') + s.text(1) + QLatin1Char(' ') + s.text(2);
+    for (const QString &t : db.tables()) {
+        RecordSet r = db.select(QStringLiteral("SELECT rowid, * FROM ") + t + QStringLiteral(" ORDER BY rowid"));
+        for (; !r.eof(); r.moveNext()) {
+            QStringList v;
+            for (int i = 0; i < r.columnCount(); ++i)
+                v << (r.isNull(i) ? QStringLiteral("<null>") : r.text(i));
+            out << t + QLatin1Char(':') + v.join(QLatin1Char('|'));
+        }
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+QStringList columnsOf(Database &db, const QString &table)
+{
+    QStringList out;
+    for (const ColumnInfo &c : db.columns(table))
+        out << c.name.toLower();
+    return out;
+}
+
+QStringList expectedColumns(const QString &table)
+{
+    QStringList out;
+    for (const Schema::Column &c : Schema::currentTable(table).columns)
+        out << c.name.toLower();
+    return out;
+}
+
+} // namespace
+
+class tst_schemarepair : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_reported;
+    int m_n = 0;
+
+    QString newFile() { return m_dir.filePath(QStringLiteral("db%1.rbd").arg(++m_n)); }
+    std::unique_ptr<Database> newSqlite()
+    {
+        auto db = SQLManagement::DBFactory().getDatabase(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + newFile()), true);
+        db->connect();
+        return db;
+    }
+    // A database as an earlier version wrote it: fewer columns, the old
+    // grade and exam layouts, several tables missing.
+    std::unique_ptr<Database> oldVersion(Database *into = nullptr)
+    {
+        std::unique_ptr<Database> own;
+        if (!into) {
+            own = newSqlite();
+            into = own.get();
+        }
+        Database &db = *into;
+        const QStringList script{
+            "CREATE TABLE Schule (SchuleNummer Integer, Schule VarChar(100), SchuleKurz VarChar(100), SchulForm VarChar(10), primary key (SchuleNummer))",
+            "CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar(100), Name VarChar(100), Geschl VarChar(100), Gebtag Date, Jahrgang VarChar(100), Klasse VarChar(100), Eintritt Date, Abgang Date, primary key (SchNummer))",
+            "CREATE TABLE Faecher (FachNummer Integer, FachName VarChar(100), FachKuerzel VarChar(10), FachZusatz VarChar(100), FachKennung Integer, primary key (FachNummer))",
+            "CREATE TABLE Lehrer (LehrerNummer Integer, LehrerKuerzel VarChar(100), LehrerName VarChar(100), primary key (LehrerNummer))",
+            "CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar(100), JahrgSchulForm VarChar(10), JahrgBeginn Integer, JahrgFaecher VarChar(100), JgWP1 VarChar(100), JgWP2 VarChar(100), JgWP3 VarChar(100), JgWP4 VarChar(100), HjVersetzt VarChar(100), primary key (JahrgNummer))",
+            "CREATE TABLE Klassen (KlassNummer Integer, KlasseKurz VarChar(100), KlasseLang VarChar(100), KlasseID VarChar(100), Jahrgang VarChar(100), primary key (KlassNummer))",
+            "CREATE TABLE Kurse (KursNummer Integer, Jahrgang VarChar(100), Stufe VarChar(10), KursKlassen Integer, KursArt VarChar(100), FachKuerzel VarChar(10), KursNr VarChar(10), LehrerKuerzel VarChar(100), KursName VarChar(100), primary key (KursNummer))",
+            "CREATE TABLE NotenSch (SchNummer Integer, FachKuerzel VarChar(10), Stufe VarChar(10), KursArt VarChar(100), Niveau VarChar(100), Mndl VarChar(100), Note VarChar(100), Prf VarChar(100), Fehlzeit Integer, ueFehlzeit Integer, Versp Integer, LehrerKuerzel VarChar(100), Alt VarChar(10))",
+            "CREATE TABLE KurseSch (Jahrgang VarChar(100), Stufe VarChar(10), SchNummer Integer, KursNummer Integer, Antrag VarChar(100), primary key (SchNummer, KursNummer))",
+            "CREATE TABLE NiveauSch (SchNummer Integer, FachKuerzel VarChar(10), Niveau VarChar(100))",
+            "CREATE TABLE Fremdsprachen (SchNummer Integer, Sprache1 VarChar(100), primary key (SchNummer))",
+            "CREATE TABLE FehlzSch (SchNummer Integer, Stufe VarChar(10), Tage Integer, primary key (SchNummer, Stufe))",
+            "CREATE TABLE Pruefungen (SchNummer Integer, Fach VarChar(100), sNote VarChar(100), mNote VarChar(100), PFNote VarChar(100), vlJahrNote VarChar(100), D1 Integer)",
+            "CREATE TABLE Kompetenzen (SchNummer Integer, Stufe VarChar(10), KompArt VarChar(100), Komp1 VarChar(100), primary key (SchNummer, Stufe, KompArt))",
+        };
+        for (const QString &s : script)
+            db.execute(s);
+        return own;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        setDbErrorReporter([this](const QString &m) { m_reported << m; });
+    }
+    void init() { m_reported.clear(); }
+
+    // Created, then opened again: exactly the current schema.
+    void createdThenRepairedIsCurrent()
+    {
+        auto db = newSqlite();
+        QVERIFY(globalsModule::DBNeu(*db));
+        db->execute(QStringLiteral("INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (3, 7)"));
+        db->execute(QStringLiteral("INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl, Neu, D1) VALUES (3, '2019', '10', 'Deu', 'MSA', 1, 12)"));
+        const SchemaRepair::Result r = SchemaRepair::run(*db);
+        QVERIFY(r.schemaOk && r.dataOk);
+        QVERIFY(r.examsRebuilt);
+        QVERIFY(!r.gradesRebuilt);
+        QVERIFY(m_reported.isEmpty());
+        for (const Schema::Table &t : Schema::currentTables())
+            QCOMPARE(columnsOf(*db, t.name), expectedColumns(t.name));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT type FROM pragma_table_info('KurseSch') WHERE name = 'ID'")).toString().remove(' ').toUpper(),
+                 QStringLiteral("INTEGER(10,0)"));
+        QStringList indexes;
+        RecordSet rs = db->select(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL ORDER BY name"));
+        for (; !rs.eof(); rs.moveNext())
+            indexes << rs.text(0) + QLatin1Char('@') + rs.text(1);
+        QCOMPARE(indexes, QStringList({"KurseSchindex@KurseSch", "Kurseindex@Kurse", "Lehrerindex@Lehrer",
+                                       "Notenindex@NotenSch", "Schuelerindex@Schueler"}));
+        // The membership got its number, the exam row kept its values.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT ID FROM KurseSch")).toLongLong(),
+                 db->scalar(QStringLiteral("SELECT rowid FROM KurseSch")).toLongLong());
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Abschl || Neu1 FROM Pruefungen")).toString(), QStringLiteral("MSA0"));
+        // The same as the direct creation of the current schema.
+        auto direct = newSqlite();
+        QVERIFY(Schema::createCurrent(*direct));
+        for (const Schema::Table &t : Schema::currentTables())
+            QCOMPARE(columnsOf(*direct, t.name), columnsOf(*db, t.name));
+    }
+
+    // A third start changes nothing.
+    void idempotentByDump()
+    {
+        FixtureSchool::Options o;
+        o.students = 12;
+        auto db = FixtureSchool::createSqlite(newFile(), o);
+        QVERIFY(db);
+        SchemaRepair::run(*db);
+        const QString first = dump(*db);
+        SchemaRepair::run(*db);
+        QCOMPARE(dump(*db), first);
+        QVERIFY(m_reported.isEmpty());
+    }
+
+    void fixtureIsDeterministic()
+    {
+        FixtureSchool::Options o;
+        o.students = 10;
+        o.seed = 7;
+        FixtureSchool::Summary s1, s2;
+        auto a = FixtureSchool::createSqlite(newFile(), o, &s1);
+        auto b = FixtureSchool::createSqlite(newFile(), o, &s2);
+        QCOMPARE(dump(*a), dump(*b));
+        QCOMPARE(s1.students, 10);
+        QVERIFY(s1.grades > 0 && s1.courses > 0 && s1.memberships == s1.grades);
+        QCOMPARE(a->scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toInt(), s1.grades);
+    }
+
+    void oldVersionIsUpgraded()
+    {
+        auto db = oldVersion();
+        db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Gebtag) VALUES (5, 'Krüger', '2019', '2008-03-04')"));
+        db->execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note, Fehlzeit, Alt) VALUES (5, 'Deu', '091', 'K', '2', 4, 'x')"));
+        db->execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note) VALUES (5, 'Deu', '091', 'K', '5')"));
+        db->execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, Note) VALUES (5, 'Mat', '091', '3')"));
+        db->execute(QStringLiteral("INSERT INTO Pruefungen (SchNummer, Fach, sNote, D1) VALUES (5, 'Deu', '2', 9)"));
+        db->execute(QStringLiteral("INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (5, 1)"));
+        const SchemaRepair::Result r = SchemaRepair::run(*db);
+        QVERIFY(r.schemaOk && r.dataOk && r.gradesRebuilt && r.examsRebuilt);
+        QVERIFY(m_reported.isEmpty());
+        QCOMPARE(db->tables().size(), 23);
+        for (const QString &t : {"NotenSch", "Pruefungen", "KurseSch", "MSAPruefungTeiln", "ZwNotenSch", "Foerdern"})
+            QCOMPARE(columnsOf(*db, t), expectedColumns(t));
+        QVERIFY(!db->hasColumn(QStringLiteral("Prognosen"), QStringLiteral("Prognose10")));
+        QVERIFY(db->hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JgWP5_10")));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT type FROM pragma_table_info('Jahrgaenge') WHERE name = 'WP_1'")).toString().toUpper(),
+                 QStringLiteral("VARCHAR"));
+        // Grade rows: the first of equal keys stays, the student's data stays.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toInt(), 2);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Note FROM NotenSch WHERE FachKuerzel = 'Deu'")).toString(), QStringLiteral("2"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Fehlzeit FROM NotenSch WHERE FachKuerzel = 'Deu'")).toInt(), 4);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT KursArt FROM NotenSch WHERE FachKuerzel = 'Mat'")).toString(), QString());
+        QVERIFY(db->scalar(QStringLiteral("SELECT Neu1 FROM NotenSch")).isNull());
+        QCOMPARE(db->scalar(QStringLiteral("SELECT PrfGew FROM NotenSch WHERE FachKuerzel = 'Mat'")).toString(), QString(""));
+        // The exam row had no qualification: the clean-up removes it.
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Pruefungen")).toInt(), 0);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT Name FROM Schueler")).toString(), QStringLiteral("Krüger"));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT ID FROM KurseSch")).toInt(), 1);
+        // Next start: Prognose10 comes, and then nothing changes any more.
+        SchemaRepair::run(*db);
+        QVERIFY(db->hasColumn(QStringLiteral("Prognosen"), QStringLiteral("Prognose10")));
+        const QString d = dump(*db);
+        SchemaRepair::run(*db);
+        QCOMPARE(dump(*db), d);
+    }
+
+    void corrections_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("A letter from class") << "INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang) VALUES (1, '8C', '2019')"
+                                             << "SELECT KlasseID FROM Klassen" << "c";
+        QTest::newRow("A letter kept") << "INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang) VALUES (1, '8c', 'a', '2019')"
+                                       << "SELECT KlasseID FROM Klassen" << "a";
+        QTest::newRow("A both empty") << "INSERT INTO Klassen (KlassNummer, KlasseKurz, KlasseID, Jahrgang) VALUES (1, '', '', '2019')"
+                                      << "SELECT KlasseID FROM Klassen" << "";
+        QTest::newRow("B null") << "INSERT INTO Schueler (SchNummer, Jahrgang) VALUES (1, '2019')"
+                                << "SELECT Gebtag || Eintritt || Abgang FROM Schueler" << "1900-01-011900-01-011900-01-01";
+        QTest::newRow("B blanks") << "INSERT INTO Schueler (SchNummer, Jahrgang, Gebtag, Eintritt, Abgang) VALUES (1, '2019', '  ', '', '2020-07-01')"
+                                  << "SELECT Gebtag || Eintritt || Abgang FROM Schueler" << "1900-01-011900-01-012020-07-01";
+        QTest::newRow("C quoted dashes") << "INSERT INTO Faecher (FachNummer, FachKuerzel, FachZusatz) VALUES (1, 'Deu', ' \"---\" ')"
+                                         << "SELECT FachZusatz FROM Faecher" << "---";
+        QTest::newRow("C dashes kept") << "INSERT INTO Faecher (FachNummer, FachKuerzel, FachZusatz) VALUES (1, 'Deu', '---')"
+                                       << "SELECT FachZusatz FROM Faecher" << "---";
+        QTest::newRow("D zero marker") << "INSERT INTO Kurse (KursNummer, FachKuerzel, KursJgUebergr) VALUES (1, 'Deu', '0')"
+                                       << "SELECT KursJgUebergr FROM Kurse" << "";
+        QTest::newRow("D one kept") << "INSERT INTO Kurse (KursNummer, FachKuerzel, KursJgUebergr) VALUES (1, 'Deu', '1')"
+                                    << "SELECT KursJgUebergr FROM Kurse" << "1";
+        QTest::newRow("E course name") << "INSERT INTO Kurse (KursNummer, FachKuerzel, Kursname) VALUES (1, 'Deu', '0')"
+                                       << "SELECT Kursname FROM Kurse" << "Name of Deu";
+        QTest::newRow("F zero") << "INSERT INTO KurseSch (SchNummer, KursNummer, ID) VALUES (4, 9, 0)"
+                                << "SELECT ID = rowid FROM KurseSch" << "1";
+        QTest::newRow("F kept") << "INSERT INTO KurseSch (SchNummer, KursNummer, ID) VALUES (4, 9, 5)"
+                                << "SELECT ID FROM KurseSch" << "5";
+        QTest::newRow("G weiblich") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'weiblich')"
+                                    << "SELECT Geschl FROM Schueler" << "w";
+        QTest::newRow("G W") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'W')"
+                             << "SELECT Geschl FROM Schueler" << "w";
+        QTest::newRow("G männlich") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'männlich')"
+                                    << "SELECT Geschl FROM Schueler" << "m";
+        QTest::newRow("G d kept") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'd')"
+                                  << "SELECT Geschl FROM Schueler" << "d";
+    }
+    void corrections()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        auto db = newSqlite();
+        QVERIFY(FixtureSchool::makeCurrent(*db));
+        QVERIFY(db->execute(insert));
+        SchemaRepair::Hooks h;
+        h.fachname = [](const QString &code) { return QStringLiteral("Name of ") + code; };
+        SchemaRepair::run(*db, h);
+        QCOMPARE(db->scalar(query).toString(), expected);
+    }
+
+    void deletes_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("course De") << "INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'De')" << "Kurse" << true;
+        QTest::newRow("course Deut") << "INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'Deut')" << "Kurse" << true;
+        QTest::newRow("course Deu") << "INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'Deu')" << "Kurse" << false;
+        QTest::newRow("course Phä") << "INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'Phä')" << "Kurse" << false;
+        QTest::newRow("course no code") << "INSERT INTO Kurse (KursNummer) VALUES (1)" << "Kurse" << true;
+        QTest::newRow("grade Deut") << "INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt) VALUES (1, 'Deut', '091', 'K')" << "NotenSch" << true;
+        QTest::newRow("grade student 0") << "INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt) VALUES (0, 'Deu', '091', 'K')" << "NotenSch" << true;
+        QTest::newRow("exam ESA") << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '2019', '09', 'Deu', 'ESA')" << "Pruefungen" << false;
+        QTest::newRow("exam XYZ") << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '2019', '09', 'Deu', 'XYZ')" << "Pruefungen" << true;
+        QTest::newRow("exam no year") << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '', '09', 'Deu', 'MSA')" << "Pruefungen" << true;
+        QTest::newRow("exam student 0") << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (0, '2019', '09', 'Deu', 'MSA')" << "Pruefungen" << false;
+        QTest::newRow("student 0") << "INSERT INTO Schueler (SchNummer, Jahrgang) VALUES (0, '2019')" << "Schueler" << true;
+        QTest::newRow("student no year") << "INSERT INTO Schueler (SchNummer, Jahrgang) VALUES (3, '')" << "Schueler" << true;
+        QTest::newRow("student ok") << "INSERT INTO Schueler (SchNummer, Jahrgang) VALUES (3, '2019')" << "Schueler" << false;
+        QTest::newRow("class no year") << "INSERT INTO Klassen (KlassNummer, KlasseKurz) VALUES (3, '7a')" << "Klassen" << true;
+        QTest::newRow("teacher no code") << "INSERT INTO Lehrer (LehrerNummer) VALUES (3)" << "Lehrer" << true;
+        QTest::newRow("interim no date") << "INSERT INTO ZwNotenSch (SchNummer, FachKuerzel, Datum) VALUES (3, 'Deu', '')" << "ZwNotenSch" << true;
+        QTest::newRow("membership 0") << "INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (0, 4)" << "KurseSch" << true;
+        QTest::newRow("competence no kind") << "INSERT INTO Kompetenzen (SchNummer, Stufe) VALUES (3, '091')" << "Kompetenzen" << true;
+        QTest::newRow("level no stage") << "INSERT INTO NiveauSch (SchNummer, FachKuerzel, Stufe) VALUES (3, 'Deu', '')" << "NiveauSch" << true;
+    }
+    void deletes()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, table);
+        QFETCH(bool, removed);
+        auto db = newSqlite();
+        QVERIFY(FixtureSchool::makeCurrent(*db));
+        QVERIFY(db->execute(insert));
+        QStringList informed;
+        int backups = 0;
+        SchemaRepair::Hooks h;
+        h.backup = [&](Database &) { ++backups; return QStringLiteral("/sicher/kopie.rbd"); };
+        h.inform = [&](const QString &t) { informed << t; };
+        const SchemaRepair::Result r = SchemaRepair::run(*db, h);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), removed ? 0 : 1);
+        QCOMPARE(backups, removed ? 1 : 0);
+        QCOMPARE(informed.size(), removed ? 1 : 0);
+        if (removed) {
+            QCOMPARE(r.removed.size(), 1);
+            QCOMPARE(r.removed.first(), qMakePair(table, 1));
+            QVERIFY(informed.first().contains(table + QStringLiteral(": 1")));
+            QVERIFY(informed.first().contains(QStringLiteral("/sicher/kopie.rbd")));
+        }
+    }
+
+    // Without a backup copy nothing is deleted.
+    void noBackupNoDelete()
+    {
+        auto db = newSqlite();
+        QVERIFY(FixtureSchool::makeCurrent(*db));
+        db->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'De')"));
+        db->execute(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang) VALUES (1, '8C', '2019')"));
+        QStringList informed;
+        SchemaRepair::Hooks h;
+        h.backup = [](Database &) { return QString(); };
+        h.inform = [&](const QString &t) { informed << t; };
+        const SchemaRepair::Result r = SchemaRepair::run(*db, h);
+        QVERIFY(r.deletesSkipped);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse")).toInt(), 1);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT KlasseID FROM Klassen")).toString(), QStringLiteral("c"));
+        QCOMPARE(informed.size(), 1);
+    }
+
+    // A failure in the data unit takes back every correction and delete.
+    void failingDeleteRollsBack()
+    {
+        const QString file = newFile();
+        {
+            auto db = newSqlite();
+        }
+        FaultyDb db(file, QStringLiteral("^DELETE FROM Lehrer"));
+        QVERIFY(db.connect());
+        QVERIFY(FixtureSchool::makeCurrent(db));
+        db.execute(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang) VALUES (1, '8C', '2019')"));
+        db.execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (1, 'De')"));
+        db.execute(QStringLiteral("INSERT INTO Lehrer (LehrerNummer) VALUES (1)"));
+        const SchemaRepair::Result r = SchemaRepair::run(db);
+        QVERIFY(!r.dataOk);
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT KlasseID FROM Klassen")).toString(), QString());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse")).toInt(), 1);
+        QVERIFY(!db.inTransaction());
+    }
+
+    // A failing last step of a rebuild leaves the table as it was.
+    void failingRebuildRollsBack_data()
+    {
+        QTest::addColumn<QString>("failOn");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("grades drop staging") << "^DROP TABLE NotenSchNeu" << "NotenSch";
+        QTest::newRow("grades insert") << "^INSERT INTO NotenSch \\(" << "NotenSch";
+        QTest::newRow("exams drop staging") << "^DROP TABLE PruefungNeu" << "Pruefungen";
+    }
+    void failingRebuildRollsBack()
+    {
+        QFETCH(QString, failOn);
+        QFETCH(QString, table);
+        const QString file = newFile();
+        FaultyDb db(file, QString());
+        QVERIFY(db.connect());
+        oldVersion(&db);
+        db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note) VALUES (5, 'Deu', '091', 'K', '2')"));
+        db.execute(QStringLiteral("INSERT INTO Pruefungen (SchNummer, Fach, sNote) VALUES (5, 'Deu', '2')"));
+        QVERIFY(SchemaRepair::upgradeSchema(db));
+        db.execute(QStringLiteral("UPDATE Pruefungen SET Abschl = 'ESA', Jahrgang = '2019'"));
+        const QStringList before = columnsOf(db, table);
+        db.m_failOn = failOn;
+        const bool ok = table == QLatin1String("NotenSch") ? globalsModule::NotenschKorrektur(db)
+                                                           : globalsModule::PruefungKorrektur(db);
+        QVERIFY(!ok);
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QCOMPARE(columnsOf(db, table), before);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), 1);
+        QVERIFY(!db.hasTable(QStringLiteral("NotenSchNeu")));
+        QVERIFY(!db.hasTable(QStringLiteral("PruefungNeu")));
+        // Next start, without the fault: rebuilt.
+        db.m_failOn.clear();
+        SchemaRepair::run(db);
+        QCOMPARE(columnsOf(db, table), expectedColumns(table));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), 1);
+    }
+
+    // A missing column is a read error: nothing changes, no staging table stays.
+    void missingColumnRollsBack()
+    {
+        auto db = newSqlite();
+        db->execute(QStringLiteral("CREATE TABLE NotenSch (SchNummer Integer, FachKuerzel VarChar(10), Note VarChar(100))"));
+        db->execute(QStringLiteral("INSERT INTO NotenSch VALUES (1, 'Deu', '2')"));
+        QVERIFY(!globalsModule::NotenschKorrektur(*db));
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().contains(QStringLiteral("Stufe")));
+        QCOMPARE(db->tables(), QStringList{QStringLiteral("NotenSch")});
+    }
+
+    // Stale staging tables do not block the rebuilds.
+    void staleStagingTables()
+    {
+        auto db = oldVersion();
+        db->execute(QStringLiteral("CREATE TABLE NotenSchNeu (SchNummer Integer)"));
+        db->execute(QStringLiteral("CREATE TABLE PruefungNeu (SchNummer Integer)"));
+        const SchemaRepair::Result r = SchemaRepair::run(*db);
+        QVERIFY(r.gradesRebuilt && r.examsRebuilt);
+        QVERIFY(!db->hasTable(QStringLiteral("NotenSchNeu")));
+        QVERIFY(!db->hasTable(QStringLiteral("PruefungNeu")));
+        QVERIFY(db->hasColumn(QStringLiteral("NotenSch"), QStringLiteral("Neu1")));
+    }
+
+    void exams_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ESA and MSA both stay")
+            << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '2019', '10', 'Deu', 'ESA'), (1, '2019', '10', 'Deu', 'MSA')"
+            << "SELECT COUNT(*) || '/' || SUM(Neu1) FROM Pruefungen" << "2/0";
+        QTest::newRow("muendl null becomes 0")
+            << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '2019', '10', 'Deu', 'ESA')"
+            << "SELECT muendl || '|' || vlJahrNote || '|' FROM Pruefungen" << "0||";
+    }
+    void exams()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        auto db = newSqlite();
+        QVERIFY(globalsModule::DBNeu(*db));
+        QVERIFY(db->execute(insert));
+        SchemaRepair::run(*db);
+        QCOMPARE(db->scalar(query).toString(), expected);
+        QVERIFY(!db->hasColumn(QStringLiteral("Pruefungen"), QStringLiteral("D1")));
+    }
+
+    // Creation, repair and idempotence on every engine.
+    void everyEngine_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void everyEngine()
+    {
+        QFETCH(QString, engine);
+        auto f = TestDatabases::make(engine, m_dir);
+        if (!f && engine != QLatin1String("sqlite") && !TestDatabases::serversRequired())
+            QSKIP("server not available");
+        QVERIFY(f);
+        Database &db = *f->db;
+        QVERIFY(globalsModule::DBNeu(db));
+        FixtureSchool::Options o;
+        o.students = 6;
+        o.yearGroups = 1;
+        o.halfYears = 2;
+        db.execute(QStringLiteral("INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl, Neu, D1) VALUES (1, '2019', '10', 'Deu', 'MSA', 1, 3)"));
+        db.execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel, Kursname) VALUES (900, 'Phä', 'x')"));
+        db.execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel, Kursname) VALUES (901, 'De', 'x')"));
+        SchemaRepair::Result r = SchemaRepair::run(db);
+        QVERIFY(r.schemaOk && r.dataOk && r.examsRebuilt);
+        for (const Schema::Table &t : Schema::currentTables())
+            QCOMPARE(columnsOf(db, t.name), expectedColumns(t.name));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse")).toInt(), 1);
+        FixtureSchool::fill(db, o);
+        r = SchemaRepair::run(db);
+        QVERIFY(r.schemaOk && r.dataOk && !r.examsRebuilt && !r.gradesRebuilt && r.removed.isEmpty());
+        QVERIFY(m_reported.isEmpty());
+        for (const Schema::Table &t : Schema::currentTables())
+            QCOMPARE(columnsOf(db, t.name), expectedColumns(t.name));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_schemarepair)
+#include "tst_schemarepair.moc"
