@@ -7,4 +7,12 @@ jobs="${WABO_JOBS:-$(nproc)}"
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
+# Sources are collected by glob. When files come or go, configure again and
+# let moc/uic look at every file anew (their stamps do not notice new headers).
+list="$(cd "$root" && find src tests app tools resources -type f | sort | md5sum | cut -d' ' -f1)"
+if [ "$(cat "$build/.wabo-files" 2>/dev/null)" != "$list" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+  rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp
+  echo "$list" > "$build/.wabo-files"
+fi
 cmake --build "$build" -j "$jobs"

@@ -6,8 +6,12 @@
 #include "core/UserInteraction.h"
 #include "core/db/SQLManagement.h"
 #include "core/globalsModule.h"
+#include "core/Jahrgangsarchiv.h"
+#include "core/ProgressViewImpl.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -114,18 +118,35 @@ bool sqliteBackup(const QString &dbFile, const QString &folder, const QDateTime 
     return true;
 }
 
-bool serverBackup(const QString &folder)
+bool serverBackup(const QString &folder, const QDateTime &moment)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !globalsModule::WaboDb) {
         ui().showMessage(kFolderErrorServer);
         return false;
     }
-    // The copy of a server database needs the schema builder and the copy
-    // thread of the database layer; until they are there, say so plainly.
-    ui().showMessage(QStringLiteral(
-        "Eine Sicherungskopie einer Server-Datenbank kann diese Version noch nicht anlegen. "
-        "Bitte die Datenbank mit den Mitteln des Datenbankservers sichern."));
-    return false;
+    // The rows go into a new SQLite file on the copy thread; the program
+    // waits for it (with the progress window) before it goes on or quits.
+    const QString file = QDir(folder).filePath(freierSicherungsname(folder, moment));
+    auto *window = new ProgressViewImpl(QStringLiteral("Sicherungskopie der Wabo-Datenbank"));
+    window->show();
+    const std::shared_ptr<ProgressViewState> state = window->view();
+    if (!globalsModule::startServerBackup(globalsModule::WaboDb, file, state)) {
+        window->close();
+        return false;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, state] {
+        QMutexLocker lock(&state->getCriticalSection());
+        if (state->state == ProgressViewState::Finished)
+            loop.quit();
+    });
+    poll.start(100);
+    loop.exec();
+    const bool ok = QFileInfo::exists(file);
+    if (ok)
+        ui().showMessage(QStringLiteral("Eine Sicherungskopie der Wabo-Datenbank wurde gespeichert."));
+    return ok;
 }
 
 } // namespace
@@ -163,7 +184,7 @@ bool Sicherungskopie()
         bool isServer = false;
         const QString dbFile = sqliteFile(&isServer);
         if (isServer)
-            return serverBackup(folder);
+            return serverBackup(folder, moment);
         return sqliteBackup(dbFile, folder, moment);
     } catch (const std::exception &e) {
         HandleException(e, QStringLiteral("Sicherungskopie"));

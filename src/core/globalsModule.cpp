@@ -14,6 +14,7 @@ bool schuleOk = false;
 bool UpdateSuchen = false;
 QString Schuljahrbeg;
 QString zeiten;
+QString Schulform2;
 
 Database &db()
 {

@@ -32,6 +32,8 @@ extern QString Schuljahrbeg;
 // The timetable's own lesson labels joined by "," (preference key Zeiten).
 extern QString zeiten;
 
+// The school form of the working year group ("StS" or "Gy").
+extern QString Schulform2;
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();

@@ -1,5 +1,6 @@
 #include "qualification/Pruefungen.h"
 
+#include "core/db/QueryError.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
@@ -24,8 +25,10 @@ QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe)
 {
     if (!globalsModule::WaboDb)
         return QString();
-    RecordSet rs = globalsModule::WaboDb->select(
-        QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
+    // A failed query must not pass for a student without target.
+    RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
+                                 QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"),
+                                 {schNummer});
     if (rs.eof())
         return QString();
     if (stufe == QLatin1String("092"))
@@ -40,8 +43,10 @@ QString HoleAbschlZiel(qint64 schNummer)
 {
     if (!globalsModule::WaboDb)
         return QString();
-    RecordSet rs = globalsModule::WaboDb->select(
-        QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
+    // A failed query must not pass for a student without target.
+    RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
+                                 QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"),
+                                 {schNummer});
     if (rs.eof())
         return QString();
     if (level() == QLatin1String("09"))

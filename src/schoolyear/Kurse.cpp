@@ -3,6 +3,7 @@
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
+#include "core/db/QueryError.h"
 #include "core/globalsModule.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
@@ -177,9 +178,15 @@ QString KorrekteKursnr(const QString &t)
 QString HoleWostu(const QString &fach, const QString &kursArt, const QString &stufe)
 {
     auto hours = [&](const QString &art, bool *found) {
-        RecordSet rs = query(QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE Jahrgang = ? AND Stufe = ? "
-                                            "AND FachKuerzel = ? AND KursArt = ?"),
-                             {Jahrgaenge_Klassen::Jhrg, stufe, fach, art});
+        // Codes compare without regard to case, on every engine; a failed
+        // query must not pass for a course without hours.
+        if (!db())
+            return QString();
+        RecordSet rs = selectOrThrow(*db(),
+                                     QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE LOWER(Jahrgang) = LOWER(?) "
+                                                    "AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) "
+                                                    "AND LOWER(KursArt) = LOWER(?)"),
+                                     {Jahrgaenge_Klassen::Jhrg, stufe, fach, art});
         *found = !rs.eof();
         if (rs.eof())
             return QString();
@@ -190,7 +197,7 @@ QString HoleWostu(const QString &fach, const QString &kursArt, const QString &st
     const QString h = hours(kursArt, &found);
     if (found)
         return h;
-    if (kursArt == QLatin1String("K"))
+    if (kursArt.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0)
         return hours(QStringLiteral("K2"), &found);
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "schoolyear/Schuelerdat.h"
 
 #include "core/UserInteraction.h"
+#include "core/db/QueryError.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "schoolyear/Faechernamen.h"
@@ -353,8 +354,9 @@ void SchFaecher(qint64 schNummer, QStringList &faecher)
     };
     const QString stufe = Jahrgaenge_Klassen::stufe;
     if (db()) {
-        RecordSet rs = db()->select(QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
-                                    {stufe, schNummer});
+        // A failed query must not pass for a student without subjects.
+        RecordSet rs = selectOrThrow(*db(), QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
+                                     {stufe, schNummer});
         for (; !rs.eof(); rs.moveNext()) {
             const QString s = rs.text(0);
             if (has(s))
@@ -365,8 +367,8 @@ void SchFaecher(qint64 schNummer, QStringList &faecher)
                 coll << m;
         }
         if (stufe.endsWith(QLatin1Char('2')) && Zensuren::Jahresnoten) {
-            RecordSet first = db()->select(QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
-                                           {stufe.left(2) + QLatin1Char('1'), schNummer});
+            RecordSet first = selectOrThrow(*db(), QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
+                                            {stufe.left(2) + QLatin1Char('1'), schNummer});
             for (; !first.eof(); first.moveNext())
                 if (!has(first.text(0)))
                     coll << first.text(0);

@@ -8,6 +8,7 @@
 #include "core/DBLogin.h"
 #include "core/DBOeffne.h"
 #include "core/DateiverwaltungUa.h"
+#include "core/ProgramHome.h"
 #include "core/db/SQLManagement.h"
 #include "core/db/Schema.h"
 #include "core/globalsModule.h"
@@ -107,6 +108,7 @@ private slots:
     void firstStartCreatesThenRepairs()
     {
         DateiverwaltungUa::loadPrefs();   // the default: the plain path of Wabo.rbd
+        m_ui->log.clear();                // (loading asks for a page format first)
         const QString file = DateiverwaltungUa::DBPfad;
         QVERIFY(!QFile::exists(file));
         m_logins << press;
@@ -122,8 +124,10 @@ private slots:
         QVERIFY(!globalsModule::WaboDb->hasColumn(QStringLiteral("KurseSch"), QStringLiteral("ID")));
         QCOMPARE(DateiverwaltungUa::DBPfad, QStringLiteral("sqlite:") + file);
         globalsModule::OrdnerSetzen();
-        QVERIFY(QFileInfo(m_home->file(QStringLiteral("Sicherungskopien"))).isDir());
-        QVERIFY(QFileInfo(m_home->file(QStringLiteral("Anmerkungen"))).isDir());
+        // The preference loading put the backup folder beside the home.
+        QCOMPARE(QDir::fromNativeSeparators(DateiverwaltungUa::SicherungsPfad), ProgramHome::beside(QStringLiteral("Sicherungskopien")));
+        QVERIFY(QFileInfo(DateiverwaltungUa::SicherungsPfad).isDir());
+        QVERIFY(QFileInfo(ProgramHome::beside(QStringLiteral("Anmerkungen"))).isDir());
         QVERIFY(prefs().contains(QStringLiteral("#DB sqlite:") + file));
         QVERIFY(prefs().contains(QStringLiteral("#Sichern ")));
 
@@ -140,7 +144,9 @@ private slots:
         DateiverwaltungUa::loadPrefs();
         QVERIFY(globalsModule::DBOeffne());
         QCOMPARE(dump(), second);
-        QVERIFY(m_ui->messages().isEmpty());
+        // Nothing but the preference loading's request for a page format.
+        for (const QString &m : m_ui->messages())
+            QVERIFY2(m.contains(QStringLiteral("Seitenformat")), qPrintable(m));
     }
 
     void decisions_data()

@@ -4,6 +4,9 @@
 #include "core/Sicherungskopie.h"
 #include "core/db/SQLManagement.h"
 #include "core/globalsModule.h"
+#include "core/db/Schema.h"
+
+#include "TestDatabases.h"
 
 #include "ScriptedUserInteraction.h"
 
@@ -164,7 +167,39 @@ private Q_SLOTS:
         QCOMPARE(backups(), (QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd"), QStringLiteral("Wabo.rbd")}));
     }
 
-    void serverDatabaseIsReportedNotFaked()
+    // A server database goes into a new SQLite file through the copy thread;
+    // the call waits for it and says whether it worked.
+    void serverDatabase_data()
+    {
+        QTest::addColumn<QString>("engine");
+        for (const QString &e : TestDatabases::engines())
+            if (e != QLatin1String("sqlite"))
+                QTest::newRow(qPrintable(e)) << e;
+    }
+    void serverDatabase()
+    {
+        QFETCH(QString, engine);
+        ScriptedUserInteraction ui;
+        QTemporaryDir dir;
+        auto f = TestDatabases::make(engine, dir);
+        if (!f)
+            QSKIP("server not available");
+        QVERIFY(globalsModule::DBNeu(*f->db));
+        QVERIFY(f->db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname) VALUES (?, ?, ?)"),
+                               {1, QStringLiteral("D'Angelo-Özdemir"), QStringLiteral("Ayşe")}));
+        globalsModule::WaboDb = std::shared_ptr<Database>(std::move(f->db));
+        DBPfad = f->url;
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(backups(), QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd")});
+        SqliteDBHandle h(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + QDir(m_backups).filePath(backups().first())));
+        QVERIFY(h.connect());
+        QCOMPARE(h.scalar(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = 1")).toString(), QStringLiteral("D'Angelo-Özdemir"));
+        QCOMPARE(h.tables().size(), 23);
+        globalsModule::WaboDb->close();
+        globalsModule::WaboDb.reset();
+    }
+
+    void serverDatabaseWithoutConnection()
     {
         ScriptedUserInteraction ui;
         DBPfad = QStringLiteral("postgre://localhost:5432/wabo");
@@ -174,5 +209,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSicherungskopie)
+QTEST_MAIN(TestSicherungskopie)
 #include "tst_sicherungskopie.moc"

@@ -7,9 +7,12 @@
 
 class TestHome {
 public:
-    TestHome() { ProgramHome::setPath(m_dir.path()); }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString &name) const { return m_dir.filePath(name); }
+    // The home is a folder inside the temporary one, so that what lies
+    // "beside the home" stays inside it too.
+    TestHome() { ProgramHome::setPath(m_dir.filePath(QStringLiteral("Wabo"))); }
+    QString path() const { return ProgramHome::path(); }
+    QString file(const QString &name) const { return ProgramHome::file(name); }
+    QString beside(const QString &name) const { return m_dir.filePath(name); }
 
 private:
     QTemporaryDir m_dir;

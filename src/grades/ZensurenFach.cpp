@@ -1,0 +1,386 @@
+#include "grades/ZensurenFach.h"
+
+#include "core/globalsModule.h"
+#include "grades/NotenDaten.h"
+#include "grades/Zensuren.h"
+#include "qualification/Pruefungen.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/Kurse.h"
+#include "schoolyear/Schuelerdat.h"
+
+#include <cmath>
+
+namespace Zensuren {
+
+namespace {
+
+bool istZweitesHalbjahr(const QString &stufe)
+{
+    return stufe.endsWith(QLatin1Char('2'));
+}
+
+QString erstesHalbjahr(const QString &stufe)
+{
+    return stufe.left(2) + QLatin1Char('1');
+}
+
+bool istAbschlussstufe(const QString &stufe)
+{
+    return stufe == QLatin1String("102") || (stufe == QLatin1String("092") && Jahrgaenge_Klassen::StS);
+}
+
+// A stored entry that is skipped as a component: target-different or "nb".
+bool ohneBewertung(const QString &note)
+{
+    return note.startsWith(QLatin1Char('*')) || gleich(note, QStringLiteral("nb"));
+}
+
+// Course kinds that begin with "K" (class lesson and level courses) form one
+// class; every other kind is its own.
+QString artKlasse(const QString &kursArt)
+{
+    return beginntMit(kursArt, QStringLiteral("K")) ? QStringLiteral("K") : kursArt.toUpper();
+}
+
+int ganzzahl(const QString &text)
+{
+    return int(std::trunc(zahlWert(text)));
+}
+
+QString fachCode(const QString &fach)
+{
+    return fach.size() > 3 ? Faechernamen::holeFachKuerzel(fach) : fach;
+}
+
+struct Komponente {
+    QString fach;
+    QString note;
+    QString stunden;
+    int halbjahre = 1;
+    QString klasse;
+};
+
+} // namespace
+
+QString HoleZusgefUNoteFach(int schNummer, const QString &stufe, const QString &fachArg)
+{
+    Database &db = globalsModule::db();
+    QString fach = fachCode(fachArg);
+    if (fach.isEmpty())
+        return QString();
+    if (Faechernamen::IstNebenfach(fach, schNummer))
+        fach = Faechernamen::HoleHauptfach(fach);
+
+    QStringList faecher;
+    Schuelerdat::SchFaecher(schNummer, faecher);
+
+    const bool hj2 = istZweitesHalbjahr(stufe);
+    const QString stufe1 = erstesHalbjahr(stufe);
+    QVector<Komponente> komponenten;
+
+    for (const QString &c : std::as_const(faecher)) {
+        if (!gleich(c, fach) && !gleich(Faechernamen::HoleHauptfach(c), fach))
+            continue;
+
+        // Half-years follow the subject: 2 when its year grades also cover a
+        // graded first half-year.
+        int halbjahre = 1;
+        if (Jahresnoten && hj2) {
+            const auto erste = NotenDaten::fachNoten(db, schNummer, stufe1, c);
+            if (!erste.isEmpty() && !erste.first().note.isEmpty() && !erste.first().note.startsWith(QLatin1Char('*')))
+                halbjahre = 2;
+        }
+
+        for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe, c)) {
+            const QString note = hj2 && !z.noteJahr.isEmpty() ? z.noteJahr : z.note;
+            if (ohneBewertung(note))
+                continue;
+            komponenten.append({c, note, Kurse::HoleWostu(c, z.kursArt, stufe), halbjahre, artKlasse(z.kursArt)});
+        }
+
+        if (hj2) {
+            for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe1, c)) {
+                if (ohneBewertung(z.note))
+                    continue;
+                const QString klasse = artKlasse(z.kursArt);
+                bool vorhanden = false;
+                for (const Komponente &k : std::as_const(komponenten)) {
+                    if (gleich(k.fach, c) && gleich(k.klasse, klasse))
+                        vorhanden = true;
+                }
+                if (!vorhanden)
+                    komponenten.append({c, z.note, Kurse::HoleWostu(c, z.kursArt, stufe1), 1, klasse});
+            }
+        }
+    }
+
+    if (komponenten.isEmpty())
+        return QString();
+    if (komponenten.size() == 1)
+        return Note_CodiertNachNote(komponenten.first().note);
+    for (int i = 0; i < 3 && i < komponenten.size(); ++i) {
+        if (gleich(komponenten.at(i).note.trimmed(), QStringLiteral("kB")))
+            return QStringLiteral("kB");
+    }
+
+    QString noten[4];
+    int stunden[4] = {0, 0, 0, 0};
+    int halbjahre[4] = {0, 0, 0, 0};
+    bool alleMitStunden = true;
+    for (int i = 0; i < 4 && i < komponenten.size(); ++i) {
+        noten[i] = Note_CodiertNachNote(komponenten.at(i).note);
+        stunden[i] = ganzzahl(komponenten.at(i).stunden);
+        halbjahre[i] = komponenten.at(i).halbjahre;
+        if (!noten[i].isEmpty() && stunden[i] == 0)
+            alleMitStunden = false;
+    }
+    int gewichte[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (noten[i].isEmpty())
+            continue;
+        gewichte[i] = alleMitStunden ? halbjahre[i] * stunden[i] : halbjahre[i];
+    }
+    return BerechneNotenSumme4(noten[0], noten[1], noten[2], noten[3], gewichte[0], gewichte[1], gewichte[2],
+                               gewichte[3]);
+}
+
+bool GNoten(int schNummer)
+{
+    const auto wert = NotenDaten::bla(globalsModule::db(), Jahrgaenge_Klassen::Jhrg, schNummer);
+    return wert && gleich(*wert, QStringLiteral("G"));
+}
+
+QString HolePrfNOte(int schNummer, const QString &stufe, const QString &fach, const QString &abschlussziel)
+{
+    const bool msaGy = gleich(abschlussziel, QStringLiteral("MSAGy"));
+    return NotenDaten::pruefungsnote(globalsModule::db(), Jahrgaenge_Klassen::Jhrg, schNummer, fach, stufe.left(2),
+                                     abschlussziel, msaGy);
+}
+
+QString HoleGNote(int schNummer, const QString &stufe, const QString &fachArg)
+{
+    const QString fach = fachCode(fachArg);
+    if (!istAbschlussstufe(stufe))
+        return HoleZusgefUNoteFach(schNummer, stufe, fach);
+    const QString ziel = Pruefungen::HoleAbschlZiel1(schNummer, stufe);
+    const QString jahr = HoleZusgefUNoteFach(schNummer, stufe, fach);
+    const QString pruef = HolePrfNOte(schNummer, stufe, fach, ziel);
+    return BildeGesamtnote(jahr, pruef, ziel);
+}
+
+QString HoleGNote1(int schNummer, const QString &stufe, const QString &fachArg, const QString &abschlussziel)
+{
+    const QString fach = fachCode(fachArg);
+    if (!istAbschlussstufe(stufe))
+        return HoleZusgefUNoteFach(schNummer, stufe, fach);
+    const QString jahr = HoleZusgefUNoteFach(schNummer, stufe, fach);
+    const QString pruef = HolePrfNOte(schNummer, stufe, fach, abschlussziel);
+    return BildeGesamtnote(jahr, pruef, abschlussziel);
+}
+
+void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, Notenmatrix &m, bool pruefung,
+                     const QStringList &faecher)
+{
+    Database &db = globalsModule::db();
+    if (!gleich(Faechernamen::HoleHauptfach(fach), fach)) {
+        m.set(0, 0, QStringLiteral("0"));
+        return;
+    }
+    const int hj = Jahrgaenge_Klassen::Hj;
+    const QString stufe1 = erstesHalbjahr(stufe);
+    int n = 0;
+
+    for (const QString &eintrag : faecher) {
+        const QString haupt = Faechernamen::HoleHauptfach(eintrag);
+        if (!gleich(eintrag, fach) && !gleich(haupt, fach))
+            continue;
+        if (!Faechernamen::ImZeugnis(eintrag))
+            continue;
+
+        for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe, eintrag, true)) {
+            ++n;
+            m.set(n, 0, haupt);
+            m.set(n, 1, eintrag);
+            m.set(n, 2, z.noteJahr.isEmpty() ? z.note : z.noteJahr);
+            m.set(n, 3, z.kursArt);
+            m.set(n, 4, Kurse::HoleWostu(eintrag, z.kursArt, stufe));
+            m.set(n, 5, QString::number(hj));
+            if (hj == 2) {
+                const auto erste = NotenDaten::noteFachKursart(db, schNummer, stufe1, eintrag, z.kursArt);
+                if (!erste || erste->isEmpty())
+                    m.set(n, 5, QStringLiteral("1"));
+                QString pruefNote;
+                if (pruefung) {
+                    const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
+                    if (!ziel.isEmpty())
+                        pruefNote = HolePrfNOte(schNummer, stufe, eintrag, ziel);
+                }
+                m.set(n, 8, pruefNote);
+            } else {
+                m.set(n, 8, QString());
+            }
+        }
+
+        if (hj == 2 && Jahresnoten) {
+            for (const NotenDaten::NotenZeile &z : NotenDaten::stufenNoten(db, schNummer, stufe1)) {
+                if (!gleich(z.fach, eintrag))
+                    continue;
+                const QString zHaupt = Faechernamen::HoleHauptfach(z.fach);
+                bool vorhanden = false;
+                for (int k = 0; k <= n; ++k) {
+                    if (gleich(m.at(k, 1), z.fach) && gleich(m.at(k, 0), zHaupt))
+                        vorhanden = true;
+                }
+                if (vorhanden)
+                    continue;
+                ++n;
+                m.set(n, 0, zHaupt);
+                m.set(n, 1, z.fach);
+                m.set(n, 2, z.note);
+                m.set(n, 3, z.kursArt);
+                const QString wostuFach = gleich(z.fach, zHaupt) ? fach : z.fach;
+                m.set(n, 4, Kurse::HoleWostu(wostuFach, z.kursArt, stufe1));
+                m.set(n, 5, QStringLiteral("1"));
+                for (int col = 6; col <= 10; ++col)
+                    m.set(n, col, QString());
+            }
+        }
+    }
+    m.set(0, 0, QString::number(n));
+}
+
+namespace {
+
+// Row 1 or a component row holds a grade that can be combined.
+bool bewertet(const QString &note)
+{
+    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, QStringLiteral("nb")) &&
+           !gleich(note, QStringLiteral("befreit"));
+}
+
+QString gUmschreiben(const QString &note, bool gNiveau)
+{
+    if (gNiveau && beginntMit(note, QStringLiteral("E4")))
+        return QStringLiteral("G1") + note.mid(2);
+    return note;
+}
+
+} // namespace
+
+QString ZusammengefUNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, bool pruefung)
+{
+    QStringList faecher;
+    Schuelerdat::SchFaecher(schNummer, faecher);
+    const bool gNiveau = GNoten(schNummer);
+    const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
+    Notenmatrix m(30, 11);
+    ZNotenLesenFach(schNummer, stufe, fach, m, pruefung, faecher);
+    const int n = ganzzahl(m.at(0, 0));
+
+    auto einzeln = [&]() -> QString {
+        const QString note = m.at(1, 2);
+        const QString pruef = m.at(1, 8);
+        if (!pruef.isEmpty() && !gleich(note, QStringLiteral("nb")))
+            return gUmschreiben(BildeGesamtnote(Note_CodiertNachNote(note), pruef, ziel), gNiveau);
+        return Note_CodiertNachNote(note);
+    };
+
+    if (n <= 1)
+        return einzeln();
+
+    if (m.at(1, 1).isEmpty() || !bewertet(m.at(1, 2)))
+        return m.at(1, 2);
+
+    int komponenten[3] = {1, 0, 0};
+    int anzahl = 1;
+    for (int j = 2; j <= n && anzahl < 3; ++j) {
+        if (!m.at(j, 0).isEmpty() && gleich(m.at(j, 0), m.at(1, 0)) && bewertet(m.at(j, 2)))
+            komponenten[anzahl++] = j;
+    }
+    if (anzahl == 1)
+        return einzeln();
+
+    QString g[4];
+    int h[4] = {0, 0, 0, 0};
+    int f[4] = {0, 0, 0, 0};
+    for (int i = 0; i < anzahl; ++i) {
+        const int row = komponenten[i];
+        g[i] = Note_CodiertNachNote(m.at(row, 2));
+        h[i] = ganzzahl(m.at(row, 4));
+        f[i] = ganzzahl(m.at(row, 5));
+    }
+    bool alleMitStunden = true;
+    for (int i = 0; i < anzahl; ++i) {
+        if (!g[i].isEmpty() && h[i] == 0)
+            alleMitStunden = false;
+    }
+    int w[4] = {0, 0, 0, 0};
+    for (int i = 0; i < anzahl; ++i) {
+        if (g[i].isEmpty())
+            w[i] = h[i];
+        else
+            w[i] = alleMitStunden ? h[i] * f[i] : f[i];
+    }
+    const QString kombiniert = BerechneNotenSumme4(g[0], g[1], g[2], QString(), w[0], w[1], w[2], 0);
+
+    QString pruef;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString p = m.at(komponenten[i], 8);
+        if (i == 0 || !p.isEmpty())
+            pruef = p;
+    }
+    const QString ergebnis = pruef.isEmpty() ? kombiniert : BildeGesamtnote(kombiniert, pruef, ziel);
+    return gUmschreiben(ergebnis, gNiveau);
+}
+
+QString HoleZeugnNoteMSAGy(int schNummer, const QString &fach)
+{
+    return NotenDaten::zeugnisnoteMSAGy(globalsModule::db(), Jahrgaenge_Klassen::Jhrg, schNummer, fach);
+}
+
+int BessereNote(QStringList &noten)
+{
+    while (noten.size() < 3)
+        noten.append(QString());
+    int wert[3] = {0, 0, 0};
+    for (int i = 1; i <= 2; ++i) {
+        QString t = noten.at(i);
+        if (t.endsWith(QLatin1Char('+')) || t.endsWith(QLatin1Char('-')))
+            t.chop(1);
+        t = Note_NoteNachCodiert(t);
+        noten[i] = t;
+        wert[i] = Note_CodiertNachWert(int(zahlWert(t)));
+    }
+    if (wert[1] < wert[2])
+        return 2;
+    if (wert[2] < wert[1])
+        return 1;
+    return 0;
+}
+
+QString ZeugnisnoteESA9_10(int schNummer, const QString &fach, bool &note9)
+{
+    Database &db = globalsModule::db();
+    if (!gleich(Pruefungen::HoleAbschlZiel(schNummer), QStringLiteral("ESA")))
+        return QString();
+    note9 = false;
+    if (!NotenDaten::abschlussPr9ESA(db, Jahrgaenge_Klassen::Jhrg, schNummer)) {
+        const QString stufe = Jahrgaenge_Klassen::stufe;
+        if (stufe == QLatin1String("102") || stufe == QLatin1String("092"))
+            return Note_NoteNachCodiert(HoleGNote(schNummer, stufe, fach));
+        return QString();
+    }
+    QStringList noten{QString(), QString(), QString(), QString()};
+    noten[1] = HoleGNote(schNummer, QStringLiteral("092"), fach);
+    if (!NotenDaten::pruefungESA10(db, Jahrgaenge_Klassen::Jhrg, schNummer, fach))
+        return Note_NoteNachCodiert(HoleGNote(schNummer, QStringLiteral("102"), fach));
+    noten[2] = HoleGNote(schNummer, QStringLiteral("102"), fach);
+    if (BessereNote(noten) == 1) {
+        note9 = true;
+        return noten.at(1);
+    }
+    return noten.at(2);
+}
+
+} // namespace Zensuren

@@ -1,0 +1,232 @@
+// The archive and insert commands of the year-group window and the backup
+// and restore of a server main database, on every engine of the run.
+
+#include "FixtureSchool.h"
+#include "RecordingProgressView.h"
+#include "ScriptedUserInteraction.h"
+#include "TestDatabases.h"
+
+#include "core/Jahrgangsarchiv.h"
+#include "core/globalsModule.h"
+#include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace SQLManagement;
+
+class TestJahrgangsarchiv : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_n = 0;
+
+    // A fresh main database of the engine with the current schema and a
+    // small generated school. The holder keeps a server database alive.
+    std::shared_ptr<Database> mainDb(const QString &engine, std::unique_ptr<TestDatabases::Fresh> &holder, bool fill = true)
+    {
+        holder = TestDatabases::make(engine, m_dir);
+        if (!holder)
+            return nullptr;
+        std::shared_ptr<Database> db(holder->db.release());
+        if (!globalsModule::createCurrentSchema(*db))
+            return nullptr;
+        if (fill) {
+            FixtureSchool::Options o;
+            o.students = 24;
+            o.halfYears = 2;
+            FixtureSchool::fill(*db, o);
+        }
+        return db;
+    }
+
+    static QMap<QString, int> counts(Database &db)
+    {
+        QMap<QString, int> out;
+        for (const Schema::Table &t : Schema::currentTables())
+            out[t.name] = int(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + t.name).toLongLong());
+        return out;
+    }
+
+    static int count(Database &db, const QString &sql, const QVariantList &p = {})
+    {
+        return int(db.scalar(sql, p).toLongLong());
+    }
+
+    QString newFile() { return m_dir.filePath(QStringLiteral("f%1.rbd").arg(++m_n)); }
+
+    static void skipOrFail(const QString &engine)
+    {
+        if (engine == QLatin1String("sqlite") || TestDatabases::serversRequired())
+            QFAIL("database not available");
+        QSKIP("server not available");
+    }
+
+private Q_SLOTS:
+    void cleanup() { globalsModule::WaboDb.reset(); }
+
+    void engines_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+
+    // Every row of every table into a new SQLite file, and back.
+    void backupAndRestore_data() { engines_data(); }
+    void backupAndRestore()
+    {
+        QFETCH(QString, engine);
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(engine, holder);
+        if (!main)
+            skipOrFail(engine);
+        // A table of someone else in the same database is left alone.
+        QVERIFY(main->execute(QStringLiteral("CREATE TABLE Fremd (Nr %1)").arg(engineColumnType(main->kind(), QStringLiteral("Integer")))));
+        QVERIFY(main->execute(QStringLiteral("INSERT INTO Fremd (Nr) VALUES (1)")));
+        const auto before = counts(*main);
+        QVERIFY(before.value(QStringLiteral("NotenSch")) > 0);
+
+        const QString file = newFile();
+        auto view = std::make_shared<RecordingProgressView>();
+        QVERIFY(globalsModule::startServerBackup(main, file, view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
+        QCOMPARE(view->messages(), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        {
+            SqliteDBHandle backup(makeConnectID(QStringLiteral("sqlite:") + file));
+            QVERIFY(backup.connect());
+            QCOMPARE(counts(backup), before);
+            QVERIFY(!backup.hasTable(QStringLiteral("Fremd")));
+        }
+
+        QVERIFY(main->execute(QStringLiteral("DELETE FROM NotenSch")));
+        QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler")));
+        auto back = std::make_shared<RecordingProgressView>();
+        QVERIFY(globalsModule::startServerRestore(main, file, back));
+        QTRY_VERIFY_WITH_TIMEOUT(back->isFinished(), 60000);
+        QCOMPARE(back->messages(), QStringList());
+        QCOMPARE(counts(*main), before);
+        QCOMPARE(count(*main, QStringLiteral("SELECT COUNT(*) FROM Fremd")), 1);
+        QVERIFY(sui.messages().isEmpty());
+        QTRY_VERIFY(main.use_count() == 1);
+        main->close();
+    }
+
+    // A table that does not arrive whole leaves no backup file behind.
+    void incompleteBackupIsNotKept()
+    {
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(QStringLiteral("sqlite"), holder);
+        QVERIFY(main);
+        QVERIFY(main->execute(QStringLiteral("ALTER TABLE Lehrer ADD COLUMN Alt VarChar(10)")));
+        const QString file = newFile();
+        auto view = std::make_shared<RecordingProgressView>();
+        QVERIFY(globalsModule::startServerBackup(main, file, view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
+        QCOMPARE(view->messages().size(), 2);
+        QVERIFY(view->messages().last().contains(QStringLiteral("unvollständig")));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+    }
+
+    void restoreRefusesIncompleteBackup()
+    {
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(QStringLiteral("sqlite"), holder);
+        QVERIFY(main);
+        const auto before = counts(*main);
+        const QString file = newFile();
+        {
+            SqliteDBHandle f(makeConnectID(QStringLiteral("sqlite:") + file), true);
+            QVERIFY(f.connect());
+            QVERIFY(globalsModule::createCurrentSchema(f));
+            QVERIFY(f.execute(QStringLiteral("DROP TABLE Vermerke")));
+        }
+        QVERIFY(!globalsModule::startServerRestore(main, file));
+        QVERIFY(sui.lastMessage().contains(QStringLiteral("Vermerke")));
+        QCOMPARE(counts(*main), before);
+        QVERIFY(!globalsModule::startServerRestore(main, m_dir.filePath(QStringLiteral("fehlt.rbd"))));
+        QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
+    }
+
+    // Archive a year group and insert it into a database that lacks it.
+    void archiveAndInsert_data() { engines_data(); }
+    void archiveAndInsert()
+    {
+        QFETCH(QString, engine);
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder, targetHolder;
+        auto main = mainDb(engine, holder);
+        if (!main)
+            skipOrFail(engine);
+        const QString jg = main->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY JahrgNummer")).toString();
+        const int students = count(*main, QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = ?"), {jg});
+        const int grades = count(*main, QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)"), {jg});
+        const int members = count(*main, QStringLiteral("SELECT COUNT(*) FROM KurseSch k JOIN Kurse c ON c.KursNummer = k.KursNummer WHERE k.Jahrgang = ? AND c.Jahrgang = ?"), {jg, jg});
+        QVERIFY(students > 0 && grades > 0 && members > 0);
+
+        globalsModule::WaboDb = main;
+        const QString folder = m_dir.filePath(QStringLiteral("archiv-%1").arg(engine));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder);
+        QVERIFY2(!file.isEmpty(), qPrintable(sui.lastMessage()));
+        QCOMPARE(QFileInfo(file).fileName(), globalsModule::archiveFileName(QStringLiteral("STW"), jg));
+
+        auto target = mainDb(QStringLiteral("sqlite"), targetHolder, false);
+        QVERIFY(target->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Jahrgang) VALUES (1000, 'X', 'alt')")));
+        QVERIFY(target->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang) VALUES (70, 'alt')")));
+        globalsModule::WaboDb = target;
+        QVERIFY2(globalsModule::JahrgangEinfuegen(*target, file), qPrintable(sui.lastMessage()));
+        QCOMPARE(count(*target, QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = ?"), {jg}), students);
+        QCOMPARE(count(*target, QStringLiteral("SELECT MIN(SchNummer) FROM Schueler WHERE Jahrgang = ?"), {jg}), 1001);
+        QCOMPARE(count(*target, QStringLiteral("SELECT MIN(KursNummer) FROM Kurse WHERE Jahrgang = ?"), {jg}), 71);
+        QCOMPARE(count(*target, QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer > 1000")), grades);
+        QCOMPARE(count(*target, QStringLiteral("SELECT COUNT(*) FROM KurseSch k JOIN Kurse c ON c.KursNummer = k.KursNummer WHERE k.SchNummer > 1000 AND c.Jahrgang = ?"), {jg}),
+                 members);
+        // A second insert is refused and changes nothing.
+        QVERIFY(!globalsModule::JahrgangEinfuegen(*target, file));
+        QVERIFY(sui.lastMessage().startsWith(QStringLiteral("Den Jahrgang gibt es in ")));
+        QCOMPARE(count(*target, QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = ?"), {jg}), students);
+        main->close();
+    }
+
+    void insertFromNoDatabase()
+    {
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(QStringLiteral("sqlite"), holder, false);
+        const QString junk = newFile();
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keine Datenbank, nur Text");
+        f.close();
+        QVERIFY(!globalsModule::JahrgangEinfuegen(*main, junk));
+        QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
+    }
+
+    void archiveFileName_data()
+    {
+        QTest::addColumn<QString>("kurz");
+        QTest::addColumn<QString>("jahrgang");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "STW" << "2018" << "STW-2018.rbd";
+        QTest::newRow("apostrophe") << "GyO" << "D'Arc 5" << "GyO-D'Arc 5.rbd";
+        QTest::newRow("folders") << "../.." << "a/b\\c" << "_..-a_b_c.rbd";
+        QTest::newRow("hidden") << ".." << "x" << "-x.rbd";
+    }
+    void archiveFileName()
+    {
+        QFETCH(QString, kurz);
+        QFETCH(QString, jahrgang);
+        QFETCH(QString, name);
+        QCOMPARE(globalsModule::archiveFileName(kurz, jahrgang), name);
+    }
+};
+
+QTEST_MAIN(TestJahrgangsarchiv)
+#include "tst_jahrgangsarchiv.moc"
