@@ -1,130 +1,141 @@
 #include "controls/GradientBox.h"
 
-#include <QLinearGradient>
+#include "controls/sbExtendsGraphics.h"
+#include "printing/Druck.h"
+
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
-GradientBox::GradientBox(QWidget *parent) : QWidget(parent)
+using namespace sbExtendsGraphics;
+
+GradientBox::GradientBox(QWidget *parent)
+    : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
 }
 
 void GradientBox::setText(const QString &text)
 {
-    m_text = text;
+    mText = text;
     update();
 }
 
 void GradientBox::setDefaultFill(int fill)
 {
-    m_defaultFill = fill;
+    mDefaultFill = fill;
     update();
 }
 
-void GradientBox::setTextColor(const QColor &c)
+std::pair<QRgb, QRgb> GradientBox::GetColors(int defaultFill, QRgb color1, QRgb color2)
 {
-    TextColor = c;
-    update();
-}
-
-void GradientBox::colors(QColor *a, QColor *b) const
-{
-    static const QRgb presets[11][2] = {
-        {0, 0},
-        {0x000000, 0x999999}, {0x666666, 0xCCCCCC}, {0xFF0000, 0xFF8000}, {0x408000, 0x66FF66},
-        {0xFFFF00, 0xFFFFCE}, {0x800080, 0xFF6FCF}, {0x0000FF, 0x66CCFF}, {0x66CCFF, 0xDCF1FF},
-        {0x66FF66, 0xB6FF95}, {0xFF5E49, 0xFFB966},
-    };
-    if (m_defaultFill == 0) {
-        *a = Color1;
-        *b = Color2;
-    } else if (m_defaultFill > 0 && m_defaultFill <= 10) {
-        *a = QColor(presets[m_defaultFill][0]);
-        *b = QColor(presets[m_defaultFill][1]);
-    } else {
-        *a = *b = QColor(0, 0, 0);
+    switch (defaultFill) {
+    case 0: return {color1, color2};
+    case 1: return {0x000000, 0x999999};
+    case 2: return {0x666666, 0xCCCCCC};
+    case 3: return {0xFF0000, 0xFF8000};
+    case 4: return {0x408000, 0x66FF66};
+    case 5: return {0xFFFF00, 0xFFFFCE};
+    case 6: return {0x800080, 0xFF6FCF};
+    case 7: return {0x0000FF, 0x66CCFF};
+    case 8: return {0x66CCFF, 0xDCF1FF};
+    case 9: return {0x66FF66, 0xB6FF95};
+    case 10: return {0xFF5E49, 0xFFB966};
+    default: return {0x000000, 0x000000};
     }
+}
+
+std::pair<QRgb, QRgb> GradientBox::GetStatusColors(std::pair<QRgb, QRgb> colors, bool enter, bool down)
+{
+    if (down)
+        return {ColorOpposite(colors.first), ColorOpposite(colors.second)};
+    if (enter)
+        return {colors.second, colors.first};
+    return colors;
 }
 
 void GradientBox::paintEvent(QPaintEvent *)
 {
-    QColor a, b;
-    colors(&a, &b);
-    if (m_down) {
-        a = QColor(255 - a.red(), 255 - a.green(), 255 - a.blue());
-        b = QColor(255 - b.red(), 255 - b.green(), 255 - b.blue());
-    } else if (m_enter) {
-        std::swap(a, b);
-    }
-    QPainter p(this);
-    const int w = width(), h = height();
-    auto gradient = [this](const QRect &r, const QColor &from, const QColor &to) -> QBrush {
-        if (FillOrientation != 0 && FillOrientation != 1)
-            return QBrush(from);
-        QLinearGradient g(r.topLeft(), FillOrientation == 0 ? r.bottomLeft() : r.topRight());
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return QBrush(g);
-    };
-    if (BoxType == 0) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(a);
-        p.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
-        p.setPen(b);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(3.5, 3.5, w - 7, h - 7));
-        if (w > 10 && h > 10) {
-            const QRect inner(5, 5, w - 10, h - 10);
-            p.fillRect(inner, gradient(inner, a, b));
+    QPainter g(this);
+    const auto [a, b] = GetStatusColors(GetColors(mDefaultFill, Color1, Color2), mEnter, mDown);
+    if (BoxType == 0)
+        PaintRoundBox(g, a, b);
+    else if (BoxType == 1)
+        PaintBox(g, a, b);
+    PaintText(g);
+    Q_EMIT Paint(&g);
+}
+
+void GradientBox::PaintRoundBox(QPainter &g, QRgb a, QRgb b)
+{
+    const int w = width();
+    const int h = height();
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(a));
+    g.drawRoundedRect(QRectF(0, 0, w, h), 5, 5);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QColor(b));
+    g.drawRect(3, 3, w - 6 - 1, h - 6 - 1);
+    // The inner picture; a box of 10 pixels or less has no room for it.
+    if (w > 10 && h > 10) {
+        QImage inner(w - 10, h - 10, QImage::Format_RGB32);
+        inner.fill(QColor(a));
+        {
+            QPainter pg(&inner);
+            GradientFill(pg, inner.width(), inner.height(), FillOrientation, a, b);
         }
-    } else if (BoxType == 1) {
-        p.fillRect(rect(), gradient(rect(), a, b));
-        p.setPen(QPen(a, 2));
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-        p.setPen(b);
-        p.drawRect(QRect(2, 2, w - 5, h - 5));
+        g.drawImage(5, 5, inner);
     }
-    QFont f = font();
-    if (!TextFont.isEmpty() && TextFont != QLatin1String("System"))
-        f.setFamily(TextFont);
+}
+
+void GradientBox::PaintBox(QPainter &g, QRgb a, QRgb b)
+{
+    const int w = width();
+    const int h = height();
+    GradientFill(g, w, h, FillOrientation, a, b);
+    g.setBrush(Qt::NoBrush);
+    g.setPen(QPen(QColor(a), 2));
+    g.drawRect(0, 0, w, h);
+    g.setPen(QPen(QColor(b), Druck::PenW));
+    g.drawRect(2, 2, w - 4, h - 4);
+}
+
+void GradientBox::PaintText(QPainter &g)
+{
+    QFont f(TextFont);
     if (TextSize > 0)
         f.setPointSize(TextSize);
-    p.setFont(f);
-    p.setPen(TextColor);
-    const QString shown = p.fontMetrics().elidedText(m_text, Qt::ElideRight, std::max(0, w - 20));
-    const int tw = p.fontMetrics().horizontalAdvance(shown);
-    const int x = std::max(10, (w - tw) / 2);
-    p.drawText(QRect(x, 0, w - x, h), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    g.setFont(f);
+    g.setPen(QColor(TextColor));
+    WriteString(g, width(), height(), mText, 1, 10);
 }
 
 void GradientBox::enterEvent(QEnterEvent *)
 {
-    m_enter = true;
-    m_down = false;
+    mEnter = true;
+    mDown = false;
     update();
 }
 
 void GradientBox::leaveEvent(QEvent *)
 {
-    m_enter = false;
-    m_down = false;
+    mEnter = false;
+    mDown = false;
     update();
 }
 
 void GradientBox::mousePressEvent(QMouseEvent *)
 {
-    m_enter = false;
-    m_down = true;
+    mEnter = false;
+    mDown = true;
     update();
 }
 
 void GradientBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_enter = true;
-    m_down = false;
+    mEnter = true;
+    mDown = false;
     update();
-    const QPoint pos = event->position().toPoint();
-    Q_EMIT Click(pos.x(), pos.y());
+    const QPoint p = event->position().toPoint();
+    Q_EMIT Click(p.x(), p.y());
 }

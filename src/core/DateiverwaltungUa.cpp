@@ -28,6 +28,8 @@ QString DBPfad;
 QString SicherungsPfad;
 QString AnmOrdnerPfad;
 QString AnmOrdner;
+QStringList KompFiles;
+QString KompFolder;
 QList<directiveClass> gDirectives;
 
 namespace {

@@ -27,6 +27,15 @@ extern QString SicherungsPfad;    // backup folder (key Sichern); may be empty
 extern QString AnmOrdnerPfad;     // remarks folder (key AnmOrdner)
 extern QString AnmOrdner;         // the folder of the remark files; empty = none
 
+// The competence grids that suit the working class level, in display
+// order, and the grid folder last looked up.
+extern QStringList KompFiles;
+extern QString KompFolder;
+
+// Saves a picture of the window as a JPEG file chosen by the user (the
+// window's title proposed as the name); nothing without a window.
+void Screenshot(QWidget *window);
+
 // One key line of the preference file with its continuation lines.
 struct directiveClass {
     QString name;   // the key, lower case

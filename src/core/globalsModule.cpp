@@ -15,6 +15,7 @@ bool UpdateSuchen = false;
 QString Schuljahrbeg;
 QString zeiten;
 QString Schulform2;
+bool archiv2 = false;
 
 Database &db()
 {

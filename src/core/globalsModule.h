@@ -35,6 +35,9 @@ extern QString zeiten;
 // The school form of the working year group ("StS" or "Gy").
 extern QString Schulform2;
 
+// The student window shows the archived copy of the year group.
+extern bool archiv2;
+
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
 

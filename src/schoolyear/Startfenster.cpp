@@ -91,9 +91,9 @@ void Startfenster::buildGrid()
             cell->setText(QString::fromUtf8(cellText[c]));
             cell->TextFont = QStringLiteral("System");
             cell->TextSize = 0;
-            cell->TextColor = QColor(QRgb(0x000000));
-            cell->Color1 = QColor(QRgb(0x666666));
-            cell->Color2 = QColor(QRgb(0xCCCCCC));
+            cell->TextColor = 0x000000;
+            cell->Color1 = 0x666666;
+            cell->Color2 = 0xCCCCCC;
             cell->BoxType = 0;
             cell->FillOrientation = 0;
             cell->setDefaultFill(cellFill[c]);
@@ -197,7 +197,8 @@ void Startfenster::Event_Open()
         if (hj == 1 || hj == 2) {
             for (int r = 1; r <= 6; ++r) {
                 m_sem[r - 1][hj]->setDefaultFill(7);
-                m_sem[r - 1][hj]->setTextColor(QColor(QRgb(0xFFFFFF)));
+                m_sem[r - 1][hj]->TextColor = 0xFFFFFF;
+                m_sem[r - 1][hj]->update();
             }
         }
         for (int r = 0; r < 6; ++r) {

@@ -175,10 +175,14 @@ private Q_SLOTS:
         for (const QString &e : TestDatabases::engines())
             if (e != QLatin1String("sqlite"))
                 QTest::newRow(qPrintable(e)) << e;
+        if (TestDatabases::engines().size() == 1)
+            QTest::newRow("no server") << QString();
     }
     void serverDatabase()
     {
         QFETCH(QString, engine);
+        if (engine.isEmpty())
+            QSKIP("no database server in this run");
         ScriptedUserInteraction ui;
         QTemporaryDir dir;
         auto f = TestDatabases::make(engine, dir);

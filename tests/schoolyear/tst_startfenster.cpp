@@ -62,10 +62,10 @@ void TestStartfenster::layoutVorDemOeffnen()
     QCOMPARE(w.wahl(4, 0)->geometry(), QRect(125, 123, 56, 32));
     QCOMPARE(QRect(w.Sem(3, 3)->mapTo(&w, QPoint(0, 0)), w.Sem(3, 3)->size()), QRect(331, 97, 48, 26));
     QCOMPARE(QRect(w.Sem(6, 0)->mapTo(&w, QPoint(0, 0)), w.Sem(6, 0)->size()), QRect(129, 196, 48, 26));
-    QCOMPARE(w.Sem(2, 0)->text(), QStringLiteral("2. Hj"));
-    QCOMPARE(w.Sem(2, 1)->text(), QStringLiteral("1. Hj"));
-    QCOMPARE(w.Sem(2, 1)->defaultFill(), 8);
-    QCOMPARE(w.Sem(2, 3)->defaultFill(), 2);
+    QCOMPARE(w.Sem(2, 0)->Text(), QStringLiteral("2. Hj"));
+    QCOMPARE(w.Sem(2, 1)->Text(), QStringLiteral("1. Hj"));
+    QCOMPARE(w.Sem(2, 1)->DefaultFill(), 8);
+    QCOMPARE(w.Sem(2, 3)->DefaultFill(), 2);
     for (int r = 1; r <= 6; ++r)
         for (int c = 0; c <= 3; ++c) {
             QCOMPARE(w.wahl(r, c)->fillColor(), QColor(QRgb(0xFF0000)));
@@ -119,10 +119,10 @@ void TestStartfenster::oeffnenZeigtJahrgaenge()
     }
     QVERIFY(!w.ctl(QStringLiteral("Label4"))->isHidden());   // level labels stay
     for (int r : {1, 3, 5}) {
-        QCOMPARE(w.Sem(r, 2)->defaultFill(), 7);
+        QCOMPARE(w.Sem(r, 2)->DefaultFill(), 7);
         QCOMPARE(w.Sem(r, 2)->TextColor, QColor(QRgb(0xFFFFFF)));
-        QCOMPARE(w.Sem(r, 1)->defaultFill(), 8);
-        QCOMPARE(w.Sem(r, 0)->defaultFill(), 2);
+        QCOMPARE(w.Sem(r, 1)->DefaultFill(), 8);
+        QCOMPARE(w.Sem(r, 0)->DefaultFill(), 2);
     }
     QCOMPARE(redFrames(w), 0);
     QCOMPARE(w.wahl(1, 1)->fillColor(), QColor(QRgb(Startfenster::Neutral)));
@@ -205,7 +205,7 @@ void TestStartfenster::elfJahrgaenge()
     for (int i = 0; i <= 4; ++i)
         QVERIFY(!w.Jhrgang(i)->text().isEmpty());
     QVERIFY(w.Jhrgang(5)->text().isEmpty());
-    QCOMPARE(w.Sem(1, 1)->defaultFill(), 7);
+    QCOMPARE(w.Sem(1, 1)->DefaultFill(), 7);
     QCOMPARE(w.wahl(1, 1)->fillColor(), QColor(QRgb(Startfenster::Neutral)));
 }
 

@@ -1,0 +1,88 @@
+#include "controls/sbExtendsGraphics.h"
+
+#include <QFontMetrics>
+
+namespace sbExtendsGraphics {
+
+QVector<int> CalcStep(int start, int end, int count)
+{
+    QVector<int> table;
+    if (count > 0) {
+        table.reserve(count + 1);
+        const double step = double(start - end) / double(count);
+        double x = double(start);
+        for (int i = 0; i < count; ++i) {
+            table.append(int(x));
+            x -= step;
+        }
+    }
+    table.append(end);
+    return table;
+}
+
+QVector<QRgb> GradientColors(int orientation, int width, int height, QRgb c1, QRgb c2)
+{
+    int count = 0;
+    if (orientation == 0)
+        count = height + 1;
+    else if (orientation == 1)
+        count = width + 1;
+    QVector<QRgb> out;
+    if (count <= 0)
+        return out;
+    const QVector<int> r = CalcStep(qRed(c1), qRed(c2), count);
+    const QVector<int> gr = CalcStep(qGreen(c1), qGreen(c2), count);
+    const QVector<int> b = CalcStep(qBlue(c1), qBlue(c2), count);
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(qRgb(r[i], gr[i], b[i]));
+    return out;
+}
+
+void GradientFill(QPainter &g, int width, int height, int orientation, QRgb c1, QRgb c2)
+{
+    const QVector<QRgb> lines = GradientColors(orientation, width, height, c1, c2);
+    if (lines.isEmpty())
+        return;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < lines.size(); ++i) {
+        g.setPen(QPen(QColor(lines[i]), 1));
+        if (orientation == 0)
+            g.drawLine(0, i, width, i);
+        else
+            g.drawLine(i, 0, i, height);
+    }
+    g.restore();
+}
+
+int WriteStringX(int width, int sw, int alignment, int margin)
+{
+    switch (alignment) {
+    case 0:
+        return margin;
+    case 1:
+        return qMax(int((width - sw) / 2.0), margin);
+    case 2:
+        return qMax(int(double(width - margin - sw)), margin);
+    default:
+        return 0;
+    }
+}
+
+void WriteString(QPainter &g, int width, int height, const QString &text, int alignment, int margin)
+{
+    const QFontMetrics fm(g.font());
+    const int y = int(fm.ascent() + (height - fm.height()) / 2.0);
+    const int available = qMax(0, width - 2 * margin);
+    const QString shown = fm.elidedText(text, Qt::ElideRight, available);
+    const int x = WriteStringX(width, fm.horizontalAdvance(shown), alignment, margin);
+    g.drawText(x, y, shown);
+}
+
+QRgb ColorOpposite(QRgb c)
+{
+    return qRgb(255 - qRed(c), 255 - qGreen(c), 255 - qBlue(c));
+}
+
+} // namespace sbExtendsGraphics

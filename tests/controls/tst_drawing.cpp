@@ -1,0 +1,187 @@
+// What the controls draw and how they follow their list boxes.
+#include "controls/AutoButton.h"
+#include "controls/Autolistbox.h"
+#include "controls/GradientBox.h"
+#include "controls/ListBoxHeader.h"
+#include "controls/SelectCellLB.h"
+#include "controls/class_iOS_Button.h"
+#include "controls/imSplitter.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+class TstDrawing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void derivedPictures()
+    {
+        QImage src(2, 2, QImage::Format_ARGB32);
+        src.setPixel(0, 0, qRgb(255, 255, 255));
+        src.setPixel(1, 0, qRgb(254, 255, 255));
+        src.setPixel(0, 1, QColor::fromHsvF(0.5f, 0.5f, 0.9f).rgb());
+        src.setPixel(1, 1, qRgb(10, 10, 10));
+        const QImage pressed = AutoButton::makePressedIcon(src, QSize(3, 2));
+        const QImage disabled = AutoButton::makeDisabledIcon(src, QSize(3, 2));
+        QCOMPARE(pressed.size(), QSize(3, 2));
+        QCOMPARE(qAlpha(pressed.pixel(0, 0)), 0);            // white: transparent
+        QCOMPARE(qAlpha(pressed.pixel(2, 0)), 0);            // beyond the source: white
+        QVERIFY(qAlpha(pressed.pixel(1, 0)) == 255 && qRed(pressed.pixel(1, 0)) < 254);
+        float h, s, v;
+        QColor(pressed.pixel(0, 1)).getHsvF(&h, &s, &v);
+        QVERIFY(qAbs(v - 0.7f) < 0.01f);
+        QVERIFY(qAbs(h - 0.5f) < 0.01f);
+        QCOMPARE(QColor(pressed.pixel(1, 1)).value(), 0);   // below 0.2: black
+        QCOMPARE(qAlpha(disabled.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(disabled.pixel(1, 0)), 130);
+        QCOMPARE(qAlpha(disabled.pixel(1, 1)), 130);
+    }
+
+    void gradientBoxPaint()
+    {
+        GradientBox box;
+        box.resize(48, 26);
+        box.setDefaultFill(2);
+        box.setText(QString());
+        QSignalSpy painted(&box, &GradientBox::Paint);
+        const QImage img = box.grab().toImage();
+        QCOMPARE(painted.count(), 1);
+        QCOMPARE(QColor(img.pixel(24, 5)).rgb() & 0xFFFFFF, 0x666666u);   // first gradient line in colour A
+        QCOMPARE(QColor(img.pixel(24, 3)).rgb() & 0xFFFFFF, 0xCCCCCCu);   // inner frame in colour B
+        QCOMPARE(QColor(img.pixel(24, 1)).rgb() & 0xFFFFFF, 0x666666u);   // the box in colour A
+        QVERIFY(qRed(img.pixel(24, 20)) > 0xB0);                          // towards colour B at the bottom
+    }
+
+    void gradientBoxClickOutside()
+    {
+        GradientBox box;
+        box.resize(48, 26);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy clicks(&box, &GradientBox::Click);
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(box.isDown());
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(80, 40));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 80);
+        QVERIFY(box.isHover() && !box.isDown());
+    }
+
+    void iosButton()
+    {
+        class_iOS_Button b;
+        b.resize(120, 22);
+        b.Initialize(11, QStringLiteral("Klasse"), false, 0x000000, 0x0000FF);
+        QSignalSpy changed(&b, &class_iOS_Button::ValueChanged);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(500, 5));   // outside still flips
+        QVERIFY(b.Value());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(b.pictureName(), QStringLiteral("ButtonQuadrChecked.png"));
+        b.setValue(false);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(b.captionX(), 22);
+        b.xtext = 12;
+        QCOMPARE(b.captionX(), 24);
+        b.xradio = true;
+        QCOMPARE(b.captionX(), 22);
+        QCOMPARE(b.pictureName(), QStringLiteral("round2.png"));
+    }
+
+    void headerFollowsList()
+    {
+        QWidget window;
+        QTableWidget list(3, 3, &window);
+        list.setGeometry(10, 36, 300, 200);
+        list.verticalHeader()->setDefaultSectionSize(26);
+        list.horizontalHeader()->setMinimumSectionSize(0);
+        list.setColumnWidth(0, 180);
+        list.setColumnWidth(1, 8);
+        list.setColumnWidth(2, 60);
+        ListBoxHeader3 header(&window);
+        header.setGeometry(1, 2, 3, 4);
+        header.grab();
+        QCOMPARE(header.geometry(), QRect(1, 2, 3, 4));   // not attached: keeps its place
+        header.Attach_to_Listbox(&list);
+        header.Add_Header(QStringLiteral("Name"));
+        header.Add_Header(QStringLiteral(" "));
+        header.Add_Header(QStringLiteral("Endnote"));
+        header.grab();
+        QCOMPARE(header.height(), 26);
+        QCOMPARE(header.y(), 11);
+        QCOMPARE(header.x(), 10);
+        QCOMPARE(header.width(), 300);
+        QCOMPARE(header.columnWidths(), (QVector<int>{180, 8, 60}));
+        const QImage img = header.grab().toImage();
+        QCOMPARE(QColor(img.pixel(180, 12)), QColor(195, 195, 195));
+        QCOMPARE(QColor(img.pixel(188, 12)), QColor(195, 195, 195));
+
+        // A header one pixel high paints without failing.
+        list.verticalHeader()->setMinimumSectionSize(1);
+        list.verticalHeader()->setDefaultSectionSize(1);
+        header.grab();
+        QCOMPARE(header.height(), 1);
+    }
+
+    void autolistbox()
+    {
+        Autolistbox list;
+        list.setColumnCount(3);
+        list.setRowCount(3);
+        const char *rows[3][2] = {{"Cramer", "Anna"}, {"Abel", "Carla"}, {"Berg", "Bea"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                list.setItem(r, c + 1, new QTableWidgetItem(QString::fromLatin1(rows[r][c])));
+        QCOMPARE(list.rowColor(0), Autolistbox::EvenRow);
+        QCOMPARE(list.rowColor(1), Autolistbox::OddRow);
+        QCOMPARE(list.rowsToRepaint(0), (QList<int>{0, 1, 2}));
+        QVERIFY(list.rowsToRepaint(5).isEmpty());
+        list.HeaderPressed(2);
+        QCOMPARE(list.item(0, 2)->text(), QStringLiteral("Anna"));
+        list.HeaderPressed(1);
+        QCOMPARE(list.item(0, 1)->text(), QStringLiteral("Abel"));
+    }
+
+    void selectCell()
+    {
+        SelectCellLB strip;
+        strip.fillLetters();
+        QCOMPARE(strip.item(1, 0)->text(), QStringLiteral("N"));
+        QCOMPARE(strip.SelectedRow, -1);
+        QSignalSpy clicks(&strip, &SelectCellLB::CellClick);
+        Q_EMIT strip.cellClicked(0, 3);
+        Q_EMIT strip.cellClicked(0, 3);
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(strip.SelectedRow, 0);
+        QCOMPARE(strip.SelectedColumn, 3);
+        QVERIFY(strip.selectedItems().isEmpty());
+        strip.open();
+        QCOMPARE(strip.SelectedColumn, -1);
+    }
+
+    void splitterPaintsAndMovesLists()
+    {
+        QWidget window;
+        window.resize(997, 600);
+        QWidget left(&window), right(&window);
+        left.setGeometry(0, 0, 100, 500);
+        right.setGeometry(110, 0, 200, 500);
+        imSplitter bar(&window);
+        bar.setGeometry(100, 0, 10, 584);
+        bar.AddControl(&left, true);
+        bar.AddControl(&right, false);
+        bar.open();
+        bar.MoveSplitter(30, 0);
+        QCOMPARE(bar.x(), 130);
+        QCOMPARE(left.width(), 130);
+        QCOMPARE(right.geometry(), QRect(140, 0, 170, 500));
+        const QImage img = bar.grab().toImage();
+        QCOMPARE(QColor(img.pixel(5, 100)), QColor(0xD6, 0xD8, 0xD8));
+        QCOMPARE(QColor(img.pixel(5, 277)), QColor(0xFF, 0, 0));   // middle dot at x 4..7, y 276..279
+    }
+};
+
+QTEST_MAIN(TstDrawing)
+#include "tst_drawing.moc"
