@@ -1,6 +1,6 @@
 #include "printing/Ausdrucke.h"
 
-#include "controls/MenueListboxPopup.h"
+#include "schoolyear/MenueListboxPopup.h"
 #include "core/Clock.h"
 #include "core/Lehrername.h"
 #include "core/ShortDate.h"
@@ -80,14 +80,14 @@ QVector<TeilnehmerZeile> teilnehmerZeilen(int kursNummer, const QString &fach)
     if (!rs.isValid() || rs.eof())
         return out;
     QStringList names;
-    QVector<int> numbers;
+    QList<qint64> numbers;
     MenueListboxPopup::SortiereSchueler1(rs, names, numbers);
 
     const QString stufe = Jahrgaenge_Klassen::stufe;
     // The certificate column of the stage; only a known stage names a column.
     const QString attColumn = stageCodes().contains(stufe) ? QStringLiteral("Att") + stufe : QString();
 
-    for (int nr : numbers) {
+    for (const qint64 nr : numbers) {
         TeilnehmerZeile z;
         z.schNummer = nr;
         const QString display = Schuelerdat::Schuelername2(nr);

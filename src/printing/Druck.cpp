@@ -4,7 +4,7 @@
 #include "core/UserInteraction.h"
 #include "printing/PrintPreview.h"
 #include "students/Preview1.h"
-#include "controls/MenueListboxPopup.h"
+#include "schoolyear/MenueListboxPopup.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "students/Preview1.h"
 
-#include "controls/MenueListboxPopup.h"
+#include "schoolyear/MenueListboxPopup.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
-#include "controls/MenueListboxPopup.h"
+#include "schoolyear/MenueListboxPopup.h"
 #include "printing/Druck.h"
 #include "students/Preview1.h"
 
