@@ -1,53 +1,94 @@
 #include "printing/Druck.h"
 
 #include "core/ProgramHome.h"
+#include "core/UserInteraction.h"
+#include "printing/PrintPreview.h"
+#include "students/Preview1.h"
+#include "schoolyear/MenueListboxPopup.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QSizeF>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
-#include <QStringList>
+#include <QStringDecoder>
+
+#include <cmath>
 
 namespace Druck {
+
+double factor = 1.0;
+bool gPrintOkay = false;
+QString gThePrintSettings;
+std::shared_ptr<PrintSetup> ThePrinter;
+QList<std::shared_ptr<QImage>> p;
+int bild = 0;
+int Seitenzahl = 0;
+bool printprev = false;
+int RaLi = 0;
+int RaOb = 0;
+int RaLi2 = 0;
+int RaOb2 = 0;
 QString FontName = QStringLiteral("Arial");
 double FontSize = 10;
 double PenW = 1;
-int RaOb = 0;
-int RaLi = 0;
-int RaOb2 = 0;
-int RaLi2 = 0;
 int Unterschr = 0;
 int FehlAb = 0;
-QString gThePrintSettings;
+QDate ZAusgabe;
+QString filePrinter;
 
 namespace {
-const QString kPrinterFile = QStringLiteral("PrinterMac.dat");
+
 const QString kLayoutTag = QStringLiteral("WaboSeite1");
 
-QString num(double v)
+int trunc(double v)
+{
+    return int(std::trunc(v));
+}
+
+// The two margin entries of 2500 become 10 (first occurrence only).
+QString adjustMargins(QString text)
+{
+    const QString left = QStringLiteral("MarginLeft=2500");
+    int i = text.indexOf(left);
+    if (i >= 0)
+        text.replace(i, left.size(), QStringLiteral("MarginLeft=10"));
+    const QString top = QStringLiteral("MarginTop=2500");
+    i = text.indexOf(top);
+    if (i >= 0)
+        text.replace(i, top.size(), QStringLiteral("MarginTop=10"));
+    return text;
+}
+
+QString numText(double v)
 {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
+
 } // namespace
 
-// One line: tag;width;height;orientation;left;top;right;bottom (points; the
-// page size as defined, portrait).
+// --- page-setup object ---------------------------------------------------------
+
+PrintSetup::PrintSetup()
+    : layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
+{
+}
+
 QString pageLayoutToString(const QPageLayout &layout)
 {
     const QSizeF size = layout.pageSize().size(QPageSize::Point);
     const QMarginsF m = layout.margins(QPageLayout::Point);
     const QStringList parts = {kLayoutTag,
-                               num(size.width()),
-                               num(size.height()),
+                               numText(size.width()),
+                               numText(size.height()),
                                layout.orientation() == QPageLayout::Landscape ? QStringLiteral("quer")
                                                                               : QStringLiteral("hoch"),
-                               num(m.left()),
-                               num(m.top()),
-                               num(m.right()),
-                               num(m.bottom())};
+                               numText(m.left()),
+                               numText(m.top()),
+                               numText(m.right()),
+                               numText(m.bottom())};
     return parts.join(QLatin1Char(';'));
 }
 
@@ -62,7 +103,7 @@ bool pageLayoutFromString(const QString &text, QPageLayout *layout)
             continue;
         bool ok = false;
         v[i - 1] = parts.at(i).toDouble(&ok);
-        if (!ok || v[i - 1] < 0)
+        if (!ok || v[i - 1] < 0 || v[i - 1] > 100000)
             return false;
     }
     if (v[0] <= 0 || v[1] <= 0)
@@ -71,49 +112,455 @@ bool pageLayoutFromString(const QString &text, QPageLayout *layout)
     if (orient != QLatin1String("hoch") && orient != QLatin1String("quer"))
         return false;
     const QPageSize size(QSizeF(v[0], v[1]), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    *layout = QPageLayout(size, orient == QLatin1String("quer") ? QPageLayout::Landscape : QPageLayout::Portrait,
-                          QMarginsF(v[3], v[4], v[5], v[6]), QPageLayout::Point);
-    return layout->isValid();
+    QPageLayout l(size, orient == QLatin1String("quer") ? QPageLayout::Landscape : QPageLayout::Portrait,
+                  QMarginsF(), QPageLayout::Point);
+    l.setMode(QPageLayout::FullPageMode);
+    l.setMargins(QMarginsF(v[3], v[4], v[5], v[6]));
+    if (!l.isValid())
+        return false;
+    *layout = l;
+    return true;
+}
+
+QString PrintSetup::setupText() const
+{
+    return pageLayoutToString(layout);
+}
+
+bool PrintSetup::setSetupText(const QString &text)
+{
+    return pageLayoutFromString(text, &layout);
+}
+
+int PrintSetup::pageWidth() const
+{
+    return trunc(layout.fullRectPoints().width());
+}
+
+int PrintSetup::pageHeight() const
+{
+    return trunc(layout.fullRectPoints().height());
+}
+
+void PrintSetup::applyTo(QPrinter &printer) const
+{
+    if (!printerName.isEmpty())
+        printer.setPrinterName(printerName);
+    printer.setPageLayout(layout);
+}
+
+void PrintSetup::applyTo(QPdfWriter &writer) const
+{
+    QPageLayout l = layout;
+    l.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(l);
+}
+
+void PrintSetup::takeFrom(const QPrinter &printer)
+{
+    layout = printer.pageLayout();
+    printerName = printer.printerName();
+}
+
+QString settingsFile()
+{
+    return ProgramHome::file(QStringLiteral("PrinterMac.dat"));
+}
+
+// --- page set-up -------------------------------------------------------------
+
+void PageSetup()
+{
+    PrintSetup s;
+    if (!gThePrintSettings.isEmpty()) {
+        gThePrintSettings = adjustMargins(gThePrintSettings);
+        s.setSetupText(gThePrintSettings);
+    }
+    QPrinter printer;
+    s.applyTo(printer);
+    if (!ui().pageSetupDialog(&printer))
+        return;
+    s.takeFrom(printer);
+    gThePrintSettings = adjustMargins(s.setupText());
+}
+
+namespace {
+void setupForRun(std::shared_ptr<PrintSetup> &setup, const QString &missingMessage)
+{
+    if (gThePrintSettings.isEmpty())
+        PageSetup();
+    if (gThePrintSettings.isEmpty()) {
+        ui().showMessage(missingMessage);
+        return;
+    }
+    auto s = std::make_shared<PrintSetup>();
+    s->setSetupText(gThePrintSettings);
+    setup = s;
+    gPrintOkay = false;
+}
+} // namespace
+
+void DruckerSetup(std::shared_ptr<PrintSetup> &setup)
+{
+    setupForRun(setup, QStringLiteral("Bitte Seitenformat und Zeichensatz wählen."));
+}
+
+void printsettings(std::shared_ptr<PrintSetup> &setup)
+{
+    setupForRun(setup, QStringLiteral("Druckeinstellungen fehlen."));
+}
+
+bool printerOk()
+{
+    if (gThePrintSettings.isEmpty()) {
+        ui().showMessage(QStringLiteral("Bitte Seitenformat und Zeichensatz wählen."));
+        return false;
+    }
+    return true;
+}
+
+bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight)
+{
+    if (gPrintOkay)
+        return true;
+    if (pageHeight == 0) {
+        ui().showMessage(QStringLiteral("Bitte den Drucker in 'Druckereinstellungen' auswählen und bestätigen."));
+        return false;
+    }
+    QVector<Primitive> *log = g ? g->log() : nullptr;
+    Seitenzahl = 1;
+    p.clear();
+    p.resize(2);
+    bild = 0;
+    p[0] = newPagePicture(trunc(pageWidth * factor), trunc(pageHeight * factor));
+    g = std::make_shared<ImageGraphics>(p[0]);
+    g->setLog(log);
+    return true;
+}
+
+void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight)
+{
+    if (gPrintOkay) {
+        if (g)
+            g->nextPage();
+        return;
+    }
+    QVector<Primitive> *log = g ? g->log() : nullptr;
+    if (log) {
+        Primitive np;
+        np.op = QStringLiteral("newpage");
+        log->append(np);
+    }
+    bild += 1;
+    Seitenzahl += 1;
+    p.resize(Seitenzahl + 1);
+    p[bild] = newPagePicture(trunc(pageWidth * factor), trunc(pageHeight * factor));
+    g = std::make_shared<ImageGraphics>(p[bild]);
+    g->setLog(log);
+    Texteigenschaft(*g);
 }
 
 void PrinterLoad()
 {
-    QFile f(ProgramHome::file(kPrinterFile));
+    filePrinter = settingsFile();
+    QFile f(filePrinter);
     if (!f.exists())
         return;
     if (!f.open(QIODevice::ReadOnly)) {
-        gThePrintSettings.clear();
+        gThePrintSettings.clear();   // unreadable: no settings
         return;
     }
-    const QString text = QString::fromUtf8(f.readAll()).trimmed();
-    QPageLayout layout;
-    gThePrintSettings = pageLayoutFromString(text, &layout) ? text : QString();
+    const QByteArray bytes = f.readAll();
+    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = QString(dec.decode(bytes)).trimmed();
+    QPageLayout probe;
+    // Empty, foreign or damaged: no settings.
+    gThePrintSettings = (!dec.hasError() && pageLayoutFromString(text, &probe)) ? text : QString();
 }
 
 bool PrinterWrite()
 {
-    QSaveFile f(ProgramHome::file(kPrinterFile));
+    filePrinter = settingsFile();
+    if (filePrinter.isEmpty())
+        return false;
+    QSaveFile f(filePrinter);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(gThePrintSettings.toUtf8());
+    const QByteArray bytes = gThePrintSettings.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
     return f.commit();
+}
+
+// --- drawing primitives -------------------------------------------------------
+
+void Texteigenschaft(Graphics &g)
+{
+    g.textFont = FontName;
+    g.foreColor = Qt::black;
+    g.textSize = float(FontSize * factor);
+    g.penWidth = PenW;
+}
+
+void setTextSize(Graphics &g, double points)
+{
+    g.textSize = float(points * factor);
+}
+
+void drawstring1(Graphics &g, const QString &text, int x, int y)
+{
+    g.drawString(text, x * factor, y * factor, 0, false);
+}
+
+void drawstring2(Graphics &g, const QString &text, int x, int y, int width, bool condensed)
+{
+    g.drawString(text, x * factor, y * factor, width * factor, condensed);
+}
+
+void CntrPrinting1(Graphics &g, int left, int right, int y, const QString &text)
+{
+    const double w = g.stringWidth(text);
+    const int x = trunc(((left + right + 1) - w / factor) / 2.0);
+    drawstring1(g, text, x, y);
+}
+
+void RightPrinting1(Graphics &g, int right, int y, const QString &text)
+{
+    const double w = g.stringWidth(text);
+    const int x = trunc(right - w / factor);
+    drawstring1(g, text, x, y);
+}
+
+void SpacePrinting1(Graphics &g, int x, int y, int width, const QString &text)
+{
+    const float remembered = float(trunc(g.textSize));
+    double w = g.stringWidth(text);
+    if (w / factor > width) {
+        for (;;) {
+            w = g.stringWidth(text);
+            if (w / factor < width + 1 || g.textSize <= 7 * factor)
+                break;
+            g.textSize = float(g.textSize - factor);
+        }
+    }
+    drawstring2(g, text, x, y, width, true);
+    g.textSize = remembered;
+}
+
+void drawline1(Graphics &g, int x1, int y1, int x2, int y2)
+{
+    g.drawLine(x1 * factor, y1 * factor, x2 * factor, y2 * factor);
+}
+
+void DrawRoundRect1(Graphics &g, int x, int y, int width, int height, int arcWidth, int arcHeight)
+{
+    g.drawRoundRect(x * factor, y * factor, width * factor, height * factor, arcWidth * factor, arcHeight * factor);
+}
+
+void drawpicture1(Graphics &g, const QImage &picture, double scale, int x, int y)
+{
+    g.drawPicture(picture, x * factor, y * factor, picture.width() * scale, picture.height() * scale, 0, 0,
+                  picture.width(), picture.height());
+}
+
+// --- text preparation -----------------------------------------------------------
+
+QString unifyLineEnds(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    t.replace(QLatin1Char('\r'), kLineEnd);
+    return t;
+}
+
+QString trimmed(const QString &text)
+{
+    return text.trimmed();
 }
 
 void reinerText(QString &text)
 {
-    const QString eol = QStringLiteral("\n");   // the system line end
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    text.replace(eol, QStringLiteral("\r"));
-    text.replace(QLatin1Char('\r'), eol);
-    auto blank = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    };
-    qsizetype start = 0, end = text.size();
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    text = text.mid(start, end - start);
+    // A QString is Unicode already; bytes read from files are decoded as
+    // UTF-8 by their readers.
+    text = trimmed(unifyLineEnds(text));
 }
+
+void Wraptext1(Graphics &g, const QString &text, int x, int &y, int width)
+{
+    const QString t = unifyLineEnds(trimmed(text));
+    drawstring2(g, t, x, y, width, false);
+    const double h = g.stringHeight(t, width * factor);
+    y = trunc(h / factor + y);
+}
+
+void druckeZusatz(Graphics &g, const QString &text, int y, int width)
+{
+    int y2 = y + 20;
+    Wraptext1(g, text, RaLi + 45, y2, width);
+}
+
+void Textfenster(const QString &title, const QString &text)
+{
+    Preview1 *w = Preview1::instance();
+    w->setText(text);
+    w->setWindowTitle(title);
+    if (!MenueListboxPopup::windowisopen) {
+        w->setVisible(true);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    MenueListboxPopup::windowisopen = true;
+}
+
+// --- paginated text flow ---------------------------------------------------------
+
+void WraptextSeitenumbruch(GraphicsRef &g, int pageWidth, int pageHeight, const QString &text, int x, int &y,
+                           int width, int bottom, const QString &head, int &page)
+{
+    QString rest = unifyLineEnds(trimmed(text));
+    int room = bottom - y;
+    page = 1;
+    bool freshPage = false;
+    auto heightOf = [&](const QString &t) { return g->stringHeight(t, width * factor) / factor; };
+
+    for (;;) {
+        const double h = heightOf(rest);
+        if (h <= room) {
+            drawstring2(*g, rest, x, y, width, false);
+            y = trunc(y + h);
+            return;
+        }
+        // The last blank whose preceding text still fits.
+        int brk = -1;
+        for (int i = rest.indexOf(QLatin1Char(' ')); i >= 0; i = rest.indexOf(QLatin1Char(' '), i + 1)) {
+            if (heightOf(rest.left(i)) > room)
+                break;
+            brk = i;
+        }
+        // A line ending in a colon is a heading: it goes to the next page
+        // together with what follows it.
+        if (brk > 0 && rest.at(brk - 1) == QLatin1Char(':')) {
+            const int le = rest.lastIndexOf(kLineEnd, brk - 1);
+            if (le >= 0)
+                brk = le;
+        }
+        if (brk < 0 && freshPage) {
+            // Not even the first word fits on a fresh page: draw it beyond the
+            // limit rather than breaking pages for ever.
+            const int sp = rest.indexOf(QLatin1Char(' '));
+            if (sp < 0) {
+                drawstring2(*g, rest, x, y, width, false);
+                y = trunc(y + h);
+                return;
+            }
+            brk = sp;
+        }
+        if (brk > 0)
+            drawstring2(*g, rest.left(brk), x, y, width, false);
+        if (page == 1) {
+            setTextSize(*g, 9);
+            RightPrinting1(*g, RaLi + 530, 730, QStringLiteral("Seite 1"));
+            setTextSize(*g, FontSize);
+        }
+        page += 1;
+        rest = brk >= 0 ? rest.mid(brk + 1) : rest;
+        neueSeite(g, pageWidth, pageHeight);
+        setTextSize(*g, FontSize);
+        y = RaOb + 45;
+        drawstring1(*g, head, RaLi + 47, y);
+        RightPrinting1(*g, RaLi + 530, y, QStringLiteral("Seite ") + QString::number(page));
+        drawline1(*g, RaLi + 45, y + 2, RaLi + 550, y + 2);
+        y += 22;
+        room = bottom;
+        freshPage = true;
+    }
+}
+
+// --- print runs ---------------------------------------------------------------------
+
+bool drawPreview(const PrintSetup &setup, const Document &document)
+{
+    factor = 2;
+    gPrintOkay = false;
+    p.clear();
+    Seitenzahl = 0;
+    bild = 0;
+    GraphicsRef g;
+    document(g, setup.pageWidth(), setup.pageHeight());
+    g.reset();
+    return !p.isEmpty() && p.first();
+}
+
+namespace {
+bool drawOnPaged(std::unique_ptr<QPagedPaintDevice> device, const Document &document, int w, int h)
+{
+    factor = 1.0;
+    gPrintOkay = true;
+    auto pg = std::make_shared<PagedGraphics>(std::move(device));
+    if (!pg->isActive())
+        return false;
+    GraphicsRef g = pg;
+    Texteigenschaft(*g);
+    document(g, w, h);
+    g.reset();
+    return pg->finish();
+}
+} // namespace
+
+bool printOnPrinter(const PrintSetup &setup, const Document &document)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setup.applyTo(*printer);
+    printer->setFullPage(true);
+    if (!ui().printDialog(printer.get()))
+        return false;
+    // One device unit per point, as the documents expect at factor 1.
+    printer->setResolution(72);
+    printer->setFullPage(true);
+    PrintSetup used;
+    used.takeFrom(*printer);
+    return drawOnPaged(std::move(printer), document, used.pageWidth(), used.pageHeight());
+}
+
+bool printToPdf(const QString &file, const PrintSetup &setup, const Document &document)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    auto writer = std::make_unique<QPdfWriter>(&out);
+    writer->setResolution(72);
+    writer->setCreator(QStringLiteral("Wabo"));
+    setup.applyTo(*writer);
+    if (!drawOnPaged(std::move(writer), document, setup.pageWidth(), setup.pageHeight())) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+void runPrintJob(const Document &document, bool preview)
+{
+    std::shared_ptr<PrintSetup> setup;
+    DruckerSetup(setup);
+    if (!setup)
+        return;
+    if (preview) {
+        if (printprev)
+            PrintPreview::closeOpen();
+        if (!drawPreview(*setup, document))
+            return;
+        PrintPreview::showModal();
+        if (!gPrintOkay)
+            return;
+    } else {
+        factor = 1.0;
+        gPrintOkay = true;
+    }
+    printOnPrinter(*setup, document);
+}
+
 } // namespace Druck

@@ -1,38 +1,156 @@
 #pragma once
-// Print settings shared by every printout.
+// The print toolkit: print state, page set-up, the drawing primitives, text
+// preparation and wrapping, and the paginated text flow. Every printout
+// draws through these functions on a graphics context (printing/Graphics.h).
+//
+// Positions handed to the primitives are whole points from the top left
+// corner of the page; each primitive multiplies them by Druck::factor (2 for
+// preview pages, 1 for the printer and PDF files). The y of a text is its
+// baseline.
+//
+// A print run follows the preview-then-print protocol: the document is drawn
+// into preview pages (factor 2, Druck::p), shown in PrintPreview, and drawn
+// a second time on the printer (factor 1) when the user prints from there.
+// runPrintJob() does exactly that for a document function.
 
+#include "printing/Graphics.h"
+
+#include <QDate>
+#include <QImage>
+#include <QList>
+#include <QPageLayout>
 #include <QString>
 
-class QPageLayout;
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QPdfWriter;
 
 namespace Druck {
-extern QString FontName;   // "Arial" by default
-extern double FontSize;    // 10 by default
-extern double PenW;        // line width
 
-// Margins in points added by every printout (RaOb top, RaLi left); the second
-// pair is only carried by the preference file.
-extern int RaOb;
-extern int RaLi;
-extern int RaOb2;
-extern int RaLi2;
-extern int Unterschr;      // index of the report signer
-extern int FehlAb;         // reports print unexcused missed hours from this count on
-
-// The stored page set-up (our own text form of a QPageLayout, see
-// pageLayoutToString); empty while none is chosen. Kept in PrinterMac.dat.
-extern QString gThePrintSettings;
+// Our own text form of a page layout, one line:
+// "WaboSeite1;width;height;hoch|quer;left;top;right;bottom" (points, the
+// page size as defined, portrait).
 QString pageLayoutToString(const QPageLayout &layout);
 // False for an empty or foreign text.
 bool pageLayoutFromString(const QString &text, QPageLayout *layout);
-// Reads PrinterMac.dat of the program home into gThePrintSettings (left as it
-// was when the file does not exist; an unreadable or foreign file counts as
-// absent).
+
+// The page-setup object: page size, orientation, margins and the printer
+// chosen in this run. Its setup text is pageLayoutToString of the layout.
+class PrintSetup {
+public:
+    PrintSetup();   // the defaults: A4 portrait, no margins
+
+    QString setupText() const;
+    // Takes a setup text; false (and nothing changed) when the text is not
+    // one of ours or cannot be read.
+    bool setSetupText(const QString &text);
+
+    // Page size in whole points, as oriented.
+    int pageWidth() const;
+    int pageHeight() const;
+
+    QPageLayout layout;
+    QString printerName;
+
+    void applyTo(QPrinter &printer) const;
+    void applyTo(QPdfWriter &writer) const;
+    void takeFrom(const QPrinter &printer);
+};
+
+// --- print state -------------------------------------------------------------
+extern double factor;              // 1.0; 2 while drawing preview pages
+extern bool gPrintOkay;            // true: printer path, false: preview path
+extern QString gThePrintSettings;  // the page-settings text; empty = none chosen
+extern std::shared_ptr<PrintSetup> ThePrinter;
+extern QList<std::shared_ptr<QImage>> p; // preview pages, an empty slot after the last
+extern int bild;                   // index of the current page in p
+extern int Seitenzahl;             // number of preview pages
+extern bool printprev;             // the preview window is open
+extern int RaLi, RaOb;             // left and top margin in points
+extern int RaLi2, RaOb2;
+extern QString FontName;           // "Arial" by default
+extern double FontSize;            // 10 by default
+extern double PenW;                // line width, device units (not scaled)
+extern int Unterschr;
+extern int FehlAb;
+extern QDate ZAusgabe;
+extern QString filePrinter;        // location of the settings file last looked for
+
+// The settings file in the program home.
+QString settingsFile();
+
+// --- page set-up -------------------------------------------------------------
+// Page-format dialog; on confirmation the new settings go to gThePrintSettings.
+void PageSetup();
+// A setup object for one run from the stored settings (asking for a page
+// format first when there are none); selects the preview path. When no
+// settings result, shows the message and leaves setup unchanged.
+void DruckerSetup(std::shared_ptr<PrintSetup> &setup);
+void printsettings(std::shared_ptr<PrintSetup> &setup);
+bool printerOk();
+// Starts a document; true when the caller may draw on g. On the preview
+// path g becomes the context of the first preview page.
+bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight);
+// Ends the page and starts the next one on g.
+void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight);
+// Reads and writes the settings file. A missing file leaves the settings as
+// they are; an unreadable or foreign file counts as absent (no settings).
+// PrinterWrite writes atomically and answers false on failure.
 void PrinterLoad();
-// Writes gThePrintSettings to PrinterMac.dat (atomically); false on failure.
 bool PrinterWrite();
 
-// Cleans a text read from an exchange file: every line end (CR LF, LF, CR)
-// becomes the system line end; blanks, tabs and line ends at both ends go.
+// --- drawing primitives (positions in points) ---------------------------------
+void Texteigenschaft(Graphics &g);
+void drawstring1(Graphics &g, const QString &text, int x, int y);
+void drawstring2(Graphics &g, const QString &text, int x, int y, int width, bool condensed);
+void CntrPrinting1(Graphics &g, int left, int right, int y, const QString &text);
+void RightPrinting1(Graphics &g, int right, int y, const QString &text);
+void SpacePrinting1(Graphics &g, int x, int y, int width, const QString &text);
+void drawline1(Graphics &g, int x1, int y1, int x2, int y2);
+void DrawRoundRect1(Graphics &g, int x, int y, int width, int height, int arcWidth, int arcHeight);
+void drawpicture1(Graphics &g, const QImage &picture, double scale, int x, int y);
+// Text size in points (scaled by factor) set on the context.
+void setTextSize(Graphics &g, double points);
+
+// --- text preparation and wrapping ---------------------------------------------
+// The one line end of printed texts.
+inline constexpr QChar kLineEnd = QLatin1Char('\n');
+// CR LF, LF and CR each become one line end.
+QString unifyLineEnds(const QString &text);
+// Removes white space (blanks, tabs, line ends) at both ends.
+QString trimmed(const QString &text);
+// Cleans a free text in place: one kind of line end, trimmed.
 void reinerText(QString &text);
+// Draws the text wrapped at width with its first baseline at (x, y); y moves
+// below it (height / factor, fraction dropped).
+void Wraptext1(Graphics &g, const QString &text, int x, int &y, int width);
+// Additional text under a list: 20 points below y at RaLi + 45.
+void druckeZusatz(Graphics &g, const QString &text, int y, int width);
+// Shows the text in the shared text window under the title.
+void Textfenster(const QString &title, const QString &text);
+
+// --- paginated text flow -----------------------------------------------------
+// Draws a long text wrapped at width from (x, y), breaking pages at the
+// bottom limit; following pages get the head line with the page number.
+void WraptextSeitenumbruch(GraphicsRef &g, int pageWidth, int pageHeight, const QString &text, int x, int &y,
+                           int width, int bottom, const QString &head, int &page);
+
+// --- print runs ------------------------------------------------------------------
+// A document: draws all its pages on g, starting with SeiteEinrichten.
+using Document = std::function<void(GraphicsRef &g, int pageWidth, int pageHeight)>;
+
+// Draws the document into preview pages (factor 2). False when nothing was
+// drawn because no page set-up exists.
+bool drawPreview(const PrintSetup &setup, const Document &document);
+// Opens the printer dialog and draws the document on the printer (factor 1).
+// False when cancelled or printing failed.
+bool printOnPrinter(const PrintSetup &setup, const Document &document);
+// Writes the document as a PDF file (factor 1). False when the file could
+// not be written.
+bool printToPdf(const QString &file, const PrintSetup &setup, const Document &document);
+// The whole protocol: page set-up, preview (when wanted), printer.
+void runPrintJob(const Document &document, bool preview = true);
+
 } // namespace Druck

@@ -1,0 +1,547 @@
+// The standard printouts against a small fixture database, checked on the
+// display lists of the recording target.
+
+#include "ScriptedUserInteraction.h"
+
+#include "core/Clock.h"
+#include "core/db/SQLManagement.h"
+#include "core/globalsModule.h"
+#include "printing/Ausdrucke.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace Druck;
+
+namespace {
+
+// The tables the printouts read, with the column names of the schema.
+const char *const kSchema[] = {
+    "CREATE TABLE Schueler (SchNummer INTEGER, Vorname VARCHAR(100), Name VARCHAR(100), Geschl VARCHAR(100), "
+    "Gebtag DATE, Gebort VARCHAR(100), Jahrgang VARCHAR(100), Klasse VARCHAR(100), Telefon VARCHAR(100), "
+    "Eintritt DATE, Abgang DATE, Schule VARCHAR(100), Nation VARCHAR(100), Prognose VARCHAR(100), "
+    "Notiz VARCHAR(100), Whl VARCHAR(100), SprFoerdern VARCHAR(100), Status VARCHAR(100), Att071 VARCHAR(100), "
+    "Att072 VARCHAR(100), Ausland VARCHAR(100), PRIMARY KEY (SchNummer))",
+    "CREATE TABLE Faecher (FachNummer INTEGER, FachName VARCHAR(100), FachKuerzel VARCHAR(10), "
+    "PRIMARY KEY (FachNummer))",
+    "CREATE TABLE Lehrer (LehrerNummer INTEGER, LehrerKuerzel VARCHAR(100), LehrerAnrede VARCHAR(100), "
+    "LehrerTitel VARCHAR(100), LehrerName VARCHAR(100), LehrerVorname VARCHAR(100), PRIMARY KEY (LehrerNummer))",
+    "CREATE TABLE Klassen (KlassNummer INTEGER, KlasseKurz VARCHAR(100), KlasseLang VARCHAR(100), "
+    "KlasseID VARCHAR(100), Jahrgang VARCHAR(100), KlassRaum VARCHAR(100), Tutor1 VARCHAR(100), "
+    "Tutor2 VARCHAR(100), Tutor3 VARCHAR(100), PRIMARY KEY (KlassNummer))",
+    "CREATE TABLE Kurse (KursNummer INTEGER, Jahrgang VARCHAR(100), Stufe VARCHAR(10), Schule VARCHAR(10), "
+    "KursKlassen INTEGER, KursArt VARCHAR(100), Kursname VARCHAR(100), FachKuerzel VARCHAR(10), "
+    "KursNr VARCHAR(10), LehrerKuerzel VARCHAR(100), KursWochenstdn INTEGER, KursStundenpl VARCHAR(100), "
+    "KursBlock INTEGER, Niveau INTEGER, Epoche VARCHAR(100), KursJgUebergr VARCHAR(100), "
+    "Gewichtung VARCHAR(10), GewichtKl VARCHAR(15), PRIMARY KEY (KursNummer))",
+    "CREATE TABLE KurseSch (Jahrgang VARCHAR(100), Stufe VARCHAR(10), SchNummer INTEGER, KursNummer INTEGER, "
+    "Antrag VARCHAR(100), PRIMARY KEY (SchNummer, KursNummer))",
+    "CREATE TABLE NiveauSch (SchNummer INTEGER, FachKuerzel VARCHAR(10), Niveau VARCHAR(100), Stufe VARCHAR(10), "
+    "PRIMARY KEY (SchNummer, FachKuerzel, Stufe))",
+    "CREATE TABLE NotenSch (SchNummer INTEGER, FachKuerzel VARCHAR(10), Stufe VARCHAR(10), KursArt VARCHAR(100), "
+    "Niveau VARCHAR(100), Note VARCHAR(100), Fehlzeit INTEGER, ueFehlzeit INTEGER, Versp INTEGER, "
+    "LehrerKuerzel VARCHAR(100), PRIMARY KEY (SchNummer, FachKuerzel, Stufe, Kursart))",
+};
+
+} // namespace
+
+class TstAusdrucke : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    void exec(const QString &sql, const QVariantList &values = {})
+    {
+        QVERIFY2(globalsModule::WaboDb->execute(sql, values), qPrintable(globalsModule::WaboDb->errorMessage()));
+    }
+    void kurs(int nr, const QString &jg, const QString &stufe, int klassen, const QString &art, const QString &name,
+              const QString &fach, const QString &kursNr, const QString &lehrer, int std, const QString &plan,
+              int block, int niveau, const QString &uebergr)
+    {
+        exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, KursKlassen, KursArt, Kursname, "
+                            "FachKuerzel, KursNr, LehrerKuerzel, KursWochenstdn, KursStundenpl, KursBlock, Niveau, "
+                            "Epoche, KursJgUebergr) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,'',?)"),
+             {nr, jg, stufe, klassen, art, name, fach, kursNr, lehrer, std, plan, block, niveau, uebergr});
+    }
+
+    // A recording context on the printer path at factor 1.
+    GraphicsRef recorder()
+    {
+        factor = 1;
+        gPrintOkay = true;
+        auto g = std::make_shared<RecordingGraphics>();
+        return g;
+    }
+    static const QVector<Primitive> &prims(const GraphicsRef &g)
+    {
+        return static_cast<RecordingGraphics *>(g.get())->primitives();
+    }
+    static QStringList lines(const GraphicsRef &g, const QStringList &ops = {})
+    {
+        return static_cast<RecordingGraphics *>(g.get())->lines(ops);
+    }
+    // The text primitive with that text (the n-th one).
+    static const Primitive *text(const GraphicsRef &g, const QString &t, int nth = 0)
+    {
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("text") && p.text == t && nth-- == 0)
+                return &p;
+        }
+        return nullptr;
+    }
+    // x at which a text right-aligned at `right` starts (size in points).
+    static double rightX(const QString &t, int right, double size, bool bold = false)
+    {
+        RecordingGraphics m;
+        m.textSize = float(size);
+        m.bold = bold;
+        return std::trunc(right - m.stringWidth(t));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("fixture.rbd"));
+        auto db = std::make_shared<SQLManagement::SqliteDBHandle>(
+            SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file), true);
+        QVERIFY(db->connect());
+        globalsModule::WaboDb = db;
+        for (const char *sql : kSchema)
+            exec(QString::fromLatin1(sql));
+        exec(QStringLiteral("INSERT INTO Faecher VALUES (1,'Mathematik','Mat'),(2,'Deutsch','Deu'),"
+                            "(3,'Spanisch','Spa'),(4,'Naturwissenschaften','NW')"));
+        exec(QStringLiteral("INSERT INTO Lehrer VALUES (1,'MEI','Herr','Dr. ','Meier','Max'),"
+                            "(2,'SCH','Frau','','Schulz','Sara')"));
+        exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang, Tutor1, Tutor2, Tutor3) "
+                            "VALUES (1,'7a','J2018','AB','','CD')"));
+        exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Vorname, Name, Gebtag, Gebort, Jahrgang, Klasse, "
+                            "Telefon, Eintritt, Abgang, Schule, Notiz, Whl, SprFoerdern, Status, Att072, Ausland) "
+                            "VALUES (1,'Anna','Becker','2012-03-04','Hamburg','J2018','7a','040 123',"
+                            "'2018-08-01',NULL,'GS Nord','Allergie','6','ja','x','AA','')"));
+        exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Vorname, Name, Jahrgang, Klasse, Ausland, Att072) "
+                            "VALUES (2,'Ben','von der Heide','J2018','7b','USA','A')"));
+        exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Vorname, Name, Jahrgang, Klasse, Abgang, Status) "
+                            "VALUES (3,'Can','Özdemir','J2018','7a','1900-01-01','')"));
+        exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Vorname, Name, Jahrgang, Klasse) "
+                            "VALUES (4,'Dora','Oelze','J2018','7a'),(5,'Emil','Opitz','J2017','8a')"));
+        kurs(10, QStringLiteral("J2018"), QStringLiteral("072"), 3, QStringLiteral("K"), QString(),
+             QStringLiteral("Mat"), QStringLiteral("1"), QStringLiteral("MEI"), 4,
+             QStringLiteral("Mo 3/4(R12),Di 5-7,"), 0, 3, QString());
+        kurs(11, QStringLiteral("J2018"), QStringLiteral("072"), 1, QStringLiteral("WP1"),
+             QStringLiteral("Spanisch Anfänger"), QStringLiteral("Spa"), QStringLiteral("1"), QStringLiteral("SCH"), 3,
+             QString(), 2, 0, QStringLiteral("  "));
+        kurs(12, QStringLiteral("J2018"), QStringLiteral("072"), 2, QStringLiteral("K"), QString(),
+             QStringLiteral("Deu"), QStringLiteral("1"), QStringLiteral("SCH"), 4, QString(), 1, 1, QString());
+        kurs(13, QStringLiteral("J2018"), QStringLiteral("072"), 0, QStringLiteral("K"), QString(),
+             QStringLiteral("Spa"), QStringLiteral("2"), QStringLiteral("SCH"), 2, QString(), 0, 0,
+             QStringLiteral("J2017, Jxxx,"));
+        kurs(14, QStringLiteral("J2017"), QStringLiteral("082"), 1, QStringLiteral("K"), QString(),
+             QStringLiteral("Spa"), QStringLiteral("2"), QStringLiteral("SCH"), 2, QString(), 0, 0,
+             QStringLiteral("J2018"));
+        kurs(15, QStringLiteral("J2018"), QStringLiteral("072"), 1, QStringLiteral("K"), QString(),
+             QStringLiteral("NW"), QStringLiteral("1"), QStringLiteral("MEI"), 2, QString(), 0, 0, QString());
+        for (int s : {1, 2, 3, 4})
+            exec(QStringLiteral("INSERT INTO KurseSch (Jahrgang, Stufe, SchNummer, KursNummer) "
+                                "VALUES ('J2018','072',?,10)"),
+                 {s});
+        exec(QStringLiteral("INSERT INTO KurseSch (Jahrgang, Stufe, SchNummer, KursNummer) VALUES "
+                            "('J2018','072',1,11),('J2017','082',5,14)"));
+        exec(QStringLiteral("INSERT INTO NiveauSch VALUES (1,'Mat','1','072'),(3,'Mat','1A','072'),"
+                            "(4,'Mat','2','072')"));
+        exec(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note, Fehlzeit, "
+                            "ueFehlzeit, Versp, LehrerKuerzel) VALUES "
+                            "(1,'Mat','072','K','13',4,1,2,'MEI'),(1,'Mat','071','K','10',6,0,0,'MEI'),"
+                            "(1,'Spa','072','WP1','',2,0,1,'SCH'),(1,'Deu','081','K','9',5,5,5,'SCH'),"
+                            "(1,'Mat','072','WP1','7',9,9,9,'XX')"));
+    }
+
+    void init()
+    {
+        Clock::setFixedDate(QDate(2025, 3, 15));
+        Jahrgaenge_Klassen::Jhrg = QStringLiteral("J2018");
+        Jahrgaenge_Klassen::stufe = QStringLiteral("072");
+        Jahrgaenge_Klassen::Hj = 2;
+        Jahrgaenge_Klassen::StS = true;
+        Jahrgaenge_Klassen::schuljahr = QStringLiteral("2024/2025");
+        Jahrgaenge_Klassen::AnzKlass = 2;
+        Jahrgaenge_Klassen::neuesSchuljahr = false;
+        const char *kls[] = {"", "061", "062", "071", "072", ""};
+        for (int i = 0; i < 6; ++i)
+            Jahrgaenge_Klassen::Kls[i] = QString::fromLatin1(kls[i]);
+        Faechernamen::W_P = 0;
+        for (int g = 0; g < 7; ++g)
+            Faechernamen::fachanzahl[g] = 0;
+        Faechernamen::Faechernam[0][1] = QStringLiteral("Mat");
+        Faechernamen::Faechernam[0][2] = QStringLiteral("Deu");
+        Faechernamen::fachanzahl[0] = 2;
+        Faechernamen::Faechernam[1][1] = QStringLiteral("Spa");
+        Faechernamen::fachanzahl[1] = 1;
+        FontSize = 10;
+        PenW = 1;
+        RaLi = 0;
+        RaOb = 0;
+        globalsModule::SchuleKurz1 = QStringLiteral("STS Nord");
+    }
+    void cleanupTestCase()
+    {
+        Clock::reset();
+        globalsModule::WaboDb.reset();
+    }
+
+    void participantRowsGathered()
+    {
+        const auto rows = Ausdrucke::teilnehmerZeilen(10, QStringLiteral("Mat"));
+        QStringList names;
+        for (const auto &r : rows)
+            names << r.name;
+        // Umlauts folded: Özdemir sorts as Oezdemir, after Oelze.
+        QCOMPARE(names, (QStringList{QStringLiteral("Becker, Anna "), QStringLiteral("v.d.Heide, Ben "),
+                                     QStringLiteral("Oelze, Dora "), QStringLiteral("Özdemir, Can ")}));
+        QVERIFY(rows[0].inklusion && rows[0].attest && !rows[0].ausland);
+        QCOMPARE(rows[0].note, QStringLiteral("1-"));
+        QVERIFY(rows[1].ausland && !rows[1].attest);
+        QCOMPARE(rows[1].klasse, QStringLiteral("Ausl"));
+        QCOMPARE(rows[3].niveau, QStringLiteral("1A"));
+        QVERIFY(!rows[3].hatNote);
+        // First half-year: no grade even where a record exists.
+        Jahrgaenge_Klassen::Hj = 1;
+        QVERIFY(!Ausdrucke::teilnehmerZeilen(10, QStringLiteral("Mat"))[0].hatNote);
+    }
+
+    void participantListSecondHalfYear()
+    {
+        GraphicsRef g = recorder();
+        Ausdrucke::Teilnehmer(g, 595, 842, 10, 0, QStringLiteral("Bitte bis Freitag abgeben."));
+        const QStringList l = lines(g);
+        QVERIFY(l.contains(QStringLiteral("text \"Kursteilnehmerliste \" 50,25 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"Kurs: Mathematik 1 (I/II)\" 50,50 Arial 14 b")));
+        QVERIFY(l.contains(QStringLiteral("text \"Herr Dr. Meier\" 50,70 Arial 14 b")));
+        const Primitive *jg = text(g, QStringLiteral("Jahrgang J2018/2"));
+        QVERIFY(jg);
+        QCOMPARE(jg->x, rightX(jg->text, 550, 10));
+        const Primitive *plan = text(g, QStringLiteral("Mo3/4(R12),Di5-7"));
+        QVERIFY(plan && plan->y == 50);
+        QVERIFY(text(g, QStringLiteral("Stand: 15.03.2025")));
+        QVERIFY(text(g, QStringLiteral("Jahr.-")) && text(g, QStringLiteral("jahre")));
+        QVERIFY(!text(g, QStringLiteral("jahres")));
+        // Rows: 15 points apart from 150, row text 8 points.
+        QStringList rowLines;
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("text") && p.y >= 140 && p.y < 210)
+                rowLines << QStringLiteral("%1@%2 %3%4").arg(p.text).arg(p.y).arg(p.size).arg(p.bold ? " b" : "");
+        }
+        QCOMPARE(rowLines,
+                 (QStringList{QStringLiteral("1.@150 8"), QStringLiteral("*@150 5"),
+                              QStringLiteral("Becker, Anna @150 8"), QStringLiteral("7a@150 8"),
+                              QStringLiteral("(F)@150 8"), QStringLiteral("(Att)@150 8"),
+                              QStringLiteral("1-@150 8"), QStringLiteral("2.@165 8"),
+                              QStringLiteral("v.d.Heide, Ben @165 8"), QStringLiteral("(A)@165 8"),
+                              QStringLiteral("3.@180 8"), QStringLiteral("Oelze, Dora @180 8"),
+                              QStringLiteral("7a@180 8"), QStringLiteral("4.@195 8"), QStringLiteral("+@192 5 b"),
+                              QStringLiteral("Özdemir, Can @195 8"), QStringLiteral("7a@195 8")}));
+        QCOMPARE(text(g, QStringLiteral("1-"))->x, 425.0);
+        QCOMPARE(text(g, QStringLiteral("(A)"))->x, rightX(QStringLiteral("(A)"), 180, 8));
+        QVERIFY(l.contains(QStringLiteral("line 45,152 550,152")));
+        // Column lines of the second half-year down to 160 + 4 x 15.
+        QStringList columns;
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("line") && p.x == p.x2)
+                columns << QStringLiteral("%1:%2-%3").arg(p.x).arg(p.y).arg(p.y2);
+        }
+        QCOMPARE(columns, (QStringList{QStringLiteral("195:75-220"), QStringLiteral("230:102-220"),
+                                       QStringLiteral("265:102-220"), QStringLiteral("300:75-220"),
+                                       QStringLiteral("319:120-220"), QStringLiteral("338:120-220"),
+                                       QStringLiteral("357:120-220"), QStringLiteral("388:102-220"),
+                                       QStringLiteral("421:102-220"), QStringLiteral("439:125-220"),
+                                       QStringLiteral("457:102-220"), QStringLiteral("479:75-220")}));
+        QCOMPARE(l.last(), QStringLiteral("text \"Bitte bis Freitag abgeben.\" 45,240 w450 Arial 10"));
+    }
+
+    void participantListFirstHalfYearAndMargins()
+    {
+        Jahrgaenge_Klassen::Hj = 1;
+        Jahrgaenge_Klassen::stufe = QStringLiteral("071");
+        Jahrgaenge_Klassen::StS = false;
+        RaLi = 10;
+        RaOb = 20;
+        GraphicsRef g = recorder();
+        Ausdrucke::Teilnehmer(g, 595, 842, 11, 24, QString());
+        const QStringList l = lines(g);
+        QVERIFY(l.contains(QStringLiteral("text \"WP1-Kurs: Spanisch Anfänger 1\" 60,70 Arial 14 b")));
+        QVERIFY(text(g, QStringLiteral("Jahrgang J2018/1")));
+        QVERIFY(text(g, QStringLiteral("jahres")) && !text(g, QStringLiteral("Jahr.-")));
+        // Course 11 has no members at stage 071? Memberships are read by course number only.
+        QCOMPARE(text(g, QStringLiteral("1."), 1)->y, 20 + 135 + 24.0);
+        QVERIFY(!text(g, QStringLiteral("1-")));
+        QVERIFY(l.contains(QStringLiteral("line 482,95 482,204")));   // 472 + RaLi, 75 + RaOb to 160 + 24 + RaOb
+    }
+
+    void crossYearCourse()
+    {
+        QMenu menu;
+        menu.setObjectName(QStringLiteral("DateienJhrg"));
+        menu.addAction(QStringLiteral("J2018 (7/2)"));
+        menu.addAction(QStringLiteral("J2017 (8/2)"));
+        QCOMPARE(Ausdrucke::stufeAusMenue(QStringLiteral("J2017"), Ausdrucke::jahrgangsMenueEintraege()),
+                 QStringLiteral("082"));
+        QCOMPARE(Ausdrucke::stufeAusMenue(QStringLiteral("J2011"), {QStringLiteral("J2011 (10/1)")}),
+                 QStringLiteral("101"));
+        GraphicsRef g = recorder();
+        Ausdrucke::Teilnehmer(g, 595, 842, 13, 0, QStringLiteral("Zusatz"));
+        QVERIFY(text(g, QStringLiteral("Kursteilnehmerliste - jahrgangsübergr. Kurs")));
+        QVERIFY(text(g, QStringLiteral("Jahrgang J2018, J2017, Jxxx,")));
+        const QStringList l = lines(g, {QStringLiteral("line")});
+        // No rows of its own; each other group gets its separator rule.
+        QCOMPARE(l.count(QStringLiteral("line 45,137 550,137")), 1);
+        QVERIFY(l.contains(QStringLiteral("line 45,152 550,152")));   // rule under Opitz' row, also the 2nd separator
+        const Primitive *opitz = text(g, QStringLiteral("Opitz, Emil "));
+        QVERIFY(opitz && opitz->y == 150);
+        QCOMPARE(prims(g).last().toString(), QStringLiteral("text \"Zusatz\" 45,195 w450 Arial 8"));
+    }
+
+    void kursVorwahl()
+    {
+        ScriptedUserInteraction sui;
+        QListWidget list;
+        list.setSelectionMode(QAbstractItemView::MultiSelection);
+        QVERIFY(!Ausdrucke::KursVorwahl(&list));
+        list.addItems({QStringLiteral("Mat 1"), QStringLiteral("Deu 1")});
+        QVERIFY(!Ausdrucke::KursVorwahl(&list));
+        QCOMPARE(sui.messages(), (QStringList{QStringLiteral("Es sind keine Kurse ausgewählt"),
+                                              QStringLiteral("Es sind keine Kurse ausgewählt")}));
+        list.item(1)->setSelected(true);
+        QVERIFY(Ausdrucke::KursVorwahl(&list));
+        QCOMPARE(sui.messages().size(), 2);
+    }
+
+    void timetableText()
+    {
+        QString t = QStringLiteral("Mo 3/4(R12),Di 5-7,");
+        Ausdrucke::korrigiereStuplan(t, true);
+        QCOMPARE(t, QStringLiteral("Mo3/4(R12),Di5-7"));
+        t = QStringLiteral(",,");
+        Ausdrucke::korrigiereStuplan(t, true);
+        QCOMPARE(t, QStringLiteral(",,"));
+    }
+
+    void dataSheetBothFlags()
+    {
+        GraphicsRef g = recorder();
+        Ausdrucke::SchuelerDatendruck(g, 595, 842, 1, QStringLiteral("Zusatztext"));
+        const QStringList l = lines(g);
+        QCOMPARE(l.first(), QStringLiteral("text \"Schülerdatei\" 30,40 Arial 10"));
+        QVERIFY(l.contains(QStringLiteral("text \"Becker, Anna\" 38,75 Arial 12 b")));
+        QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
+        QVERIFY(l.contains(QStringLiteral("text \"04.03.2012\" 110,119 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"Eintritt in die STS Nord: \" 268,119 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10")));   // no leaving date
+        QVERIFY(l.contains(QStringLiteral("text \"Notizen:\" 38,183 Arial 10 b")));
+        QVERIFY(l.contains(QStringLiteral("text \"Sprachförderung\" 38,197 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"I-Status\" 38,211 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"Allergie\" 38,225 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("line 29,267 550,267")));
+        QVERIFY(l.contains(QStringLiteral("line 29,105 29,267")));
+        QVERIFY(l.contains(QStringLiteral("text \"Kurse: \" 30,295 Arial 10")));
+        // Courses in membership order: Mat (level 3, student level 1), Spa.
+        QVERIFY(l.contains(QStringLiteral("text \"Mathematik 1\" 110,309 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"( 1 )\" 230,309 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"Herr Dr. Meier\" 320,309 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"WP1\" 80,323 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"7 Wochenstunden\" 30,351 Arial 10")));
+        QCOMPARE(l.last(), QStringLiteral("text \"Zusatztext\" 45,399 w450 Arial 10"));
+    }
+
+    void dataSheetNoFlags()
+    {
+        GraphicsRef g = recorder();
+        Ausdrucke::SchuelerDatendruck(g, 595, 842, 3, QString());
+        const QStringList l = lines(g);
+        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10")));   // 01.01.1900 prints blank
+        QVERIFY(l.contains(QStringLiteral("text \"\" 38,197 Arial 10")));    // the note row
+        QVERIFY(l.contains(QStringLiteral("line 29,239 550,239")));
+        QVERIFY(l.contains(QStringLiteral("text \"Kurse: \" 30,267 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"( 1 )\" 230,281 Arial 10")));   // level "1A" -> 1
+        QCOMPARE(l.last(), QStringLiteral("text \"4 Wochenstunden\" 30,309 Arial 10"));
+        QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
+    }
+
+    void dataSheetWithoutCoursesOrStudent()
+    {
+        Jahrgaenge_Klassen::stufe = QStringLiteral("081");
+        GraphicsRef g = recorder();
+        Ausdrucke::SchuelerDatendruck(g, 595, 842, 4, QStringLiteral("Z"));
+        const QStringList l = lines(g);
+        QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
+        QCOMPARE(l.last(), QStringLiteral("text \"Z\" 45,315 w450 Arial 10"));   // two rows below the heading + 20
+        QVERIFY(!text(g, QStringLiteral("0 Wochenstunden")));
+        GraphicsRef none = recorder();
+        Ausdrucke::SchuelerDatendruck(none, 595, 842, 99, QString());
+        QVERIFY(prims(none).isEmpty());
+    }
+
+    void courseOverviewByClasses()
+    {
+        GraphicsRef g = recorder();
+        Ausdrucke::drawKurse(g, 595, 842, QStringLiteral("Klassen"), true);
+        const QStringList l = lines(g);
+        QVERIFY(l.contains(QStringLiteral("text \"Kurse in Klassenstufe 7 - Schuljahr 2024/2025\" 50,35 Arial 10 b")));
+        QVERIFY(l.contains(QStringLiteral("text \"(Stand: 15.03.2025)\" 400,35 Arial 10")));
+        QVERIFY(!text(g, QStringLiteral("Seite 1")));
+        QStringList rows;
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("text") && p.y >= 80)
+                rows << QStringLiteral("%1@%2").arg(p.text).arg(p.y);
+        }
+        QCOMPARE(rows, (QStringList{QStringLiteral("7a@80"),
+                                    QStringLiteral("K@92"), QStringLiteral("Mathematik 1@92"),
+                                    QStringLiteral("E/G@92"), QStringLiteral("MEI@92"), QStringLiteral("4@92"),
+                                    QStringLiteral("7 ab@92"), QStringLiteral("Mo 3/4(R12),Di 5-7,@92"),
+                                    QStringLiteral("K@104"), QStringLiteral("Naturwissenschaften 1@104"),
+                                    QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
+                                    QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"),
+                                    QStringLiteral("SCH@116"), QStringLiteral("1@116"), QStringLiteral("2@116"),
+                                    QStringLiteral("7 a@116"),
+                                    QStringLiteral("7b@140"),
+                                    QStringLiteral("K@152"), QStringLiteral("Mathematik 1@152"),
+                                    QStringLiteral("E/G@152"), QStringLiteral("MEI@152"), QStringLiteral("4@152"),
+                                    QStringLiteral("7 ab@152"), QStringLiteral("Mo 3/4(R12),Di 5-7,@152"),
+                                    QStringLiteral("K@164"), QStringLiteral("Deutsch 1@164"), QStringLiteral("E@164"),
+                                    QStringLiteral("SCH@164"), QStringLiteral("1@164"), QStringLiteral("7 b@164")}));
+        QVERIFY(l.contains(QStringLiteral("line 25,142 550,142")));
+        QCOMPARE(text(g, QStringLiteral("4"))->x, rightX(QStringLiteral("4"), 260, 10));
+        QCOMPARE(l.last(), QStringLiteral("line 498,50 498,168"));
+    }
+
+    void courseOverviewPageBreak()
+    {
+        // Page height 200: h = 12, maxSlot = 3, so four rows per page.
+        GraphicsRef g = recorder();
+        Ausdrucke::drawKurse(g, 595, 200, QStringLiteral("FachKuerzel"), false);
+        const QStringList l = lines(g);
+        const int np = l.indexOf(QStringLiteral("newpage"));
+        QVERIFY(np > 0);
+        QCOMPARE(l.at(np - 1), QStringLiteral("line 498,50 498,132"));
+        QVERIFY(l.mid(np).contains(QStringLiteral("text \"Seite 2\" 475,20 Arial 10")));
+        // The entry that broke the page stands in slot 0 of the next one.
+        QCOMPARE(l.mid(np).filter(QRegularExpression(QStringLiteral("^text \"Spanisch \\d\" 55,80 w122 c Arial 10$"))).size(), 1);
+        QVERIFY(!text(g, QStringLiteral("Mo 3/4(R12),Di 5-7,")));   // without timetable
+        QVERIFY(text(g, QStringLiteral("Stundenplan")));
+        QCOMPARE(l.last(), QStringLiteral("line 498,50 498,84"));
+    }
+
+    void courseOverviewOhneAndKeys()
+    {
+        auto numbers = [](const QVector<Ausdrucke::KursEintrag> &e) {
+            QStringList out;
+            for (const auto &k : e)
+                out << (k.ueberschrift ? k.art : k.nummer);
+            return out;
+        };
+        const auto ohne = Ausdrucke::kursUebersicht(QStringLiteral("ohne"), false);
+        QCOMPARE(numbers(ohne), (QStringList{QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("15")}));
+        QCOMPARE(numbers(Ausdrucke::kursUebersicht(QStringLiteral("KursArt"), false)),
+                 (QStringList{QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("11")}));
+        QCOMPARE(numbers(Ausdrucke::kursUebersicht(QStringLiteral("KursArtWP"), false)),
+                 QStringList{QStringLiteral("11")});
+        // A key that is no column of Kurse gives no rows and runs no SQL from it.
+        QVERIFY(Ausdrucke::kursUebersicht(QStringLiteral("KursNr; DROP TABLE Kurse"), false).isEmpty());
+        QVERIFY(globalsModule::WaboDb->hasTable(QStringLiteral("Kurse")));
+        GraphicsRef g = recorder();
+        Ausdrucke::drawKurse(g, 595, 842, QStringLiteral("Klassen"), true);
+        Jahrgaenge_Klassen::AnzKlass = 0;
+        GraphicsRef empty = recorder();
+        Ausdrucke::drawKurse(empty, 595, 842, QStringLiteral("Klassen"), true);
+        QCOMPARE(lines(empty).last(), QStringLiteral("line 498,50 498,72"));
+    }
+
+    void absenceOverview()
+    {
+        GraphicsRef g = recorder();
+        Ausdrucke::SchVersaumnisse(g, 595, 842, 1, QStringLiteral("Ende"));
+        const QStringList l = lines(g);
+        QCOMPARE(l.first(), QStringLiteral("text \"Versäumnisübersicht\" 30,15 Arial 10"));
+        QVERIFY(text(g, QStringLiteral("Jahrgang: J2018")));
+        QVERIFY(l.contains(QStringLiteral("text \"Becker, Anna\" 30,40 Arial 12 b")));
+        QVERIFY(text(g, QStringLiteral("Klasse: 7a")));
+        for (const char *h : {"06/1", "06/2", "07/1", "07/2"})
+            QVERIFY(text(g, QString::fromLatin1(h)) && text(g, QString::fromLatin1(h))->size == 8);
+        QVERIFY(text(g, QStringLiteral("spät."))->size == 6);
+        QStringList rows;
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("text") && p.y > 110)
+                rows << QStringLiteral("%1@%2,%3").arg(p.text).arg(p.x).arg(p.y);
+        }
+        auto r = [](const QString &t, int right, int y) {
+            return QStringLiteral("%1@%2,%3").arg(t).arg(rightX(t, right, 10)).arg(y);
+        };
+        RecordingGraphics m;
+        m.textSize = 10;
+        const int mei = int(std::trunc(((451 + 476 + 1) - m.stringWidth(QStringLiteral("MEI"))) / 2));
+        const int mei3 = int(std::trunc(((372 + 397 + 1) - m.stringWidth(QStringLiteral("MEI"))) / 2));
+        const int sch = int(std::trunc(((451 + 476 + 1) - m.stringWidth(QStringLiteral("SCH"))) / 2));
+        QCOMPARE(rows, (QStringList{QStringLiteral("Mathematik@35,122"), r(QStringLiteral("6"), 332, 122),
+                                    QStringLiteral("MEI@%1,122").arg(mei3), r(QStringLiteral("4"), 411, 122),
+                                    r(QStringLiteral("1"), 429, 122), r(QStringLiteral("2"), 447, 122),
+                                    QStringLiteral("MEI@%1,122").arg(mei),
+                                    QStringLiteral("Deutsch@35,140"),
+                                    QStringLiteral("Spanisch@35,176"), r(QStringLiteral("2"), 411, 176),
+                                    r(QStringLiteral("1"), 447, 176), QStringLiteral("SCH@%1,176").arg(sch),
+                                    r(QStringLiteral("6"), 334, 194), r(QStringLiteral("6"), 413, 194),
+                                    r(QStringLiteral("1"), 431, 194), r(QStringLiteral("3"), 449, 194),
+                                    QStringLiteral("Ende@45,218")}));
+        const QStringList ls = lines(g, {QStringLiteral("line")});
+        for (const char *rule : {"line 29,124 550,124", "line 29,142 550,142", "line 29,160 550,160",
+                                 "line 29,178 550,178", "line 29,180 550,180", "line 29,196 550,196",
+                                 "line 29,68 29,196", "line 474,68 474,196", "line 178,88 178,196",
+                                 "line 451,88 451,196"})
+            QVERIFY2(ls.contains(QString::fromLatin1(rule)), rule);
+    }
+
+    void absenceOverviewEmptyAndSingleElectiveArea()
+    {
+        Faechernamen::W_P = 1;
+        GraphicsRef g = recorder();
+        Ausdrucke::SchVersaumnisse(g, 595, 842, 3, QString());
+        // No rows: the separator row, the double rule and an empty totals row.
+        const QStringList ls = lines(g, {QStringLiteral("line")});
+        QVERIFY(ls.contains(QStringLiteral("line 29,124 550,124")));
+        QVERIFY(ls.contains(QStringLiteral("line 29,126 550,126")));
+        QVERIFY(ls.contains(QStringLiteral("line 29,142 550,142")));
+        QVERIFY(ls.contains(QStringLiteral("line 550,68 550,142")));
+        QVERIFY(lines(g, {QStringLiteral("text")}).filter(QStringLiteral(",140 ")).isEmpty());
+        // Kind "WP" only: Spanisch with WP1 rows is not listed.
+        const auto v = Ausdrucke::versaeumnisse(1);
+        QCOMPARE(v.wahl.size(), 1);
+        QVERIFY(v.wahl.first().isEmpty());
+        GraphicsRef none = recorder();
+        Ausdrucke::SchVersaumnisse(none, 595, 842, 99, QString());
+        QVERIFY(prims(none).isEmpty());
+    }
+
+    void previewPassDoublesPositions()
+    {
+        factor = 2;
+        gPrintOkay = false;
+        QVector<Primitive> log;
+        auto start = std::make_shared<RecordingGraphics>();
+        start->setLog(&log);
+        GraphicsRef g = start;
+        Ausdrucke::SchuelerDatendruck(g, 595, 842, 3, QString());
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(p.at(0)->size(), QSize(1190, 1684));
+        QCOMPARE(log.first().toString(), QStringLiteral("text \"Schülerdatei\" 60,80 Arial 20"));
+        bool boldName = false;
+        for (const Primitive &pr : log)
+            boldName |= pr.text == QStringLiteral("Özdemir, Can") && pr.size == 24 && pr.bold && pr.x == 76;
+        QVERIFY(boldName);
+    }
+};
+
+QTEST_MAIN(TstAusdrucke)
+#include "tst_ausdrucke.moc"
