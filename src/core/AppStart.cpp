@@ -17,7 +17,11 @@
 #include "core/Sprachen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "controls/WindowRegistry.h"
+#include "core/globalsModule.h"
 
 #include <QColor>
 #include <QLabel>
@@ -28,10 +32,7 @@ namespace AppStart {
 
 namespace {
 
-// The real services of the other areas. Those whose area is not in the
-// program yet keep the defaults of ShellServices:
-//  - neuesSchuljahrNachlesen: SchuljahrLfd(0), Klassenstufe(), KlassID(),
-//    Faechernamen::Fachfolgen, SucheFachreihe, SuchKlassen.
+// The real services of the other areas.
 
 // The menu texts and enablings that loading a year group adapts.
 void uebernimmMenuzustand()
@@ -94,7 +95,34 @@ void verdrahteDienste()
             if (RoundRectangle *zelle = f->wahl(row + 1, cell))
                 zelle->setFillColor(QColor(Startfenster::Gewaehlt));
     };
+    // After "neues Schuljahr": the context of the coming school year.
+    s.neuesSchuljahrNachlesen = [] {
+        Jahrgaenge_Klassen::SchuljahrLfd(0);
+        Jahrgaenge_Klassen::Klassenstufe();
+        Jahrgaenge_Klassen::KlassID();
+        if (globalsModule::WaboDb) {
+            RecordSet row = globalsModule::WaboDb->select(QStringLiteral("SELECT * FROM Jahrgaenge WHERE Jahrgang = ?"),
+                                                          {Jahrgaenge_Klassen::Jhrg});
+            Faechernamen::Fachfolgen(row.isValid() && !row.eof() ? &row : nullptr);
+        }
+        Faechernamen::SucheFachreihe();
+        QString klassen;
+        Jahrgaenge_Klassen::SuchKlassen(klassen);
+    };
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
+
+    // The school record window, and what its save brings up to date.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    Schuldaten::setAfterSaveHook([] {
+        Menu &m = Menu::instance();
+        for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
+            m.setEnabled(QString::fromLatin1(item), true);
+        App::services().jahrgaengeLaden();
+        DateiverwaltungUa::SucheSprachen();
+        App::kontextGeaendert();
+    });
     Startfenster::beenden = [] { App::services().beenden(); };
 }
 

@@ -4,6 +4,7 @@
 #include "core/UserInteraction.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -33,7 +34,8 @@ void speichern(QWidget *fenster)
         return;
     if (QFileInfo(datei).suffix().isEmpty())
         datei += QStringLiteral(".jpg");
-    if (!img.save(datei, "JPEG"))
+    QSaveFile out(datei);
+    if (!out.open(QIODevice::WriteOnly) || !img.save(&out, "JPEG") || !out.commit())
         ui().showMessage(QStringLiteral("Die Datei '") + datei + QStringLiteral("' konnte nicht geschrieben werden."));
 }
 

@@ -5,6 +5,7 @@
 #include "core/Confirmations.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Messages.h"
+#include "core/Passwort.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/db/SQLManagement.h"
@@ -18,7 +19,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <openssl/evp.h>
 
 namespace {
 std::function<void()> g_afterSave;
@@ -119,12 +119,7 @@ bool Schuldaten::saveRecord(Database &db, const Record &r, const QString &passwo
 
 QString Schuldaten::passwordDigest(const QString &password)
 {
-    const QByteArray in = password.toUtf8();
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(in.constData(), size_t(in.size()), md, &len, EVP_md5(), nullptr) != 1)
-        return QString();
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(md), int(len)).toBase64());
+    return DateiverwaltungUa::Passwortdigest(password);
 }
 
 bool Schuldaten::isWaboDatabase(const QString &file)

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace MenueListboxPopup;
 
 namespace {
@@ -106,7 +108,7 @@ private Q_SLOTS:
         if (index == 29) {
             // The window picture pictures the front window; the user cancels the file choice.
             MenueAusfuehren(index, &front, reg);
-            QVERIFY(sui.saw(QStringLiteral("Fensterfoto")));
+            QVERIFY(std::any_of(sui.log.cbegin(), sui.log.cend(), [](const auto &e) { return e.kind == QLatin1String("save"); }));
             QVERIFY(reg.log.isEmpty());
             return;
         }
