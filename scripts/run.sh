@@ -15,4 +15,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 export WABO_HOME="${WABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Wabo}"
 mkdir -p "$WABO_HOME"
+# A home without a database gets one with the full schema.
+QT_QPA_PLATFORM=offscreen "$build/wabo" --home "$WABO_HOME" --init-db
 exec "$build/wabo" --home "$WABO_HOME" "$@"

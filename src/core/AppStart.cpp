@@ -11,6 +11,8 @@
 #include "core/UpdateCheck.h"
 #include "core/UserInteraction.h"
 #include "core/db/Database.h"
+#include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/DBOeffne.h"
 #include "core/ExceptionHandler.h"
 #include "controls/RoundRectangle.h"
@@ -27,6 +29,9 @@
 #include <QLabel>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace AppStart {
 
@@ -128,11 +133,43 @@ void verdrahteDienste()
 
 } // namespace
 
+bool datenbankBereitstellen(QString *fehler)
+{
+    DateiverwaltungUa::loadPrefs();
+    QString pfad = DateiverwaltungUa::DBPfad;
+    const QString typ = SQLManagement::ConnectID::typeOf(pfad);
+    if (!typ.isEmpty() && typ.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) != 0)
+        return true;   // a server database: nothing to create here
+    pfad = QDir::fromNativeSeparators(SQLManagement::ConnectID::pathOf(pfad));
+    if (QFileInfo::exists(pfad))
+        return true;
+    SQLManagement::SqliteDBHandle db(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + pfad), true);
+    if (!db.connect() || !Schema::createCurrent(db)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datenbank \"%1\" konnte nicht angelegt werden: %2")
+                          .arg(QDir::toNativeSeparators(pfad), db.errorMessage());
+        db.close();
+        QFile::remove(pfad);
+        return false;
+    }
+    db.close();
+    DateiverwaltungUa::DBPfad = QStringLiteral("sqlite:") + QDir::toNativeSeparators(pfad);
+    return DateiverwaltungUa::prefspeichern();
+}
+
 int run(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Wabo"));
     QApplication::setOrganizationName(QStringLiteral("Wabo"));
     ProgramHome::init(QApplication::arguments());
+
+    if (QApplication::arguments().contains(QStringLiteral("--init-db"))) {
+        QString fehler;
+        if (datenbankBereitstellen(&fehler))
+            return 0;
+        qCritical("%s", qPrintable(fehler));
+        return 1;
+    }
 
     static QtUserInteraction qtUi;
     setUserInteraction(&qtUi);

@@ -2,8 +2,17 @@
 // The program's start: decides the home, installs the seams, runs the start
 // sequence and the event loop. Returns the exit code.
 
+#include <QString>
+
 class QApplication;
 
 namespace AppStart {
 int run(QApplication &app);
-}
+
+// For the start command (scripts/run.sh, "wabo --init-db"): when the
+// database the preference file names (by default Wabo.rbd in the program
+// home) is an SQLite file that does not exist, creates it with the current
+// schema and stores its location. True when a database is there afterwards;
+// a message text otherwise.
+bool datenbankBereitstellen(QString *fehler);
+} // namespace AppStart

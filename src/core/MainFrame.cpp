@@ -16,7 +16,8 @@ MainFrame::MainFrame(QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Wabo"), this);
     label->setAlignment(Qt::AlignCenter);
     setCentralWidget(label);
-    resize(720, 80);
+    // Wide enough for the whole menu bar.
+    resize(qMax(720, menuBar() ? menuBar()->sizeHint().width() + 20 : 720), 80);
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)

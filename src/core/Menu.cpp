@@ -268,6 +268,8 @@ QAction *Menu::addItem(QMenu *parent, const QString &name, const QString &captio
     a->setMenuRole(QAction::NoRole);
     a->setProperty("autoEnabled", autoEnabled);
     if (caption == QLatin1String("-")) {
+        // A separator shows no text (some styles would draw the "-").
+        a->setText(QString());
         a->setSeparator(true);
     } else {
         if (!shortcut.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -98,14 +99,26 @@ int QtUserInteraction::ask(const QString &text, const QStringList &buttons, int 
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setTextFormat(Qt::PlainText);
     auto *scroll = new QScrollArea;
-    scroll->setWidget(label);
-    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1024, 768);
-    label->setMinimumWidth(qMin(420, screen.width() / 2));
-    scroll->setMaximumHeight(screen.height() * 2 / 3);
-    scroll->setMinimumHeight(qMin(label->heightForWidth(label->minimumWidth()) + 8, screen.height() * 2 / 3));
+    // As wide as the longest line needs, within a third of the screen; as
+    // high as the wrapped text, within two thirds of it (then it scrolls).
+    const QFontMetrics fm(label->font());
+    int natural = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        natural = qMax(natural, fm.horizontalAdvance(line));
+    const int width = qBound(280, natural + 8, qMax(280, screen.width() / 3));
+    label->setFixedWidth(width);
+    const int height = label->heightForWidth(width);
+    label->setFixedHeight(height);
+    scroll->setWidget(label);
+    scroll->setWidgetResizable(false);
+    const int scrollBar = dlg.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int maxHeight = screen.height() * 2 / 3;
+    scroll->setFixedWidth(width + (height > maxHeight ? scrollBar + 2 : 2));
+    scroll->setFixedHeight(qMin(height + 2, maxHeight));
     row->addWidget(scroll, 1);
     layout->addLayout(row);
     auto *box = new QDialogButtonBox;

@@ -1,0 +1,63 @@
+// The start command's database: a home without one gets the full schema,
+// and the normal opening then finds it without asking.
+
+#include "ScriptedUserInteraction.h"
+#include "TestHome.h"
+
+#include "core/AppStart.h"
+#include "core/DBOeffne.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
+#include "core/globalsModule.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+class TestAppStart : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newHomeGetsDatabase()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        QString fehler;
+        QVERIFY2(AppStart::datenbankBereitstellen(&fehler), qPrintable(fehler));
+        const QString file = home.file(QStringLiteral("Wabo.rbd"));
+        QVERIFY(QFileInfo::exists(file));
+        QFile pref(home.file(QStringLiteral("Wabo.pref")));
+        QVERIFY(pref.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(pref.readAll()).contains(QStringLiteral("#DB sqlite:") + file));
+        const qint64 size = QFileInfo(file).size();
+
+        // A second call leaves the database alone.
+        QVERIFY(AppStart::datenbankBereitstellen(&fehler));
+        QCOMPARE(QFileInfo(file).size(), size);
+
+        // The opening takes it as it is: no question, current schema.
+        ui.clear();
+        DateiverwaltungUa::loadPrefs();
+        QVERIFY(globalsModule::DBOeffne());
+        QVERIFY(ui.questions().isEmpty());
+        QCOMPARE(globalsModule::WaboDb->tables().size(), 23);
+        QVERIFY(globalsModule::WaboDb->hasColumn(QStringLiteral("NotenSch"), QStringLiteral("Neu1")));
+        globalsModule::WaboDb.reset();
+    }
+
+    void unwritableFolderIsReported()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        QFile pref(home.file(QStringLiteral("Wabo.pref")));
+        QVERIFY(pref.open(QIODevice::WriteOnly));
+        pref.write("#DB sqlite:/proc/wabo-nicht-moeglich/Wabo.rbd\n");
+        pref.close();
+        QString fehler;
+        QVERIFY(!AppStart::datenbankBereitstellen(&fehler));
+        QVERIFY(fehler.contains(QStringLiteral("konnte nicht angelegt werden")));
+    }
+};
+
+QTEST_MAIN(TestAppStart)
+#include "tst_appstart.moc"
