@@ -9,11 +9,17 @@
 #include <QSize>
 #include <QList>
 #include <QString>
+
+#include <memory>
 #include <QStringList>
 
 #include <functional>
 
 class QWidget;
+
+namespace Druck {
+class Graphics;
+}
 
 namespace DateiverwaltungUa {
 
@@ -110,6 +116,11 @@ struct ProblemNiveauZeile {
 // line that would come closer than one line height to the page foot
 // (pageHeight 0: no such limit). No empty page follows the last entry.
 QList<ProblemNiveauZeile> ProblemNiveauLayout(const QStringList &entries, int raOb, int pageHeight);
+// Draws the whole list once on g (a new preview page when g is empty on the
+// preview path), starting the document with Druck::SeiteEinrichten.
+void ProblemNiveauListe(std::shared_ptr<Druck::Graphics> &g, int pageWidth, int pageHeight, const QStringList &entries);
+// Prints the list: preview first, the printer on request.
+void ProblemNiveau(const QStringList &entries);
 
 // --- Window placement --------------------------------------------------------
 // Left and top edge that put a window at the right edge of a screen,

@@ -1,5 +1,8 @@
 #include "core/DateiverwaltungUa.h"
 
+#include "printing/Druck.h"
+#include "printing/Graphics.h"
+
 namespace DateiverwaltungUa {
 
 QList<ProblemNiveauZeile> ProblemNiveauLayout(const QStringList &entries, int raOb, int pageHeight)
@@ -26,6 +29,30 @@ QList<ProblemNiveauZeile> ProblemNiveauLayout(const QStringList &entries, int ra
         out.append({page, top + lineHeight * line, entry});
     }
     return out;
+}
+
+void ProblemNiveauListe(std::shared_ptr<Druck::Graphics> &g, int pageWidth, int pageHeight, const QStringList &entries)
+{
+    if (!Druck::SeiteEinrichten(g, pageWidth, pageHeight) || !g)
+        return;
+    Druck::Texteigenschaft(*g);
+    Druck::setTextSize(*g, 12);
+    int page = 0;
+    for (const ProblemNiveauZeile &z : ProblemNiveauLayout(entries, Druck::RaOb, pageHeight)) {
+        if (z.seite != page) {
+            Druck::neueSeite(g, pageWidth, pageHeight);
+            Druck::setTextSize(*g, 12);
+            page = z.seite;
+        }
+        Druck::drawstring1(*g, z.text, 50, z.y);
+    }
+}
+
+void ProblemNiveau(const QStringList &entries)
+{
+    Druck::runPrintJob([entries](Druck::GraphicsRef &g, int pageWidth, int pageHeight) {
+        ProblemNiveauListe(g, pageWidth, pageHeight, entries);
+    });
 }
 
 } // namespace DateiverwaltungUa

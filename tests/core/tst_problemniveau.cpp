@@ -1,4 +1,6 @@
 #include "core/DateiverwaltungUa.h"
+#include "printing/Druck.h"
+#include "printing/Graphics.h"
 
 #include <QtTest>
 
@@ -69,7 +71,43 @@ private Q_SLOTS:
         QCOMPARE(perPage[0], 2 + 47);   // headings, entries on lines 3..49
         QCOMPARE(perPage[1], 48);       // entries on lines 2..49
     }
+
+    // The list drawn on a recording printer context: headings, entries at
+    // x 50 in 12 points, a new page after a full first page.
+    void drawnOnThePrinter()
+    {
+        Druck::factor = 1;
+        Druck::gPrintOkay = true;
+        Druck::RaOb = 30;
+        auto rec = std::make_shared<Druck::RecordingGraphics>();
+        Druck::GraphicsRef g = rec;
+        QStringList entries;
+        for (int i = 0; i < 62; ++i)
+            entries << QStringLiteral("Schüler %1: Mat E statt G").arg(i);
+        DateiverwaltungUa::ProblemNiveauListe(g, 595, 842, entries);
+        QStringList texts;
+        int pages = 1;
+        for (const Druck::Primitive &p : rec->primitives()) {
+            if (p.op == QLatin1String("newpage"))
+                ++pages;
+            if (p.op == QLatin1String("text")) {
+                texts << p.text;
+                QCOMPARE(p.x, 50.0);
+                QCOMPARE(p.size, 12.0);
+            }
+        }
+        QCOMPARE(texts.size(), 64);
+        QCOMPARE(texts.first(), QStringLiteral("Note mit abweichendem Kursniveau wurde gespeichert bei:"));
+        QCOMPARE(texts.at(2), QStringLiteral("Schüler 0: Mat E statt G"));
+        QVERIFY(pages >= 2);
+        const Druck::Primitive *third = nullptr;
+        for (const Druck::Primitive &p : rec->primitives())
+            if (p.op == QLatin1String("text") && p.text == QStringLiteral("Schüler 2: Mat E statt G"))
+                third = &p;
+        QVERIFY(third);
+        QCOMPARE(third->y, 30.0 + 20 + 80);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestProblemNiveau)
+QTEST_MAIN(TestProblemNiveau)
 #include "tst_problemniveau.moc"
