@@ -300,6 +300,13 @@ QIcon Menu::icon(const QString &picture)
     auto it = m_pictures.constFind(picture);
     if (it != m_pictures.constEnd())
         return *it;
+    // The pictures are compiled into the program's static library; its
+    // resources are registered on first use.
+    static const bool resourcesReady = [] {
+        Q_INIT_RESOURCE(menu);
+        return true;
+    }();
+    Q_UNUSED(resourcesReady);
     // A missing picture leaves the item without an icon.
     QPixmap pm;
     QIcon ic;

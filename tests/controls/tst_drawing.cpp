@@ -1,5 +1,6 @@
 // What the controls draw and how they follow their list boxes.
 #include "controls/AutoButton.h"
+#include "controls/Farben.h"
 #include "controls/Autolistbox.h"
 #include "controls/GradientBox.h"
 #include "controls/ListBoxHeader.h"
@@ -8,6 +9,7 @@
 #include "controls/imSplitter.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -181,6 +183,23 @@ private Q_SLOTS:
         QCOMPARE(QColor(img.pixel(5, 100)), QColor(0xD6, 0xD8, 0xD8));
         QCOMPARE(QColor(img.pixel(5, 277)), QColor(0xFF, 0, 0));   // middle dot at x 4..7, y 276..279
     }
+    // The red mark of a picture button: the button's size, all FF6666,
+    // made anew at the current size on every call.
+    void redMark()
+    {
+        QPushButton b;
+        b.resize(100, 20);
+        Farben::rot(&b);
+        QImage img = b.icon().pixmap(QSize(100, 20)).toImage();
+        QCOMPARE(img.size(), QSize(100, 20));
+        QCOMPARE(QColor(img.pixel(0, 0)), QColor(0xFF, 0x66, 0x66));
+        QCOMPARE(QColor(img.pixel(99, 19)), QColor(0xFF, 0x66, 0x66));
+        b.resize(60, 30);
+        Farben::rot(&b);
+        QCOMPARE(b.icon().availableSizes().size(), 1);
+        QCOMPARE(b.icon().availableSizes().first(), QSize(60, 30));
+    }
+
 };
 
 QTEST_MAIN(TstDrawing)

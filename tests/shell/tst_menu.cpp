@@ -51,6 +51,19 @@ private Q_SLOTS:
         QCOMPARE(m.item(QStringLiteral("EditRedo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     }
 
+    // Every item with a picture shows it; LoescheIcon takes them all off.
+    void pictures()
+    {
+        Menu &m = Menu::instance();
+        const QStringList names = Menu::itemsWithPicture();
+        QCOMPARE(names.size(), 41);
+        for (const QString &n : names) {
+            QAction *a = m.item(n);
+            QVERIFY2(a, qPrintable(n));
+            QVERIFY2(!a->icon().isNull(), qPrintable(n));
+        }
+    }
+
     void lookup()
     {
         Menu &m = Menu::instance();
