@@ -21,7 +21,10 @@ QString level()
 }
 } // namespace
 
-QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe)
+namespace {
+// The target: AbschlussPr9 in class 9's exam half-year, else Prognose ("MSA"
+// when empty at a Gymnasium in class level 10). Empty without a row.
+QString abschlussZiel(qint64 schNummer, bool klasse9)
 {
     if (!globalsModule::WaboDb)
         return QString();
@@ -31,30 +34,23 @@ QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe)
                                  {schNummer});
     if (rs.eof())
         return QString();
-    if (stufe == QLatin1String("092"))
+    if (klasse9)
         return rs.text(0);
     const QString p = rs.text(1);
     if (p.isEmpty() && !Jahrgaenge_Klassen::StS && Jahrgaenge_Klassen::KlStufe == 10)
         return QStringLiteral("MSA");
     return p;
 }
+} // namespace
+
+QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe)
+{
+    return abschlussZiel(schNummer, stufe == QLatin1String("092"));
+}
 
 QString HoleAbschlZiel(qint64 schNummer)
 {
-    if (!globalsModule::WaboDb)
-        return QString();
-    // A failed query must not pass for a student without target.
-    RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
-                                 QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"),
-                                 {schNummer});
-    if (rs.eof())
-        return QString();
-    if (level() == QLatin1String("09"))
-        return rs.text(0);
-    const QString p = rs.text(1);
-    if (p.isEmpty() && !Jahrgaenge_Klassen::StS && Jahrgaenge_Klassen::KlStufe == 10)
-        return QStringLiteral("MSA");
-    return p;
+    return abschlussZiel(schNummer, level() == QLatin1String("09"));
 }
 
 QStringList suchePfKuerzel(qint64 schNummer)
