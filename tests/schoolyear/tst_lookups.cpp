@@ -6,6 +6,7 @@
 
 #include "core/DateiverwaltungUa.h"
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "qualification/Pruefungen.h"
@@ -22,36 +23,6 @@
 #include <QStringEncoder>
 #include <QTest>
 
-namespace {
-
-const char *kSchema[] = {
-    "CREATE TABLE Schule (SchuleNummer Integer, Schule VarChar(100), SchuleKurz VarChar(100), SchulForm VarChar(10), "
-    "AMP VarChar(100), SchuleStrasse VarChar(100), SchuleOrt VarChar(100), SchuleTelefon VarChar(100), Kennzahl VarChar(100), "
-    "Schule2 VarChar(100), SchuleKurz2 VarChar(100), SchulForm2 VarChar(100), SchuleStrasse2 VarChar(100), "
-    "SchuleOrt2 VarChar(100), SchuleTelefon2 VarChar(100), Kennzahl2 VarChar(100), SchuleLtng1 VarChar(100), "
-    "SchuleLtngGeschl1 VarChar(100), LtngVon1 VarChar(100), LtngBis1 VarChar(100), LtngVon2 VarChar(100), "
-    "LtngBis2 VarChar(100), SchuleLtng2 VarChar(100), SchuleLtngGeschl2 VarChar(100), PRIMARY KEY (SchuleNummer))",
-    "CREATE TABLE Schueler (SchNummer Integer, Vorname VarChar(100), Name VarChar(100), Geschl VarChar(100), "
-    "Jahrgang VarChar(100), Klasse VarChar(100), Telefon VarChar(100), Status VarChar(100), Ausland VarChar(100), "
-    "Prognose VarChar(100), AbschlussPr9 VarChar(100), PRIMARY KEY (SchNummer))",
-    "CREATE TABLE Faecher (FachNummer Integer, FachName VarChar(100), FachKuerzel VarChar(10), FachZusatz VarChar(100), "
-    "FachKennung Integer, Hauptfach VarChar(100), PRIMARY KEY (FachNummer))",
-    "CREATE TABLE Kurse (KursNummer Integer, Jahrgang VarChar(100), Stufe VarChar(10), KursArt VarChar(10), "
-    "Kursname VarChar(100), FachKuerzel VarChar(10), KursNr VarChar(10), LehrerKuerzel VarChar(100), "
-    "KursWochenstdn Integer, KursStundenpl VarChar(100), KursBlock Integer, KursJgUebergr VarChar(100), "
-    "PRIMARY KEY (KursNummer))",
-    "CREATE TABLE KurseSch (Jahrgang VarChar(100), Stufe VarChar(10), SchNummer Integer, KursNummer Integer, "
-    "Antrag VarChar(100), PRIMARY KEY (SchNummer, KursNummer))",
-    "CREATE TABLE NotenSch (SchNummer Integer, FachKuerzel VarChar(10), Stufe VarChar(10), KursArt VarChar(10), "
-    "Note VarChar(10), NoteJahr VarChar(10))",
-    "CREATE TABLE NiveauSch (SchNummer Integer, FachKuerzel VarChar(10), Stufe VarChar(10), Niveau VarChar(10))",
-    "CREATE TABLE Pruefungen (SchNummer Integer, Jahrgang VarChar(20), KlStufe VarChar(10), Fach VarChar(100), "
-    "PFNote VarChar(100), Abschl VarChar(100), muendl Integer)",
-    "CREATE TABLE MSAPruefung (SchNummer Integer, Jahrgang VarChar(20), Fach VarChar(100), PFNote VarChar(100))",
-    "CREATE TABLE Jahrgaenge (JahrgNummer Integer, Jahrgang VarChar(100))",
-};
-
-} // namespace
 
 class TestLookups : public QObject {
     Q_OBJECT
@@ -92,8 +63,7 @@ private Q_SLOTS:
         auto d = SQLManagement::DBFactory().getDatabase(
             SQLManagement::makeConnectID(QStringLiteral("sqlite:") + m_home->file(QStringLiteral("Wabo.rbd"))), true);
         QVERIFY(d->connect());
-        for (const char *s : kSchema)
-            QVERIFY2(d->execute(QString::fromUtf8(s)), qPrintable(d->errorMessage()));
+        QVERIFY2(Schema::createCurrent(*d), qPrintable(d->errorMessage()));
         globalsModule::WaboDb = std::move(d);
         Jahrgaenge_Klassen::Jhrg = QStringLiteral("2016");
         Jahrgaenge_Klassen::stufe = QStringLiteral("071");
@@ -490,8 +460,8 @@ private Q_SLOTS:
     {
         student(1, QStringLiteral("A"), QStringLiteral("B"));
         db().execute(QStringLiteral("UPDATE Schueler SET Status = 'LSE', Telefon = '040 123' WHERE SchNummer = 1"));
-        db().execute(QStringLiteral("INSERT INTO NiveauSch VALUES (1, 'Mat', '071', '1A'), (1, 'Inf', '071', '2'), "
-                                    "(1, 'Eng', '072', '2')"));
+        db().execute(QStringLiteral("INSERT INTO NiveauSch (SchNummer, FachKuerzel, Stufe, Niveau) VALUES (1, 'Mat', '071', '1A'), "
+                                    "(1, 'Inf', '071', '2'), (1, 'Eng', '072', '2')"));
         QCOMPARE(Schuelerdat::holeNiveau(QStringLiteral("Deu"), 1), QStringLiteral("0"));
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Deu")), QString());
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Mat")), QStringLiteral("1"));
@@ -567,7 +537,7 @@ private Q_SLOTS:
         Faechernamen::Fachreihe = QStringList{"Deu", "Eng", "Mat", "NW", "Spo"};
         grade(QStringLiteral("mat"), QStringLiteral("071"));
         grade(QStringLiteral("Deu"), QStringLiteral("071"));
-        grade(QStringLiteral("Deu"), QStringLiteral("071"));
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt) VALUES (1, 'Deu', '071', 'K1')")));
         grade(QStringLiteral("Phy"), QStringLiteral("071"));
         grade(QStringLiteral("Eng"), QStringLiteral("072"));
         Schuelerdat::SchFaecher(1, list);
@@ -662,7 +632,6 @@ private Q_SLOTS:
         QCOMPARE(DateiverwaltungUa::DBPfad, QStringLiteral("sqlite:/alt/Wabo.rbd"));
         QVERIFY(ui.lastMessage().contains(QStringLiteral("keine Wabo-Datenbank")));
         // The fixture database is one: stored as a plain path.
-        QVERIFY(db().execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Jahrgaenge (x Integer)")));
         ui.answer(m_home->file(QStringLiteral("Wabo.rbd")));
         w->Sichernsichern1_Action();
         QCOMPARE(DateiverwaltungUa::DBPfad, m_home->file(QStringLiteral("Wabo.rbd")));
