@@ -3,6 +3,7 @@
 
 #include "core/db/QueryError.h"
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
@@ -21,24 +22,6 @@ using namespace Zensuren;
 
 namespace {
 
-const char *const kSchema[] = {
-    "CREATE TABLE Faecher (FachNummer INTEGER, FachName VARCHAR(100), FachKuerzel VARCHAR(10), "
-    "FachZusatz VARCHAR(100), FachKennung INTEGER, Hauptfach VARCHAR(100), PRIMARY KEY (FachNummer))",
-    "CREATE TABLE Schueler (SchNummer INTEGER, Vorname VARCHAR(100), Name VARCHAR(100), "
-    "Jahrgang VARCHAR(100), Klasse VARCHAR(100), Prognose VARCHAR(100), BLA VARCHAR(100), "
-    "AbschlussPr9 VARCHAR(100), PRIMARY KEY (SchNummer))",
-    "CREATE TABLE Kurse (KursNummer INTEGER, Jahrgang VARCHAR(100), Stufe VARCHAR(10), KursArt VARCHAR(100), "
-    "Kursname VARCHAR(100), FachKuerzel VARCHAR(10), KursNr VARCHAR(10), LehrerKuerzel VARCHAR(100), "
-    "KursWochenstdn INTEGER, PRIMARY KEY (KursNummer))",
-    "CREATE TABLE NotenSch (SchNummer INTEGER, FachKuerzel VARCHAR(10), Stufe VARCHAR(10), "
-    "KursArt VARCHAR(100), Niveau VARCHAR(100), Note VARCHAR(100), NoteJahr VARCHAR(100), "
-    "PRIMARY KEY (SchNummer, FachKuerzel, Stufe, Kursart))",
-    "CREATE TABLE Pruefungen (SchNummer INTEGER, Jahrgang VARCHAR(20), KlStufe VARCHAR(10), Fach VARCHAR(100), "
-    "sNote VARCHAR(100), mNote VARCHAR(100), PFNote VARCHAR(100), Abschl VARCHAR(100), "
-    "PRIMARY KEY (SchNummer, Jahrgang, KlStufe, Fach, Abschl))",
-    "CREATE TABLE MSAPruefung (SchNummer INTEGER, Jahrgang VARCHAR(20), Fach VARCHAR(100), sNote VARCHAR(10), "
-    "mNote VARCHAR(10), PFNote VARCHAR(10), ZeugnNote VARCHAR(10), PRIMARY KEY (SchNummer, Jahrgang, Fach))",
-};
 
 const QString kJg = QStringLiteral("Jg 2019");
 
@@ -146,8 +129,7 @@ void TstFachnoten::init()
     auto db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
     QVERIFY(db->connect());
     globalsModule::WaboDb = db;
-    for (const char *sql : kSchema)
-        exec(QString::fromUtf8(sql));
+    QVERIFY2(Schema::createCurrent(*db), qPrintable(db->errorMessage()));
     m_kurs = m_fach = 0;
     Jahrgaenge_Klassen::Jhrg = kJg;
     Faechernamen::Fachreihe = {"Deu", "Mat", "Inf", "Eng", "DaZ", "Spo"};
