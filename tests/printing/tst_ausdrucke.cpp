@@ -5,6 +5,7 @@
 
 #include "core/Clock.h"
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/globalsModule.h"
 #include "printing/Ausdrucke.h"
 #include "schoolyear/Faechernamen.h"
@@ -21,33 +22,6 @@ using namespace Druck;
 
 namespace {
 
-// The tables the printouts read, with the column names of the schema.
-const char *const kSchema[] = {
-    "CREATE TABLE Schueler (SchNummer INTEGER, Vorname VARCHAR(100), Name VARCHAR(100), Geschl VARCHAR(100), "
-    "Gebtag DATE, Gebort VARCHAR(100), Jahrgang VARCHAR(100), Klasse VARCHAR(100), Telefon VARCHAR(100), "
-    "Eintritt DATE, Abgang DATE, Schule VARCHAR(100), Nation VARCHAR(100), Prognose VARCHAR(100), "
-    "Notiz VARCHAR(100), Whl VARCHAR(100), SprFoerdern VARCHAR(100), Status VARCHAR(100), Att071 VARCHAR(100), "
-    "Att072 VARCHAR(100), Ausland VARCHAR(100), PRIMARY KEY (SchNummer))",
-    "CREATE TABLE Faecher (FachNummer INTEGER, FachName VARCHAR(100), FachKuerzel VARCHAR(10), "
-    "PRIMARY KEY (FachNummer))",
-    "CREATE TABLE Lehrer (LehrerNummer INTEGER, LehrerKuerzel VARCHAR(100), LehrerAnrede VARCHAR(100), "
-    "LehrerTitel VARCHAR(100), LehrerName VARCHAR(100), LehrerVorname VARCHAR(100), PRIMARY KEY (LehrerNummer))",
-    "CREATE TABLE Klassen (KlassNummer INTEGER, KlasseKurz VARCHAR(100), KlasseLang VARCHAR(100), "
-    "KlasseID VARCHAR(100), Jahrgang VARCHAR(100), KlassRaum VARCHAR(100), Tutor1 VARCHAR(100), "
-    "Tutor2 VARCHAR(100), Tutor3 VARCHAR(100), PRIMARY KEY (KlassNummer))",
-    "CREATE TABLE Kurse (KursNummer INTEGER, Jahrgang VARCHAR(100), Stufe VARCHAR(10), Schule VARCHAR(10), "
-    "KursKlassen INTEGER, KursArt VARCHAR(100), Kursname VARCHAR(100), FachKuerzel VARCHAR(10), "
-    "KursNr VARCHAR(10), LehrerKuerzel VARCHAR(100), KursWochenstdn INTEGER, KursStundenpl VARCHAR(100), "
-    "KursBlock INTEGER, Niveau INTEGER, Epoche VARCHAR(100), KursJgUebergr VARCHAR(100), "
-    "Gewichtung VARCHAR(10), GewichtKl VARCHAR(15), PRIMARY KEY (KursNummer))",
-    "CREATE TABLE KurseSch (Jahrgang VARCHAR(100), Stufe VARCHAR(10), SchNummer INTEGER, KursNummer INTEGER, "
-    "Antrag VARCHAR(100), PRIMARY KEY (SchNummer, KursNummer))",
-    "CREATE TABLE NiveauSch (SchNummer INTEGER, FachKuerzel VARCHAR(10), Niveau VARCHAR(100), Stufe VARCHAR(10), "
-    "PRIMARY KEY (SchNummer, FachKuerzel, Stufe))",
-    "CREATE TABLE NotenSch (SchNummer INTEGER, FachKuerzel VARCHAR(10), Stufe VARCHAR(10), KursArt VARCHAR(100), "
-    "Niveau VARCHAR(100), Note VARCHAR(100), Fehlzeit INTEGER, ueFehlzeit INTEGER, Versp INTEGER, "
-    "LehrerKuerzel VARCHAR(100), PRIMARY KEY (SchNummer, FachKuerzel, Stufe, Kursart))",
-};
 
 } // namespace
 
@@ -112,9 +86,8 @@ private Q_SLOTS:
             SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file), true);
         QVERIFY(db->connect());
         globalsModule::WaboDb = db;
-        for (const char *sql : kSchema)
-            exec(QString::fromLatin1(sql));
-        exec(QStringLiteral("INSERT INTO Faecher VALUES (1,'Mathematik','Mat'),(2,'Deutsch','Deu'),"
+        QVERIFY2(Schema::createCurrent(*db), qPrintable(db->errorMessage()));
+        exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (1,'Mathematik','Mat'),(2,'Deutsch','Deu'),"
                             "(3,'Spanisch','Spa'),(4,'Naturwissenschaften','NW')"));
         exec(QStringLiteral("INSERT INTO Lehrer VALUES (1,'MEI','Herr','Dr. ','Meier','Max'),"
                             "(2,'SCH','Frau','','Schulz','Sara')"));

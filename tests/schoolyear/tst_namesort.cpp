@@ -116,8 +116,7 @@ private Q_SLOTS:
     {
         SchoolFixture fx;
         fx.schueler(1, "Berg", "Bea", "7a", "J1");
-        fx.db().execute(QStringLiteral("CREATE TABLE KurseSch (KursNummer INTEGER, SchNummer INTEGER)"));
-        fx.db().execute(QStringLiteral("INSERT INTO KurseSch VALUES (5, 1), (5, 99)"));
+        QVERIFY(fx.db().execute(QStringLiteral("INSERT INTO KurseSch (KursNummer, SchNummer) VALUES (5, 1), (5, 99)")));
         QStringList names;
         QList<qint64> numbers;
         SortiereSchueler(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ?"), {5}, names, numbers);

@@ -1,6 +1,7 @@
 #include "SchoolFixture.h"
 
 #include "core/db/SQLManagement.h"
+#include "core/db/Schema.h"
 #include "core/globalsModule.h"
 
 SchoolFixture::SchoolFixture()
@@ -9,23 +10,8 @@ SchoolFixture::SchoolFixture()
     std::shared_ptr<Database> db(SQLManagement::DBFactory().getDatabase(id, true).release());
     if (!db || !db->connect())
         return;
-    const char *tables[] = {
-        "CREATE TABLE Schueler (SchNummer INTEGER PRIMARY KEY, Name VARCHAR(100), Vorname VARCHAR(100), "
-        "Klasse VARCHAR(100), Jahrgang VARCHAR(100), Status VARCHAR(100), MSAPruefung VARCHAR(100))",
-        "CREATE TABLE Klassen (KlasseKurz VARCHAR(100), KlasseID VARCHAR(10), Jahrgang VARCHAR(100), "
-        "Tutor1 VARCHAR(100), Tutor2 VARCHAR(100))",
-        "CREATE TABLE Kurse (KursNummer INTEGER PRIMARY KEY, Jahrgang VARCHAR(100), Stufe VARCHAR(10), "
-        "KursArt VARCHAR(10), FachKuerzel VARCHAR(10), KursNr VARCHAR(10), LehrerKuerzel VARCHAR(100), "
-        "KursBlock INTEGER, Epoche VARCHAR(10))",
-        "CREATE TABLE Faecher (FachNummer INTEGER PRIMARY KEY, FachKuerzel VARCHAR(10), FachName VARCHAR(100))",
-        "CREATE TABLE Prognosen (SchNummer INTEGER, Stufe VARCHAR(10), Prognose VARCHAR(100), "
-        "PRIMARY KEY (SchNummer, Stufe))",
-        "CREATE TABLE Foerdern (SchNummer INTEGER, Stufe VARCHAR(10), Fach VARCHAR(100), "
-        "PRIMARY KEY (SchNummer, Stufe))",
-    };
-    m_ok = true;
-    for (const char *sql : tables)
-        m_ok = db->execute(QString::fromLatin1(sql)) && m_ok;
+    // The program's own schema, as the real database has it.
+    m_ok = Schema::createCurrent(*db);
     globalsModule::WaboDb = db;
     m_db = db.get();
 }
