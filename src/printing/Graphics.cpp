@@ -201,12 +201,13 @@ double Graphics::stringHeight(const QString &text, double wrapWidth) const
     return layOut(font(), text, wrapWidth, measureDevice()).height;
 }
 
-void Graphics::drawLine(double x1, double y1, double x2, double y2)
+void Graphics::shape(const QString &op, double x, double y, double x2, double y2,
+                     const std::function<void(QPainter &)> &paint, bool outlined)
 {
     Primitive prim;
-    prim.op = QStringLiteral("line");
-    prim.x = x1;
-    prim.y = y1;
+    prim.op = op;
+    prim.x = x;
+    prim.y = y;
     prim.x2 = x2;
     prim.y2 = y2;
     record(prim);
@@ -214,74 +215,48 @@ void Graphics::drawLine(double x1, double y1, double x2, double y2)
     if (!p)
         return;
     p->save();
-    QPen pen(foreColor);
-    pen.setWidthF(penWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    p->setPen(pen);
-    p->drawLine(QLineF(x1, y1, x2, y2));
+    if (outlined) {
+        QPen pen(foreColor);
+        pen.setWidthF(penWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+    }
+    paint(*p);
     p->restore();
     endPaint(p);
+}
+
+void Graphics::drawLine(double x1, double y1, double x2, double y2)
+{
+    shape(QStringLiteral("line"), x1, y1, x2, y2, [&](QPainter &p) { p.drawLine(QLineF(x1, y1, x2, y2)); });
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double arcW, double arcH)
 {
-    Primitive prim;
-    prim.op = QStringLiteral("roundrect");
-    prim.x = x;
-    prim.y = y;
-    prim.x2 = w;
-    prim.y2 = h;
-    record(prim);
-    QPainter *p = beginPaint();
-    if (!p)
-        return;
-    p->save();
-    QPen pen(foreColor);
-    pen.setWidthF(penWidth);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->setRenderHint(QPainter::Antialiasing, true);
-    p->drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
-    p->restore();
-    endPaint(p);
+    shape(QStringLiteral("roundrect"), x, y, w, h, [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen = p.pen();
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawRoundedRect(QRectF(x, y, w, h), arcW / 2, arcH / 2);
+    });
 }
 
 void Graphics::drawRect(double x, double y, double w, double h)
 {
-    Primitive prim;
-    prim.op = QStringLiteral("rect");
-    prim.x = x;
-    prim.y = y;
-    prim.x2 = w;
-    prim.y2 = h;
-    record(prim);
-    QPainter *p = beginPaint();
-    if (!p)
-        return;
-    p->save();
-    QPen pen(foreColor);
-    pen.setWidthF(penWidth);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(QRectF(x, y, w, h));
-    p->restore();
-    endPaint(p);
+    shape(QStringLiteral("rect"), x, y, w, h, [&](QPainter &p) {
+        QPen pen = p.pen();
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        p.drawRect(QRectF(x, y, w, h));
+    });
 }
 
 void Graphics::fillRect(double x, double y, double w, double h)
 {
-    Primitive prim;
-    prim.op = QStringLiteral("fillrect");
-    prim.x = x;
-    prim.y = y;
-    prim.x2 = w;
-    prim.y2 = h;
-    record(prim);
-    QPainter *p = beginPaint();
-    if (!p)
-        return;
-    p->fillRect(QRectF(x, y, w, h), foreColor);
-    endPaint(p);
+    shape(QStringLiteral("fillrect"), x, y, w, h, [&](QPainter &p) { p.fillRect(QRectF(x, y, w, h), foreColor); },
+          false);
 }
 
 void Graphics::drawPicture(const QImage &picture, double dx, double dy, double dw, double dh, double sx, double sy,

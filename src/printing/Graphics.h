@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -100,6 +101,10 @@ protected:
 
 private:
     void record(Primitive p);
+    // Logs a shape primitive and paints it (outlined: with the pen of the
+    // context and no brush).
+    void shape(const QString &op, double x, double y, double x2, double y2,
+               const std::function<void(QPainter &)> &paint, bool outlined = true);
     QVector<Primitive> *m_log = nullptr;
 };
 
