@@ -10,7 +10,7 @@ PACKAGES=(
   libpq-dev postgresql
   libmariadb-dev mariadb-server mariadb-client
   libxml2-dev libpcre2-dev libssl-dev
-  fonts-liberation fonts-dejavu-core poppler-utils
+  fonts-liberation fonts-dejavu-core poppler-utils tzdata
 )
 
 missing=()
