@@ -160,7 +160,8 @@ void Datumskorrektur()
     Database *db = globalsModule::WaboDb.get();
     if (!db)
         return;
-    RecordSet rs = db->trySelect(QStringLiteral("SELECT rowid, Gebtag, Eintritt, Abgang FROM Schueler"));
+    // Rows are found by their key, so the repair works on server databases too.
+    RecordSet rs = db->trySelect(QStringLiteral("SELECT SchNummer, Gebtag, Eintritt, Abgang FROM Schueler"));
     if (!rs.isValid())
         return;
     Transaction t(*db);
@@ -170,7 +171,7 @@ void Datumskorrektur()
         // Column names come from this fixed list only.
         for (const char *spalte : {"Gebtag", "Eintritt", "Abgang"}) {
             if (rs.text(QLatin1String(spalte)).isEmpty())
-                db->execute(QStringLiteral("UPDATE Schueler SET %1 = ? WHERE rowid = ?").arg(QLatin1String(spalte)),
+                db->execute(QStringLiteral("UPDATE Schueler SET %1 = ? WHERE SchNummer = ?").arg(QLatin1String(spalte)),
                             {leer, id});
         }
     }

@@ -4,6 +4,7 @@
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
+#include "core/App.h"
 #include "core/AppStart.h"
 #include "core/DBOeffne.h"
 #include "core/DateiverwaltungUa.h"
@@ -57,6 +58,28 @@ private Q_SLOTS:
         QVERIFY(!AppStart::datenbankBereitstellen(&fehler));
         QVERIFY(fehler.contains(QStringLiteral("konnte nicht angelegt werden")));
     }
+    // Empty student dates become the empty date 01.01.1900; set dates stay.
+    void studentDateRepair()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        QString fehler;
+        QVERIFY(AppStart::datenbankBereitstellen(&fehler));
+        DateiverwaltungUa::loadPrefs();
+        QVERIFY(globalsModule::DBOeffne());
+        Database &db = *globalsModule::WaboDb;
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Gebtag) VALUES (1, 'A', '2010-05-04'), (2, 'B', NULL)")));
+        App::Datumskorrektur();
+        RecordSet rs = db.select(QStringLiteral("SELECT SchNummer, Gebtag, Eintritt, Abgang FROM Schueler ORDER BY SchNummer"));
+        QCOMPARE(rs.text(1), QStringLiteral("2010-05-04"));
+        QCOMPARE(rs.text(2), QStringLiteral("1900-01-01"));
+        rs.moveNext();
+        QCOMPARE(rs.text(1), QStringLiteral("1900-01-01"));
+        QCOMPARE(rs.text(3), QStringLiteral("1900-01-01"));
+        QVERIFY(ui.messages().filter(QStringLiteral("Datenbankfehler")).isEmpty());
+        globalsModule::WaboDb.reset();
+    }
+
 };
 
 QTEST_MAIN(TestAppStart)
