@@ -155,6 +155,73 @@ private Q_SLOTS:
         QCOMPARE(tgt->scalar("SELECT JahrgNummer FROM Jahrgaenge").toInt(), 1);
     }
 
+    // Two source rows of the year group: only the first is copied, while
+    // every class, course and student of it is.
+    void onlyFirstYearGroupRow()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        QVERIFY(src->execute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgBeginn) VALUES (9, ?, 2099)"),
+                             {QStringLiteral("D'Arc")}));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc"), *tgt).ok);
+        QCOMPARE(count(*tgt, "Jahrgaenge"), 1);
+        QCOMPARE(tgt->scalar("SELECT JahrgBeginn FROM Jahrgaenge").toInt(), 2015);
+        QCOMPARE(count(*tgt, "Klassen"), 2);
+        QCOMPARE(count(*tgt, "Kurse"), 2);
+        QCOMPARE(count(*tgt, "Schueler"), 3);
+    }
+
+    // A name that the source does not hold writes nothing and succeeds.
+    void nameMatchesNothing()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        const auto r = globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'"), *tgt);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QVERIFY(r.message.isEmpty());
+        for (const QString &t : QStringList{"Jahrgaenge", "Klassen", "Kurse", "Schueler", "NotenSch", "KurseSch"})
+            QVERIFY2(count(*tgt, t) == 0, qPrintable(t));
+        QVERIFY(!tgt->inTransaction());
+    }
+
+    // A year group without courses of its own: every membership row gets
+    // course number 0, and its year group is the name given to the copy.
+    void membershipsWithoutOwnCourses()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        QVERIFY(src->execute("DELETE FROM Kurse WHERE Jahrgang = ?", {"D'Arc0"}));
+        QVERIFY(src->execute("UPDATE KurseSch SET Jahrgang = 'anders' WHERE SchNummer IN (27, 28)"));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc0"), *tgt).ok);
+        QCOMPARE(count(*tgt, "Kurse"), 0);
+        QCOMPARE(count(*tgt, "KurseSch"), 2);
+        QCOMPARE(count(*tgt, "KurseSch", "KursNummer = 0 AND Jahrgang = ?", {"D'Arc0"}), 2);
+        QCOMPARE(count(*tgt, "KurseSch", "Stufe = '051'"), 2);
+    }
+
+    // Legacy text columns of these names are left out; an integer column of
+    // the same name is copied.
+    void legacyColumns_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("text ident") << "VarChar(10)" << false;
+        QTest::newRow("integer ident") << "Integer" << true;
+    }
+    void legacyColumns()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, copied);
+        auto src = mainDb();
+        auto tgt = newDb();
+        for (auto *db : {src.get(), tgt.get()})
+            QVERIFY(db->execute(QStringLiteral("ALTER TABLE Jahrgaenge ADD COLUMN ident ") + type));
+        QVERIFY(src->execute("UPDATE Jahrgaenge SET ident = 7"));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc"), *src).ok);
+        QCOMPARE(count(*tgt, "Jahrgaenge", "ident = 7"), copied ? 1 : 0);
+        QCOMPARE(count(*tgt, "Jahrgaenge", "ident IS NULL"), copied ? 0 : 1);
+    }
+
     void existingYearGroupIsRefused()
     {
         auto src = mainDb();
