@@ -320,6 +320,31 @@ private Q_SLOTS:
         QCOMPARE(count(a, "Schueler"), 4);
     }
 
+    // A year group without students: the shared tables and the year group's
+    // own rows arrive, the per-student tables stay empty.
+    void archiveWithoutStudents()
+    {
+        auto src = mainDb();
+        QVERIFY(src->execute("DELETE FROM Schueler WHERE Jahrgang = ?", {"D'Arc0"}));
+        QVERIFY(src->execute("INSERT INTO KurseSch (Jahrgang, Stufe, SchNummer, KursNummer) VALUES (?, '051', 999, 31)", {"D'Arc0"}));
+        const QString file = m_dir.filePath(QStringLiteral("GyX-leer.rbd"));
+        QString err;
+        QVERIFY2(globalsModule::CopyToDisk(*src, QStringLiteral("D'Arc0"), file, true, &err), qPrintable(err));
+        SqliteDBHandle a(makeConnectID(QStringLiteral("sqlite:") + file));
+        QVERIFY(a.connect());
+        QCOMPARE(count(a, "Schule"), 1);
+        QCOMPARE(count(a, "Faecher"), 2);
+        QCOMPARE(count(a, "Lehrer"), 1);
+        QCOMPARE(count(a, "Jahrgaenge"), 1);
+        QCOMPARE(count(a, "Klassen"), 2);
+        QCOMPARE(count(a, "Kurse"), 2);
+        QCOMPARE(count(a, "KurseSch"), count(*src, "KurseSch", "Jahrgang = ?", {"D'Arc0"}));
+        QCOMPARE(count(a, "Schueler"), 0);
+        for (const QString &t : kStudentTables)
+            if (t != QLatin1String("KurseSch"))
+                QVERIFY2(count(a, t) == 0, qPrintable(t));
+    }
+
     void failedArchiveKeepsOldOne()
     {
         auto src = newDb(false);
