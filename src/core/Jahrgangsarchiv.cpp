@@ -1,6 +1,7 @@
 #include "core/Jahrgangsarchiv.h"
 
 #include "core/DBDataAssistant.h"
+#include "core/FileNames.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "core/db/CopyJahrgang.h"
@@ -81,16 +82,13 @@ bool CopyJahrgang(Database &source, Database &target, const QString &jahrgang)
 
 QString archiveFileName(const QString &schuleKurz, const QString &jahrgang)
 {
-    QString name = schuleKurz + QLatin1Char('-') + jahrgang;
-    for (QChar &c : name) {
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    }
+    QString name = FileNames::sanitize(schuleKurz + QLatin1Char('-') + jahrgang);
+    // No hidden file: the user would not find it in the folder.
     while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
         name.remove(0, 1);
     if (name.isEmpty())
         name = QStringLiteral("Jahrgang");
-    return name.left(200) + QStringLiteral(".rbd");
+    return name + QStringLiteral(".rbd");
 }
 
 bool createCurrentSchema(Database &db)
@@ -104,7 +102,7 @@ QString JahrgangArchivieren(Database &main, const QString &jahrgang, const QStri
         return QString();
     const QDir dir(folder);
     const QString file = dir.absoluteFilePath(archiveFileName(schuleKurz, jahrgang));
-    if (QFileInfo(file).absolutePath() != QFileInfo(dir.absolutePath()).absoluteFilePath()) {
+    if (!FileNames::staysInside(dir.absolutePath(), file)) {
         ui().showMessage(QStringLiteral("Fehler"));
         return QString();
     }
@@ -119,10 +117,13 @@ QString JahrgangArchivieren(Database &main, const QString &jahrgang, const QStri
     // A server database: a new file with the current schema, then the copy.
     const QString tmp = temporaryBeside(file);
     bool ok = false;
+    bool copyFailed = false;   // the copy has told the user itself
     if (!tmp.isEmpty()) {
         auto archive = openSqlite(tmp, true);
-        if (archive && createCurrentSchema(*archive))
+        if (archive && createCurrentSchema(*archive)) {
             ok = CopyJahrgang(main, *archive, jahrgang);
+            copyFailed = !ok;
+        }
         if (archive)
             archive->close();
         ok = ok && putInPlace(tmp, file);
@@ -130,7 +131,8 @@ QString JahrgangArchivieren(Database &main, const QString &jahrgang, const QStri
             QFile::remove(tmp);
     }
     if (!ok) {
-        ui().showMessage(QStringLiteral("Fehler"));
+        if (!copyFailed)
+            ui().showMessage(QStringLiteral("Fehler"));
         return QString();
     }
     return file;

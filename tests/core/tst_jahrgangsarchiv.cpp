@@ -218,6 +218,7 @@ private Q_SLOTS:
         QTest::newRow("apostrophe") << "GyO" << "D'Arc 5" << "GyO-D'Arc 5.rbd";
         QTest::newRow("folders") << "../.." << "a/b\\c" << "_..-a_b_c.rbd";
         QTest::newRow("hidden") << ".." << "x" << "-x.rbd";
+        QTest::newRow("blanks and control") << " STW" << QStringLiteral("5a\x7f ") << "STW-5a_.rbd";
     }
     void archiveFileName()
     {

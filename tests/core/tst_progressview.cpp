@@ -138,6 +138,21 @@ private Q_SLOTS:
         delete w;
     }
 
+    // Before the run nothing brings a hidden window back; once it runs, the
+    // next tick shows it again.
+    void runningWindowIsShownAgain()
+    {
+        QPointer<ProgressViewImpl> w = window();
+        w->hide();
+        w->updateTimer_Action();
+        QVERIFY(!w->isVisible());
+        w->view()->runs();
+        w->updateTimer_Action();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->size(), QSize(340, 80));
+        delete w;
+    }
+
     void maxStepsAfterSteps()
     {
         QPointer<ProgressViewImpl> w = window();

@@ -142,6 +142,36 @@ private Q_SLOTS:
         QCOMPARE(view2->events().last(), QStringLiteral("finished"));
     }
 
+    // A keyed file is not opened a second time behind its handle's back.
+    void keyedFileIsRefused()
+    {
+        if (keyConverterPath().isEmpty())
+            QFAIL("wabo-keyconv not built");
+        auto plain = newSqlite();
+        fillThree(*plain);
+        plain->close();
+        const QString keyed = m_dir.filePath(QStringLiteral("keyed.rbd"));
+        QString err;
+        QVERIFY2(runKeyConverter(QStringLiteral("encrypt"), static_cast<SqliteDBHandle &>(*plain).databaseFile(), keyed,
+                                 QStringLiteral("geheim"), &err),
+                 qPrintable(err));
+        std::shared_ptr<Database> from(
+            DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("geheim"))).release());
+        QVERIFY2(from->connect(), qPrintable(from->errorMessage()));
+        auto to = newSqlite();
+        auto view = std::make_shared<RecordingProgressView>();
+        auto t = DBCopyThread::create(from, to, view);
+        runAndWait(t, *view);
+        QCOMPARE(view->messages().size(), 1);
+        QVERIFY(view->messages().first().contains(QStringLiteral("verschlüsselte")));
+        QCOMPARE(view->events().last(), QStringLiteral("finished"));
+        QCOMPARE(to->tables(), QStringList());
+        QCOMPARE(count(*from, QStringLiteral("A")), 3);
+        t.reset();
+        QTRY_VERIFY(from.use_count() == 1);
+        from->close();
+    }
+
     // One row of ten cannot be inserted: the error is reported with its
     // table, and the table is not left half copied.
     void failingInsertRollsTableBack()
@@ -205,6 +235,18 @@ private Q_SLOTS:
         // Again: the table exists, so the fallback fails too and is reported.
         t->copyStructure(QStringLiteral("Schueler"));
         QCOMPARE(view->messages().size(), 1);
+        // Nothing was dropped: the rows go in after those it already has.
+        QVERIFY(to->execute(QStringLiteral("INSERT INTO Schueler VALUES (1, 'alt')")));
+        QVERIFY(from->execute(QStringLiteral("INSERT INTO Schueler VALUES (2, 'neu'), (3, 'neu')")));
+        t->copyData(QStringLiteral("Schueler"));
+        QCOMPARE(count(*to, QStringLiteral("Schueler")), 3);
+        QCOMPARE(view->events().size(), 1);   // no step for direct calls
+        // A column of a kind without SQL type shows in the fallback statement.
+        ColumnInfo odd;
+        odd.name = QStringLiteral("Bild");
+        odd.kind = 14;
+        QCOMPARE(DBCopyThread::fallbackCreateStatement(QStringLiteral("X"), {odd}),
+                 QStringLiteral("CREATE TABLE X (Bild NOTSUPPORTED NULL)"));
     }
 
     void fallbackStatement()

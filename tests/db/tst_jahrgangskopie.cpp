@@ -155,6 +155,73 @@ private Q_SLOTS:
         QCOMPARE(tgt->scalar("SELECT JahrgNummer FROM Jahrgaenge").toInt(), 1);
     }
 
+    // Two source rows of the year group: only the first is copied, while
+    // every class, course and student of it is.
+    void onlyFirstYearGroupRow()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        QVERIFY(src->execute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgBeginn) VALUES (9, ?, 2099)"),
+                             {QStringLiteral("D'Arc")}));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc"), *tgt).ok);
+        QCOMPARE(count(*tgt, "Jahrgaenge"), 1);
+        QCOMPARE(tgt->scalar("SELECT JahrgBeginn FROM Jahrgaenge").toInt(), 2015);
+        QCOMPARE(count(*tgt, "Klassen"), 2);
+        QCOMPARE(count(*tgt, "Kurse"), 2);
+        QCOMPARE(count(*tgt, "Schueler"), 3);
+    }
+
+    // A name that the source does not hold writes nothing and succeeds.
+    void nameMatchesNothing()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        const auto r = globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'"), *tgt);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QVERIFY(r.message.isEmpty());
+        for (const QString &t : QStringList{"Jahrgaenge", "Klassen", "Kurse", "Schueler", "NotenSch", "KurseSch"})
+            QVERIFY2(count(*tgt, t) == 0, qPrintable(t));
+        QVERIFY(!tgt->inTransaction());
+    }
+
+    // A year group without courses of its own: every membership row gets
+    // course number 0, and its year group is the name given to the copy.
+    void membershipsWithoutOwnCourses()
+    {
+        auto src = mainDb();
+        auto tgt = newDb();
+        QVERIFY(src->execute("DELETE FROM Kurse WHERE Jahrgang = ?", {"D'Arc0"}));
+        QVERIFY(src->execute("UPDATE KurseSch SET Jahrgang = 'anders' WHERE SchNummer IN (27, 28)"));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc0"), *tgt).ok);
+        QCOMPARE(count(*tgt, "Kurse"), 0);
+        QCOMPARE(count(*tgt, "KurseSch"), 2);
+        QCOMPARE(count(*tgt, "KurseSch", "KursNummer = 0 AND Jahrgang = ?", {"D'Arc0"}), 2);
+        QCOMPARE(count(*tgt, "KurseSch", "Stufe = '051'"), 2);
+    }
+
+    // Legacy text columns of these names are left out; an integer column of
+    // the same name is copied.
+    void legacyColumns_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("text ident") << "VarChar(10)" << false;
+        QTest::newRow("integer ident") << "Integer" << true;
+    }
+    void legacyColumns()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, copied);
+        auto src = mainDb();
+        auto tgt = newDb();
+        for (auto *db : {src.get(), tgt.get()})
+            QVERIFY(db->execute(QStringLiteral("ALTER TABLE Jahrgaenge ADD COLUMN ident ") + type));
+        QVERIFY(src->execute("UPDATE Jahrgaenge SET ident = 7"));
+        QVERIFY(globalsModule::CopyJahrgang(*src, *tgt, QStringLiteral("D'Arc"), *src).ok);
+        QCOMPARE(count(*tgt, "Jahrgaenge", "ident = 7"), copied ? 1 : 0);
+        QCOMPARE(count(*tgt, "Jahrgaenge", "ident IS NULL"), copied ? 0 : 1);
+    }
+
     void existingYearGroupIsRefused()
     {
         auto src = mainDb();
@@ -251,6 +318,31 @@ private Q_SLOTS:
         QVERIFY(a.connect());
         QCOMPARE(count(a, "Jahrgaenge"), 2);    // everything but "D'Arc0"
         QCOMPARE(count(a, "Schueler"), 4);
+    }
+
+    // A year group without students: the shared tables and the year group's
+    // own rows arrive, the per-student tables stay empty.
+    void archiveWithoutStudents()
+    {
+        auto src = mainDb();
+        QVERIFY(src->execute("DELETE FROM Schueler WHERE Jahrgang = ?", {"D'Arc0"}));
+        QVERIFY(src->execute("INSERT INTO KurseSch (Jahrgang, Stufe, SchNummer, KursNummer) VALUES (?, '051', 999, 31)", {"D'Arc0"}));
+        const QString file = m_dir.filePath(QStringLiteral("GyX-leer.rbd"));
+        QString err;
+        QVERIFY2(globalsModule::CopyToDisk(*src, QStringLiteral("D'Arc0"), file, true, &err), qPrintable(err));
+        SqliteDBHandle a(makeConnectID(QStringLiteral("sqlite:") + file));
+        QVERIFY(a.connect());
+        QCOMPARE(count(a, "Schule"), 1);
+        QCOMPARE(count(a, "Faecher"), 2);
+        QCOMPARE(count(a, "Lehrer"), 1);
+        QCOMPARE(count(a, "Jahrgaenge"), 1);
+        QCOMPARE(count(a, "Klassen"), 2);
+        QCOMPARE(count(a, "Kurse"), 2);
+        QCOMPARE(count(a, "KurseSch"), count(*src, "KurseSch", "Jahrgang = ?", {"D'Arc0"}));
+        QCOMPARE(count(a, "Schueler"), 0);
+        for (const QString &t : kStudentTables)
+            if (t != QLatin1String("KurseSch"))
+                QVERIFY2(count(a, t) == 0, qPrintable(t));
     }
 
     void failedArchiveKeepsOldOne()

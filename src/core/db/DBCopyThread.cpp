@@ -72,6 +72,14 @@ std::unique_ptr<Database> openOwnConnection(Database &db, QString *error)
             *error = QStringLiteral("Die Datenbankverbindung kann nicht ein zweites Mal geöffnet werden.");
         return nullptr;
     }
+    // A keyed file is worked on in a plain copy of its handle; a second
+    // handle would make a copy of its own, and whichever closes last would
+    // write its copy back over the other's changes.
+    if (const auto *sqlite = dynamic_cast<const SqliteDBHandle *>(&db); sqlite && sqlite->isKeyed()) {
+        if (error)
+            *error = QStringLiteral("Eine verschlüsselte Datenbankdatei kann nicht im Hintergrund kopiert werden.");
+        return nullptr;
+    }
     std::unique_ptr<Database> own = factory.getDatabase(id, false);
     if (!own) {
         if (error)

@@ -19,6 +19,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -64,7 +65,7 @@ public:
     void Run();
 
     // Errors reported so far (by the run or by direct calls).
-    int errorCount() const { return m_errors; }
+    int errorCount() const { return m_errors.load(); }
 
 protected:
     void run() override;
@@ -89,7 +90,7 @@ private:
     std::shared_ptr<Database> m_to;
     ProgressViewPtr m_pv;
     qint64 m_mode = CopyAll;
-    int m_errors = 0;
+    std::atomic<int> m_errors{0};   // counted on the worker, read anywhere
     std::function<void(int, ProgressView &)> m_completion;
     QStringList m_only;
     std::shared_ptr<DBCopyThread> m_self;   // held while a run is going on
