@@ -6,14 +6,18 @@
 #include "core/Fensterbild.h"
 #include "core/FileTypes.h"
 #include "core/Menu.h"
+#include "core/ShellServices.h"
 #include "core/globalsModule.h"
 #include "controls/WindowRegistry.h"
 #include "printing/Druck.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -175,6 +179,82 @@ private Q_SLOTS:
         QCOMPARE(hj, 2);
     }
 
+    // A second filling with fewer year groups offers no group that is gone.
+    void yearGroupMenusRefilled()
+    {
+        App::fuelleJahrgangsmenues({{"2014a", "091"}, {"2015a", "081"}, {"2016a", "071"}},
+                                   {{"2014a", "091"}, {"2015a", "081"}, {"2016a", "071"}});
+        App::fuelleJahrgangsmenues({{"2016a", "072"}}, {});
+        Menu &m = Menu::instance();
+        QCOMPARE(m.caption(QStringLiteral("jahrgang"), 0), QStringLiteral("2016a (7/2)"));
+        QVERIFY(m.item(QStringLiteral("jahrgang"), 0)->isVisible());
+        for (int i = 1; i < m.members(QStringLiteral("jahrgang")).size(); ++i)
+            QVERIFY(!m.item(QStringLiteral("jahrgang"), i)->isVisible());
+        QCOMPARE(m.caption(QStringLiteral("NeuJahrgang"), 0), QStringLiteral("Ohne Titel"));
+        QVERIFY(!App::jahrgangDesEintrags(QStringLiteral("NeuJahrgang"), 0, nullptr, nullptr, nullptr));
+        App::fuelleJahrgangsmenues({{"2015a", "081"}, {"2016a", "071"}}, {});
+        QVERIFY(m.item(QStringLiteral("jahrgang"), 1)->isVisible());
+        QCOMPARE(m.caption(QStringLiteral("jahrgang"), 1), QStringLiteral("2016a (7/1)"));
+    }
+
+    // "Jahrgang laden" keeps the start window, "neues Schuljahr" closes it
+    // too; both show the chosen entry in the file menu's caption, also after
+    // the year group's data were read.
+    void yearGroupChoice()
+    {
+        ScriptedUserInteraction ui;
+        App::resetServices();
+        globalsModule::schuleOk = true;
+        globalsModule::tarvel = false;
+        // Reading the year group re-applies the texts it keeps for the menus.
+        App::services().jahrgDatenLesen = [] {
+            Menu::instance().setCaption(QStringLiteral("FileMenu"), Jahrgaenge_Klassen::Menues.FileMenu);
+        };
+        App::fuelleJahrgangsmenues({{"2015a", "082"}, {"2016a", "072"}}, {{"2015a", "091"}, {"2016a", "081"}});
+        auto fenster = [](const QString &titel) {
+            auto *w = new QWidget;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->setWindowTitle(titel);
+            w->show();
+            return QPointer<QWidget>(w);
+        };
+        QPointer<QWidget> start = fenster(QStringLiteral("In Arbeit"));
+        QList<QPointer<QWidget>> arbeit = {fenster("Schüler"), fenster("Drucken"), fenster("Kurszuordnung")};
+        Jahrgaenge_Klassen::neuesSchuljahr = true;
+
+        QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &w : arbeit)
+            QVERIFY(!w);
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(Menu::instance().caption(QStringLiteral("FileMenu")), QStringLiteral("Jahrgang 2016a (7/2)"));
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2016a"));
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 2);
+        QCOMPARE(Jahrgaenge_Klassen::stufe, QStringLiteral("072"));
+        QVERIFY(!Jahrgaenge_Klassen::neuesSchuljahr);
+
+        arbeit = {fenster("Schüler"), fenster("Drucken"), fenster("Kurszuordnung")};
+        QVERIFY(!App::dispatch(QStringLiteral("NeuJahrgang"), 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!start);
+        for (const auto &w : arbeit)
+            QVERIFY(!w);
+        QCOMPARE(Menu::instance().caption(QStringLiteral("FileMenu")), QStringLiteral("Jahrgang 2016a (8/1)"));
+        QCOMPARE(Jahrgaenge_Klassen::Menues.FileMenu, QStringLiteral("Jahrgang 2016a (8/1)"));
+        QVERIFY(Jahrgaenge_Klassen::neuesSchuljahr);
+        QCOMPARE(Jahrgaenge_Klassen::KlStufe, 8);
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 1);
+        // The new school year stays available in half-year 1, at once.
+        QVERIFY(Menu::instance().isEnabled(QStringLiteral("SchJNeu")));
+
+        // Without the school record nothing changes.
+        globalsModule::schuleOk = false;
+        QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 0));
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2016a"));
+        QVERIFY(Jahrgaenge_Klassen::neuesSchuljahr);
+        App::resetServices();
+    }
+
     void startWindowRow_data()
     {
         QTest::addColumn<QString>("stufe");
@@ -269,6 +349,54 @@ private Q_SLOTS:
         QVERIFY(pref.readAll().contains("#Update ja\n"));
         QCOMPARE(App::randKorrektur(QStringLiteral("MarginLeft=2500;MarginLeft=2500;MarginTop=2500")),
                  QStringLiteral("MarginLeft=0;MarginLeft=2500;MarginTop=0"));
+    }
+
+    // With the print window open its size list follows, except for 14.
+    void fontSizeFollowsPrintWindow()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        WindowRegistry reg;
+        WindowRegistry::install(&reg);
+        QComboBox *zeichen = nullptr;
+        reg.registerWindow(QStringLiteral("Drucken"), [&zeichen] {
+            auto *w = new QWidget;
+            w->setWindowTitle(QStringLiteral("Drucken"));
+            zeichen = new QComboBox(w);
+            zeichen->setObjectName(QStringLiteral("zeichen"));
+            zeichen->addItems({"7", "8", "9", "10", "11", "12", "14"});
+            zeichen->setCurrentIndex(3);
+            return w;
+        });
+        App::fuelleEinstellungsmenues({QStringLiteral("Courier")});
+        App::dispatch(QStringLiteral("FSize"), 1); // print window closed: no window changes
+        QVERIFY(!reg.existing(QStringLiteral("Drucken")));
+        reg.open(QStringLiteral("Drucken"));
+        App::dispatch(QStringLiteral("FSize"), 6); // 14
+        QCOMPARE(zeichen->currentIndex(), 3);
+        QCOMPARE(Menu::instance().caption(QStringLiteral("Fontgroesse")), QStringLiteral("Größe 14"));
+        App::dispatch(QStringLiteral("FSize"), 0); // 7
+        QCOMPARE(zeichen->currentIndex(), 0);
+        QCOMPARE(Druck::FontSize, 7.0);
+        reg.existing(QStringLiteral("Drucken"))->close();
+        WindowRegistry::install(nullptr);
+    }
+
+    void confirmEnde_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("schliessen");
+        QTest::newRow("close") << "Schließen" << true;
+        QTest::newRow("save") << "Daten sichern" << false;
+    }
+    void confirmEnde()
+    {
+        QFETCH(QString, knopf);
+        ScriptedUserInteraction ui;
+        ui.answerButton(knopf);
+        QTEST(App::ConfirmEnde(), "schliessen");
+        QVERIFY(ui.questions().value(0).startsWith(QStringLiteral("Wollen Sie das Fenster wirklich schließen?")));
+        QVERIFY(ui.questions().value(0).contains(QStringLiteral("Nicht gesicherte Daten gehen verloren.")));
     }
 
     void fileTypes()
