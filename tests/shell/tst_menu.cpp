@@ -1,6 +1,7 @@
 // The menu bar, its enabling, the year-group texts, the menu commands and
 // the settings menus.
 
+#include "core/AboutWindow.h"
 #include "core/App.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Fensterbild.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImageReader>
+#include <QPushButton>
 #include <QPointer>
 #include <QFile>
 #include <QLabel>
@@ -55,6 +58,46 @@ private Q_SLOTS:
         QCOMPARE(m.item(QStringLiteral("EditRedo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     }
 
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("file menu") << "FileMenu" << "&Dateien" << "";
+        QTest::newRow("year groups") << "DateienJhrg" << "Jahrgang laden" << "";
+        QTest::newRow("year-group data") << "DateiJgladen" << "Jahrgangsdaten" << "Ctrl+J";
+        QTest::newRow("students") << "FileSchuelerdatei" << "Schülerdaten" << "Ctrl+S";
+        QTest::newRow("grades") << "DateienNoten" << "Noten der Schüler" << "Ctrl+N";
+        QTest::newRow("interim") << "mndlschrftl" << "Zwischennnoten, mndl./schr. Leistungen" << "";
+        QTest::newRow("courses") << "DateiKursedatei" << "Kurse" << "Ctrl+K";
+        QTest::newRow("subjects") << "FileFaecherdatei" << "Fächer" << "Ctrl+F";
+        QTest::newRow("teachers") << "FileLehrerdatei" << "Lehrer" << "Ctrl+L";
+        QTest::newRow("about") << "AppleAboutPelna" << "Über \"Wabo\"" << "";
+        QTest::newRow("quit") << "FileQuit" << "&Ende" << "Ctrl+Q";
+        QTest::newRow("work menu") << "ArbeitsMenu" << "Arbeitsfelder" << "";
+        QTest::newRow("recommendation") << "empfehlung" << "Empfehlung zur Schullaufbahn (Gy)" << "";
+        QTest::newRow("courses menu") << "KurseSchuelerMenu" << "Kurse-Schüler-Klassen" << "";
+        QTest::newRow("class two blanks") << "Tutoren" << "Klasse  <- Schüler" << "";
+        QTest::newRow("control menu") << "ImExport" << "Kontrolle, Im-/Export, ..." << "";
+        QTest::newRow("edit menu") << "EditMenu" << "Textbearbeitung" << "";
+        QTest::newRow("redo") << "EditRedo" << "Wiederholen" << "Ctrl+Shift+Z";
+        QTest::newRow("clear") << "EditClear" << "Löschen" << "";
+        QTest::newRow("close window") << "Fenster" << "Fenster schließen" << "Ctrl+W";
+        QTest::newRow("settings menu") << "Schrift" << "Einstellungen ..." << "";
+        QTest::newRow("font size") << "Fontgroesse" << "Fontgröße" << "";
+        QTest::newRow("help menu") << "HilfeMenu" << "Hilfe, Infos" << "";
+        QTest::newRow("search update") << "HilfenachUpdatesuchen" << "nach Update suchen" << "";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shortcut);
+        QAction *a = Menu::instance().item(name);
+        QVERIFY(a);
+        QTEST(a->text(), "caption");
+        QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    }
+
     // Every item with a picture shows it; LoescheIcon takes them all off.
     void pictures()
     {
@@ -65,6 +108,11 @@ private Q_SLOTS:
             QAction *a = m.item(n);
             QVERIFY2(a, qPrintable(n));
             QVERIFY2(!a->icon().isNull(), qPrintable(n));
+        }
+        for (int mal = 0; mal < 2; ++mal) {
+            App::LoescheIcon();
+            for (QAction *a : m.allItems())
+                QVERIFY2(a->icon().isNull(), qPrintable(a->objectName()));
         }
     }
 
@@ -380,6 +428,76 @@ private Q_SLOTS:
         QCOMPARE(Druck::FontSize, 7.0);
         reg.existing(QStringLiteral("Drucken"))->close();
         WindowRegistry::install(nullptr);
+    }
+
+    // The window picture: nothing without a window; the save dialog proposes
+    // the window's title; a cancelled page set-up shows no print dialog.
+    void windowPicture()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        for (QWidget *w : App::dokumentfenster())
+            w->close();
+        QVERIFY(App::dispatch(QStringLiteral("BildschSpeichern")));
+        QVERIFY(App::dispatch(QStringLiteral("BildschDruck")));
+        QVERIFY(ui.log.isEmpty());
+
+        QWidget fenster;
+        fenster.setWindowTitle(QStringLiteral("Drucken"));
+        fenster.resize(120, 60);
+        fenster.show();
+        const QString datei = home.file(QStringLiteral("bild.jpg"));
+        ui.answer(datei);
+        QVERIFY(App::dispatch(QStringLiteral("BildschSpeichern")));
+        QCOMPARE(ui.log.size(), 1);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("save"));
+        QCOMPARE(ui.log.at(0).buttons.value(0), QStringLiteral("Drucken"));
+        QImageReader leser(datei);
+        QCOMPARE(leser.format(), QByteArray("jpeg"));
+        QCOMPARE(leser.size(), QSize(120, 60));
+
+        ui.clear();
+        ui.answer(false); // page set-up cancelled
+        QVERIFY(App::dispatch(QStringLiteral("BildschDruck")));
+        QCOMPARE(ui.log.size(), 1);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("pagesetup"));
+        fenster.close();
+    }
+
+    // The About window: its texts, one instance, brought to the front where
+    // it stands; the change-notes button without a server reports it.
+    void aboutWindow()
+    {
+        ScriptedUserInteraction ui;
+        AboutWindow *w = AboutWindow::zeigen();
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(432, 547));
+        QVERIFY(w->windowTitle().isEmpty());
+        auto text = [w](const char *name) {
+            QLabel *l = w->findChild<QLabel *>(QLatin1String(name));
+            return l ? l->text() : QStringLiteral("<fehlt>");
+        };
+        QCOMPARE(text("St_5"), QStringLiteral("Wabo"));
+        QCOMPARE(text("StaticText1"), QStringLiteral("Ein Programm\nvon"));
+        QCOMPARE(text("St_1"), QStringLiteral("Programme, Updates:"));
+        QCOMPARE(text("St_0"), QStringLiteral("Mail:"));
+        QVERIFY(text("St_2").startsWith(QStringLiteral("Tel.: ")));
+        QCOMPARE(text("St_6"), QStringLiteral("'Wabo' beenden und Installationsprogramm starten"));
+        QCOMPARE(text("St_3"), QStringLiteral("Version vom "));
+        QCOMPARE(text("StaticText5"), QStringLiteral("13.09.2021"));
+        QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("BevelButton1"))->text(),
+                 QStringLiteral("Die letzten Programmänderungen"));
+        QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("BevelButton3"))->text(), QStringLiteral("Wabo-Install"));
+        w->move(10, 20);
+        QCOMPARE(AboutWindow::zeigen(), w);
+        QCOMPARE(w->pos(), QPoint(10, 20));
+        const QString server = globalsModule::UpdateServer;
+        globalsModule::UpdateServer = QStringLiteral("http://127.0.0.1:1");
+        w->BevelButton1_Action();
+        globalsModule::UpdateServer = server;
+        QCOMPARE(ui.lastMessage(), QStringLiteral("Kein Zugriff auf das Internet"));
+        QVERIFY(w->isVisible());
+        w->close();
     }
 
     void confirmEnde_data()
