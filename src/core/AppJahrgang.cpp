@@ -125,8 +125,10 @@ void jahrgang(int index)
         Jahrgaenge_Klassen::stufe = stufe;
     }
     services().jahrgDatenLesen();
-    if (!Jahrgaenge_Klassen::Jhrg.isEmpty() && !globalsModule::tarvel
-        && globalsModule::SchuleKurz1 != globalsModule::SchuleOhneStartfensterMarke)
+    const QString &ohneMarke = globalsModule::SchuleOhneStartfensterMarke;
+    const bool schuleOhneMarke =
+        !ohneMarke.isEmpty() && globalsModule::SchuleKurz1.compare(ohneMarke, Qt::CaseInsensitive) == 0;
+    if (!Jahrgaenge_Klassen::Jhrg.isEmpty() && !globalsModule::tarvel && !schuleOhneMarke)
         StartfensterUpdate(Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe.left(2), Jahrgaenge_Klassen::Hj);
     kontextGeaendert();
 }

@@ -269,8 +269,14 @@ private Q_SLOTS:
         QPointer<QWidget> start = fenster(QStringLiteral("In Arbeit"));
         QList<QPointer<QWidget>> arbeit = {fenster("Schüler"), fenster("Drucken"), fenster("Kurszuordnung")};
         Jahrgaenge_Klassen::neuesSchuljahr = true;
+        QStringList markiert;
+        App::services().startfensterMarkieren = [&markiert](const QString &name, int row, int cell) {
+            markiert << QStringLiteral("%1 %2 %3").arg(name).arg(row).arg(cell);
+        };
+        globalsModule::SchuleKurz1 = QStringLiteral("SMI");
 
         QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 1));
+        QCOMPARE(markiert, QStringList{QStringLiteral("2016a 3 2")}); // class 7, second half-year
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const auto &w : arbeit)
             QVERIFY(!w);
@@ -295,10 +301,24 @@ private Q_SLOTS:
         // The new school year stays available in half-year 1, at once.
         QVERIFY(Menu::instance().isEnabled(QStringLiteral("SchJNeu")));
 
+        // The partner school and the school without the mark leave the
+        // start window alone.
+        markiert.clear();
+        globalsModule::SchuleKurz1 = QStringLiteral("qmrv");
+        App::dispatch(QStringLiteral("jahrgang"), 0);
+        globalsModule::SchuleKurz1 = QStringLiteral("SMI");
+        globalsModule::tarvel = true;
+        App::dispatch(QStringLiteral("jahrgang"), 0);
+        globalsModule::tarvel = false;
+        QVERIFY(markiert.isEmpty());
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2015a"));
+        Jahrgaenge_Klassen::neuesSchuljahr = true;
+
         // Without the school record nothing changes.
         globalsModule::schuleOk = false;
         QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 0));
-        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2016a"));
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2015a"));
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 2);
         QVERIFY(Jahrgaenge_Klassen::neuesSchuljahr);
         App::resetServices();
     }
