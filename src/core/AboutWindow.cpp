@@ -39,6 +39,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     m_ui->St_2->setText(QStringLiteral("Tel.: ") + Telefon());
     m_ui->StaticText5->setText(cAutoUpdate::Baudatum());
     QPixmap logo(QStringLiteral(":/Wabo1.png"));
+    if (logo.isNull()) // the program's small picture of the menu bar
+        logo.load(QStringLiteral(":/menu/Wabomini.png"));
     if (!logo.isNull())
         m_ui->Canvas1->setPixmap(logo);
     m_ui->StaticText10->installEventFilter(this);

@@ -23,11 +23,15 @@ enum class StartErgebnis {
     KeineDatenbank,    // no database could be opened: ends
     SchuleUnlesbar,    // table Schule unreadable: runs, work menus disabled
     PasswortAbgelehnt, // start password not given: ends
+    Unterbrochen,      // an error broke off a step (reported): runs on
 };
 // Whether the program runs on (event loop) after that outcome.
 bool laeuftWeiter(StartErgebnis ergebnis);
 // The start-up sequence (the application's open event). Runs before the
-// event loop; every "the program quits" returns an ending outcome.
+// event loop; every "the program quits" returns an ending outcome. An
+// exception that escapes a step ends the start-up there; it is reported as
+// an unhandled exception ("... in Hauptprogramm") and the program runs on
+// with what the earlier steps set.
 StartErgebnis Event_Open();
 // True when today's date as the system writes it has a two-digit year
 // (fewer than 9 characters).

@@ -14,6 +14,16 @@
 
 namespace App {
 
+namespace {
+// The caption of the file menu shows the working context. Loading a year
+// group re-applies the menu texts it keeps, so the caption is kept there too.
+void setzeDateimenue(const QString &caption)
+{
+    Jahrgaenge_Klassen::Menues.FileMenu = caption;
+    Menu::instance().setCaption(QStringLiteral("FileMenu"), caption);
+}
+} // namespace
+
 bool jahrgangAusText(const QString &text, QString *name, int *hj, QString *stufe)
 {
     // The stage part is the last bracket pair: "Klasse (alt) (7/2)" names
@@ -77,7 +87,20 @@ void fuelleJahrgangsmenues(const QList<JahrgangEintrag> &laden, const QList<Jahr
             QAction *a = n < menu.members(array).size() ? menu.item(array, n) : menu.appendMember(array);
             a->setText(jahrgangText(e));
             a->setData(QVariantMap{{QStringLiteral("name"), e.name}, {QStringLiteral("stufe"), e.stufe}});
+            a->setVisible(true);
             ++n;
+        }
+        // A second filling (after the school record was saved) may find
+        // fewer year groups: members left over from the first one must not
+        // offer a year group that is gone.
+        const QList<QAction *> alle = menu.members(array);
+        for (int i = n; i < alle.size(); ++i) {
+            QAction *a = alle.at(i);
+            a->setData(QVariant());
+            if (i == 0)
+                a->setText(array == QLatin1String("NeuJahrgang") ? QStringLiteral("Ohne Titel") : QString());
+            else
+                a->setVisible(false);
         }
     };
     fuelle(QStringLiteral("jahrgang"), laden);
@@ -88,11 +111,12 @@ void jahrgang(int index)
 {
     if (!globalsModule::schuleOk)
         return;
-    Jahrgaenge_Klassen::neuesSchuljahr = false;
+    // A window that refuses to close keeps the whole context as it is.
     if (!schliesseDokumentfenster(true))
         return;
+    Jahrgaenge_Klassen::neuesSchuljahr = false;
     Menu &menu = Menu::instance();
-    menu.setCaption(QStringLiteral("FileMenu"), QStringLiteral("Jahrgang ") + menu.caption(QStringLiteral("jahrgang"), index));
+    setzeDateimenue(QStringLiteral("Jahrgang ") + menu.caption(QStringLiteral("jahrgang"), index));
     QString name, stufe;
     int hj = 0;
     if (jahrgangDesEintrags(QStringLiteral("jahrgang"), index, &name, &hj, &stufe)) {
@@ -101,8 +125,10 @@ void jahrgang(int index)
         Jahrgaenge_Klassen::stufe = stufe;
     }
     services().jahrgDatenLesen();
-    if (!Jahrgaenge_Klassen::Jhrg.isEmpty() && !globalsModule::tarvel
-        && globalsModule::SchuleKurz1 != globalsModule::SchuleOhneStartfensterMarke)
+    const QString &ohneMarke = globalsModule::SchuleOhneStartfensterMarke;
+    const bool schuleOhneMarke =
+        !ohneMarke.isEmpty() && globalsModule::SchuleKurz1.compare(ohneMarke, Qt::CaseInsensitive) == 0;
+    if (!Jahrgaenge_Klassen::Jhrg.isEmpty() && !globalsModule::tarvel && !schuleOhneMarke)
         StartfensterUpdate(Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe.left(2), Jahrgaenge_Klassen::Hj);
     kontextGeaendert();
 }
@@ -112,8 +138,7 @@ void NeuJahrgang(int index)
     if (!schliesseDokumentfenster(false))
         return;
     Menu &menu = Menu::instance();
-    menu.setCaption(QStringLiteral("FileMenu"),
-                    QStringLiteral("Jahrgang ") + menu.caption(QStringLiteral("NeuJahrgang"), index));
+    setzeDateimenue(QStringLiteral("Jahrgang ") + menu.caption(QStringLiteral("NeuJahrgang"), index));
     Jahrgaenge_Klassen::neuesSchuljahr = true;
     QString name, stufe;
     int hj = 0;
@@ -136,8 +161,13 @@ void NeuJahrgang(int index)
         menu.setCaption(QStringLiteral("Klassenkurse"), QStringLiteral("Teilungskurse <- Schüler"));
         globalsModule::beginn = rs.text(QStringLiteral("JahrgBeginn"));
         services().neuesSchuljahrNachlesen();
-        menu.setEnabled(QStringLiteral("Niveau"), Jahrgaenge_Klassen::StS);
     }
+    // Half-year, class level and the flag changed: the enabling follows at
+    // once (shortcuts included); "Kurs <- Schülerniveau" then follows the
+    // school type of the year group until the next enabling decides again.
+    kontextGeaendert();
+    if (rs.isValid() && !rs.eof())
+        menu.setEnabled(QStringLiteral("Niveau"), Jahrgaenge_Klassen::StS);
 }
 
 int startfensterZeile(const QString &klassenstufe)

@@ -60,7 +60,7 @@ bool ConfirmEnde()
                                                 "Nicht gesicherte Daten gehen verloren."),
                                  knoepfe, 0, 1);
     return antwort >= 0 && antwort < knoepfe.size()
-           && knoepfe.at(antwort).compare(QLatin1String("Schließen"), Qt::CaseInsensitive) == 0;
+           && knoepfe.at(antwort).compare(QStringLiteral("Schließen"), Qt::CaseInsensitive) == 0;
 }
 
 QList<QWidget *> dokumentfenster()
@@ -82,7 +82,7 @@ QList<QWidget *> dokumentfenster()
 bool schliesseDokumentfenster(bool startfensterBehalten)
 {
     for (QWidget *w : dokumentfenster()) {
-        if (startfensterBehalten && w->windowTitle() == QLatin1String("In Arbeit"))
+        if (startfensterBehalten && w->windowTitle().compare(QLatin1String("In Arbeit"), Qt::CaseInsensitive) == 0)
             continue;
         if (!w->close())
             return false;

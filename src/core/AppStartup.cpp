@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/DateiverwaltungUa.h"
+#include "core/ExceptionHandler.h"
 #include "core/InstanceLock.h"
 #include "core/Menu.h"
 #include "core/ShellServices.h"
@@ -93,7 +94,8 @@ void resetServices()
 
 bool laeuftWeiter(StartErgebnis ergebnis)
 {
-    return ergebnis == StartErgebnis::Vollstaendig || ergebnis == StartErgebnis::SchuleUnlesbar;
+    return ergebnis == StartErgebnis::Vollstaendig || ergebnis == StartErgebnis::SchuleUnlesbar
+           || ergebnis == StartErgebnis::Unterbrochen;
 }
 
 bool datumsformatFalsch(const QString &heuteKurz)
@@ -106,7 +108,26 @@ QStringList stufenListe()
     return QStringLiteral("0,051,052,061,062,071,072,081,082,091,092,101,102").split(QLatin1Char(','));
 }
 
+namespace {
+StartErgebnis ablauf();
+}
+
 StartErgebnis Event_Open()
+{
+    try {
+        return ablauf();
+    } catch (const std::exception &e) {
+        Event_UnhandledException(e);
+    } catch (...) {
+        DateiverwaltungUa::HandleUnknownException(QStringLiteral("Hauptprogramm"));
+    }
+    kontextGeaendert();
+    return StartErgebnis::Unterbrochen;
+}
+
+namespace {
+
+StartErgebnis ablauf()
 {
     ShellServices &s = services();
     Menu &menu = Menu::instance();
@@ -190,5 +211,7 @@ StartErgebnis Event_Open()
     kontextGeaendert();
     return StartErgebnis::Vollstaendig;
 }
+
+} // namespace
 
 } // namespace App

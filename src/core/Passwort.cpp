@@ -7,6 +7,7 @@
 #include "core/globalsModule.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -160,6 +161,17 @@ void Passwort::PushButton2_Action()
     // The administrator has just proved the current password.
     globalsModule::schuleOk = true;
     accept();
+}
+
+void Passwort::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no cancel button: Escape neither closes it nor ends
+    // the program. Only the close button does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Passwort::reject()

@@ -69,8 +69,8 @@ QString cAutoUpdate::ParseKey(const QString &key, const QString &text)
 {
     const QString auf = QLatin1Char('<') + key + QLatin1Char('>');
     const QString zu = QStringLiteral("</") + key + QLatin1Char('>');
-    const int a = text.indexOf(auf);
-    const int z = text.indexOf(zu);
+    const int a = text.indexOf(auf, 0, Qt::CaseInsensitive);
+    const int z = text.indexOf(zu, 0, Qt::CaseInsensitive);
     if (a < 0 || z < 0 || z < a + auf.size())
         return {};
     return text.mid(a + auf.size(), z - a - auf.size());
@@ -200,7 +200,8 @@ bool Updateladen()
     QString gefunden;
     for (const QString &ort : Installerorte()) {
         const QFileInfo fi(ort);
-        if (fi.exists() && !fi.isDir()) {
+        // An application bundle is a folder; any other folder is no installer.
+        if (fi.exists() && (!fi.isDir() || fi.isBundle())) {
             gefunden = fi.absoluteFilePath();
             break;
         }

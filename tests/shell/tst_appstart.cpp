@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 using App::StartErgebnis;
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QTest::newRow("password refused") << "pw" << int(StartErgebnis::PasswortAbgelehnt) << false << true << false;
         QTest::newRow("password accepted") << "pwok" << int(StartErgebnis::Vollstaendig) << true << false << true;
         QTest::newRow("partner school") << "tarvel" << int(StartErgebnis::Vollstaendig) << true << false << false;
+        QTest::newRow("error in a step") << "fehler" << int(StartErgebnis::Unterbrochen) << true << false << false;
     }
     void outcomes()
     {
@@ -114,6 +116,8 @@ private Q_SLOTS:
         };
         bool gezeigt = false;
         s.startfensterZeigen = [&gezeigt] { gezeigt = true; };
+        if (fall == QLatin1String("fehler"))
+            s.menuepunkte = [] { throw std::runtime_error("kaputt"); };
         std::unique_ptr<QLockFile> fremd;
         if (fall == QLatin1String("second")) {
             fremd = std::make_unique<QLockFile>(InstanceLock::pfad());
@@ -138,6 +142,8 @@ private Q_SLOTS:
         }
         if (fall == QLatin1String("nodb"))
             QVERIFY(globalsModule::abbruchende);
+        if (fall == QLatin1String("fehler")) // reported, the later steps skipped
+            QCOMPARE(m_ui->lastMessage(), QStringLiteral("std::runtime_error in Hauptprogramm"));
         if (fall == QLatin1String("tarvel"))
             QVERIFY(globalsModule::tarvel);
         if (e == StartErgebnis::Vollstaendig) {

@@ -1,19 +1,26 @@
 // The menu bar, its enabling, the year-group texts, the menu commands and
 // the settings menus.
 
+#include "core/AboutWindow.h"
 #include "core/App.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Fensterbild.h"
 #include "core/FileTypes.h"
 #include "core/Menu.h"
+#include "core/ShellServices.h"
 #include "core/globalsModule.h"
 #include "controls/WindowRegistry.h"
 #include "printing/Druck.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QImageReader>
+#include <QPushButton>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -51,6 +58,46 @@ private Q_SLOTS:
         QCOMPARE(m.item(QStringLiteral("EditRedo"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     }
 
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("file menu") << "FileMenu" << "&Dateien" << "";
+        QTest::newRow("year groups") << "DateienJhrg" << "Jahrgang laden" << "";
+        QTest::newRow("year-group data") << "DateiJgladen" << "Jahrgangsdaten" << "Ctrl+J";
+        QTest::newRow("students") << "FileSchuelerdatei" << "Schülerdaten" << "Ctrl+S";
+        QTest::newRow("grades") << "DateienNoten" << "Noten der Schüler" << "Ctrl+N";
+        QTest::newRow("interim") << "mndlschrftl" << "Zwischennnoten, mndl./schr. Leistungen" << "";
+        QTest::newRow("courses") << "DateiKursedatei" << "Kurse" << "Ctrl+K";
+        QTest::newRow("subjects") << "FileFaecherdatei" << "Fächer" << "Ctrl+F";
+        QTest::newRow("teachers") << "FileLehrerdatei" << "Lehrer" << "Ctrl+L";
+        QTest::newRow("about") << "AppleAboutPelna" << "Über \"Wabo\"" << "";
+        QTest::newRow("quit") << "FileQuit" << "&Ende" << "Ctrl+Q";
+        QTest::newRow("work menu") << "ArbeitsMenu" << "Arbeitsfelder" << "";
+        QTest::newRow("recommendation") << "empfehlung" << "Empfehlung zur Schullaufbahn (Gy)" << "";
+        QTest::newRow("courses menu") << "KurseSchuelerMenu" << "Kurse-Schüler-Klassen" << "";
+        QTest::newRow("class two blanks") << "Tutoren" << "Klasse  <- Schüler" << "";
+        QTest::newRow("control menu") << "ImExport" << "Kontrolle, Im-/Export, ..." << "";
+        QTest::newRow("edit menu") << "EditMenu" << "Textbearbeitung" << "";
+        QTest::newRow("redo") << "EditRedo" << "Wiederholen" << "Ctrl+Shift+Z";
+        QTest::newRow("clear") << "EditClear" << "Löschen" << "";
+        QTest::newRow("close window") << "Fenster" << "Fenster schließen" << "Ctrl+W";
+        QTest::newRow("settings menu") << "Schrift" << "Einstellungen ..." << "";
+        QTest::newRow("font size") << "Fontgroesse" << "Fontgröße" << "";
+        QTest::newRow("help menu") << "HilfeMenu" << "Hilfe, Infos" << "";
+        QTest::newRow("search update") << "HilfenachUpdatesuchen" << "nach Update suchen" << "";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shortcut);
+        QAction *a = Menu::instance().item(name);
+        QVERIFY(a);
+        QTEST(a->text(), "caption");
+        QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    }
+
     // Every item with a picture shows it; LoescheIcon takes them all off.
     void pictures()
     {
@@ -61,6 +108,11 @@ private Q_SLOTS:
             QAction *a = m.item(n);
             QVERIFY2(a, qPrintable(n));
             QVERIFY2(!a->icon().isNull(), qPrintable(n));
+        }
+        for (int mal = 0; mal < 2; ++mal) {
+            App::LoescheIcon();
+            for (QAction *a : m.allItems())
+                QVERIFY2(a->icon().isNull(), qPrintable(a->objectName()));
         }
     }
 
@@ -175,6 +227,102 @@ private Q_SLOTS:
         QCOMPARE(hj, 2);
     }
 
+    // A second filling with fewer year groups offers no group that is gone.
+    void yearGroupMenusRefilled()
+    {
+        App::fuelleJahrgangsmenues({{"2014a", "091"}, {"2015a", "081"}, {"2016a", "071"}},
+                                   {{"2014a", "091"}, {"2015a", "081"}, {"2016a", "071"}});
+        App::fuelleJahrgangsmenues({{"2016a", "072"}}, {});
+        Menu &m = Menu::instance();
+        QCOMPARE(m.caption(QStringLiteral("jahrgang"), 0), QStringLiteral("2016a (7/2)"));
+        QVERIFY(m.item(QStringLiteral("jahrgang"), 0)->isVisible());
+        for (int i = 1; i < m.members(QStringLiteral("jahrgang")).size(); ++i)
+            QVERIFY(!m.item(QStringLiteral("jahrgang"), i)->isVisible());
+        QCOMPARE(m.caption(QStringLiteral("NeuJahrgang"), 0), QStringLiteral("Ohne Titel"));
+        QVERIFY(!App::jahrgangDesEintrags(QStringLiteral("NeuJahrgang"), 0, nullptr, nullptr, nullptr));
+        App::fuelleJahrgangsmenues({{"2015a", "081"}, {"2016a", "071"}}, {});
+        QVERIFY(m.item(QStringLiteral("jahrgang"), 1)->isVisible());
+        QCOMPARE(m.caption(QStringLiteral("jahrgang"), 1), QStringLiteral("2016a (7/1)"));
+    }
+
+    // "Jahrgang laden" keeps the start window, "neues Schuljahr" closes it
+    // too; both show the chosen entry in the file menu's caption, also after
+    // the year group's data were read.
+    void yearGroupChoice()
+    {
+        ScriptedUserInteraction ui;
+        App::resetServices();
+        globalsModule::schuleOk = true;
+        globalsModule::tarvel = false;
+        // Reading the year group re-applies the texts it keeps for the menus.
+        App::services().jahrgDatenLesen = [] {
+            Menu::instance().setCaption(QStringLiteral("FileMenu"), Jahrgaenge_Klassen::Menues.FileMenu);
+        };
+        App::fuelleJahrgangsmenues({{"2015a", "082"}, {"2016a", "072"}}, {{"2015a", "091"}, {"2016a", "081"}});
+        auto fenster = [](const QString &titel) {
+            auto *w = new QWidget;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->setWindowTitle(titel);
+            w->show();
+            return QPointer<QWidget>(w);
+        };
+        QPointer<QWidget> start = fenster(QStringLiteral("In Arbeit"));
+        QList<QPointer<QWidget>> arbeit = {fenster("Schüler"), fenster("Drucken"), fenster("Kurszuordnung")};
+        Jahrgaenge_Klassen::neuesSchuljahr = true;
+        QStringList markiert;
+        App::services().startfensterMarkieren = [&markiert](const QString &name, int row, int cell) {
+            markiert << QStringLiteral("%1 %2 %3").arg(name).arg(row).arg(cell);
+        };
+        globalsModule::SchuleKurz1 = QStringLiteral("SMI");
+
+        QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 1));
+        QCOMPARE(markiert, QStringList{QStringLiteral("2016a 3 2")}); // class 7, second half-year
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &w : arbeit)
+            QVERIFY(!w);
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(Menu::instance().caption(QStringLiteral("FileMenu")), QStringLiteral("Jahrgang 2016a (7/2)"));
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2016a"));
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 2);
+        QCOMPARE(Jahrgaenge_Klassen::stufe, QStringLiteral("072"));
+        QVERIFY(!Jahrgaenge_Klassen::neuesSchuljahr);
+
+        arbeit = {fenster("Schüler"), fenster("Drucken"), fenster("Kurszuordnung")};
+        QVERIFY(!App::dispatch(QStringLiteral("NeuJahrgang"), 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!start);
+        for (const auto &w : arbeit)
+            QVERIFY(!w);
+        QCOMPARE(Menu::instance().caption(QStringLiteral("FileMenu")), QStringLiteral("Jahrgang 2016a (8/1)"));
+        QCOMPARE(Jahrgaenge_Klassen::Menues.FileMenu, QStringLiteral("Jahrgang 2016a (8/1)"));
+        QVERIFY(Jahrgaenge_Klassen::neuesSchuljahr);
+        QCOMPARE(Jahrgaenge_Klassen::KlStufe, 8);
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 1);
+        // The new school year stays available in half-year 1, at once.
+        QVERIFY(Menu::instance().isEnabled(QStringLiteral("SchJNeu")));
+
+        // The partner school and the school without the mark leave the
+        // start window alone.
+        markiert.clear();
+        globalsModule::SchuleKurz1 = QStringLiteral("qmrv");
+        App::dispatch(QStringLiteral("jahrgang"), 0);
+        globalsModule::SchuleKurz1 = QStringLiteral("SMI");
+        globalsModule::tarvel = true;
+        App::dispatch(QStringLiteral("jahrgang"), 0);
+        globalsModule::tarvel = false;
+        QVERIFY(markiert.isEmpty());
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2015a"));
+        Jahrgaenge_Klassen::neuesSchuljahr = true;
+
+        // Without the school record nothing changes.
+        globalsModule::schuleOk = false;
+        QVERIFY(!App::dispatch(QStringLiteral("jahrgang"), 0));
+        QCOMPARE(Jahrgaenge_Klassen::Jhrg, QStringLiteral("2015a"));
+        QCOMPARE(Jahrgaenge_Klassen::Hj, 2);
+        QVERIFY(Jahrgaenge_Klassen::neuesSchuljahr);
+        App::resetServices();
+    }
+
     void startWindowRow_data()
     {
         QTest::addColumn<QString>("stufe");
@@ -269,6 +417,124 @@ private Q_SLOTS:
         QVERIFY(pref.readAll().contains("#Update ja\n"));
         QCOMPARE(App::randKorrektur(QStringLiteral("MarginLeft=2500;MarginLeft=2500;MarginTop=2500")),
                  QStringLiteral("MarginLeft=0;MarginLeft=2500;MarginTop=0"));
+    }
+
+    // With the print window open its size list follows, except for 14.
+    void fontSizeFollowsPrintWindow()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        WindowRegistry reg;
+        WindowRegistry::install(&reg);
+        QComboBox *zeichen = nullptr;
+        reg.registerWindow(QStringLiteral("Drucken"), [&zeichen] {
+            auto *w = new QWidget;
+            w->setWindowTitle(QStringLiteral("Drucken"));
+            zeichen = new QComboBox(w);
+            zeichen->setObjectName(QStringLiteral("zeichen"));
+            zeichen->addItems({"7", "8", "9", "10", "11", "12", "14"});
+            zeichen->setCurrentIndex(3);
+            return w;
+        });
+        App::fuelleEinstellungsmenues({QStringLiteral("Courier")});
+        App::dispatch(QStringLiteral("FSize"), 1); // print window closed: no window changes
+        QVERIFY(!reg.existing(QStringLiteral("Drucken")));
+        reg.open(QStringLiteral("Drucken"));
+        App::dispatch(QStringLiteral("FSize"), 6); // 14
+        QCOMPARE(zeichen->currentIndex(), 3);
+        QCOMPARE(Menu::instance().caption(QStringLiteral("Fontgroesse")), QStringLiteral("Größe 14"));
+        App::dispatch(QStringLiteral("FSize"), 0); // 7
+        QCOMPARE(zeichen->currentIndex(), 0);
+        QCOMPARE(Druck::FontSize, 7.0);
+        reg.existing(QStringLiteral("Drucken"))->close();
+        WindowRegistry::install(nullptr);
+    }
+
+    // The window picture: nothing without a window; the save dialog proposes
+    // the window's title; a cancelled page set-up shows no print dialog.
+    void windowPicture()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        for (QWidget *w : App::dokumentfenster())
+            w->close();
+        QVERIFY(App::dispatch(QStringLiteral("BildschSpeichern")));
+        QVERIFY(App::dispatch(QStringLiteral("BildschDruck")));
+        QVERIFY(ui.log.isEmpty());
+
+        QWidget fenster;
+        fenster.setWindowTitle(QStringLiteral("Drucken"));
+        fenster.resize(120, 60);
+        fenster.show();
+        const QString datei = home.file(QStringLiteral("bild.jpg"));
+        ui.answer(datei);
+        QVERIFY(App::dispatch(QStringLiteral("BildschSpeichern")));
+        QCOMPARE(ui.log.size(), 1);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("save"));
+        QCOMPARE(ui.log.at(0).buttons.value(0), QStringLiteral("Drucken"));
+        QImageReader leser(datei);
+        QCOMPARE(leser.format(), QByteArray("jpeg"));
+        QCOMPARE(leser.size(), QSize(120, 60));
+
+        ui.clear();
+        ui.answer(false); // page set-up cancelled
+        QVERIFY(App::dispatch(QStringLiteral("BildschDruck")));
+        QCOMPARE(ui.log.size(), 1);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("pagesetup"));
+        fenster.close();
+    }
+
+    // The About window: its texts, one instance, brought to the front where
+    // it stands; the change-notes button without a server reports it.
+    void aboutWindow()
+    {
+        ScriptedUserInteraction ui;
+        AboutWindow *w = AboutWindow::zeigen();
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(432, 547));
+        QVERIFY(w->windowTitle().isEmpty());
+        auto text = [w](const char *name) {
+            QLabel *l = w->findChild<QLabel *>(QLatin1String(name));
+            return l ? l->text() : QStringLiteral("<fehlt>");
+        };
+        QCOMPARE(text("St_5"), QStringLiteral("Wabo"));
+        QCOMPARE(text("StaticText1"), QStringLiteral("Ein Programm\nvon"));
+        QCOMPARE(text("St_1"), QStringLiteral("Programme, Updates:"));
+        QCOMPARE(text("St_0"), QStringLiteral("Mail:"));
+        QVERIFY(text("St_2").startsWith(QStringLiteral("Tel.: ")));
+        QCOMPARE(text("St_6"), QStringLiteral("'Wabo' beenden und Installationsprogramm starten"));
+        QCOMPARE(text("St_3"), QStringLiteral("Version vom "));
+        QCOMPARE(text("StaticText5"), QStringLiteral("13.09.2021"));
+        QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("BevelButton1"))->text(),
+                 QStringLiteral("Die letzten Programmänderungen"));
+        QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("BevelButton3"))->text(), QStringLiteral("Wabo-Install"));
+        w->move(10, 20);
+        QCOMPARE(AboutWindow::zeigen(), w);
+        QCOMPARE(w->pos(), QPoint(10, 20));
+        const QString server = globalsModule::UpdateServer;
+        globalsModule::UpdateServer = QStringLiteral("http://127.0.0.1:1");
+        w->BevelButton1_Action();
+        globalsModule::UpdateServer = server;
+        QCOMPARE(ui.lastMessage(), QStringLiteral("Kein Zugriff auf das Internet"));
+        QVERIFY(w->isVisible());
+        w->close();
+    }
+
+    void confirmEnde_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("schliessen");
+        QTest::newRow("close") << "Schließen" << true;
+        QTest::newRow("save") << "Daten sichern" << false;
+    }
+    void confirmEnde()
+    {
+        QFETCH(QString, knopf);
+        ScriptedUserInteraction ui;
+        ui.answerButton(knopf);
+        QTEST(App::ConfirmEnde(), "schliessen");
+        QVERIFY(ui.questions().value(0).startsWith(QStringLiteral("Wollen Sie das Fenster wirklich schließen?")));
+        QVERIFY(ui.questions().value(0).contains(QStringLiteral("Nicht gesicherte Daten gehen verloren.")));
     }
 
     void fileTypes()

@@ -100,6 +100,7 @@ private Q_SLOTS:
     {
         QCOMPARE(cAutoUpdate::ParseKey("k", "a<k>1</k><k>2</k>"), QStringLiteral("1"));
         QCOMPARE(cAutoUpdate::ParseKey("k", "</k><k>1"), QString());
+        QCOMPARE(cAutoUpdate::ParseKey("version15", "<Version15>14.09.2021</VERSION15>"), QStringLiteral("14.09.2021"));
     }
     void installer()
     {
@@ -173,6 +174,21 @@ private Q_SLOTS:
         QVERIFY(globalsModule::ok_ende);
         QVERIFY(!globalsModule::schuleOk);
         QVERIFY(ui.messages().size() == 1); // only the change attempt's message
+    }
+    // Escape is no way out of the window; its close button is.
+    void escapeDoesNotEnd()
+    {
+        DateiverwaltungUa::AdmPW = DateiverwaltungUa::Passwortdigest(QStringLiteral("Geheim12"));
+        globalsModule::ok_ende = false;
+        Passwort w;
+        w.show();
+        QTest::keyClick(w.EditField1(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QVERIFY(!globalsModule::ok_ende);
+        w.close();
+        QVERIFY(globalsModule::ok_ende);
+        QVERIFY(!globalsModule::schuleOk);
+        globalsModule::ok_ende = false;
     }
     void newPasswordStored()
     {
