@@ -68,7 +68,9 @@ QString sicherungsordnerWaehlen(const QString &chosen)
 
 QString OrdnerSicherungskopien()
 {
-    return sicherungsordnerWaehlen(ui().chooseFolder(QStringLiteral("Auswählen"), SicherungsPfad));
+    // The chooser opens where the platform puts it; "Auswählen" is the only
+    // caption given.
+    return sicherungsordnerWaehlen(ui().chooseFolder(QStringLiteral("Auswählen"), QString()));
 }
 
 } // namespace DateiverwaltungUa

@@ -50,8 +50,8 @@ QString withoutNumbering(const QString &line)
 // The section a line opens, and the position behind its colon. A key phrase
 // opens a section only in a heading: it stands before the line's first colon,
 // and either the colon ends the line or the line begins with the heading's
-// own words ("Bemerkungen", "Bericht"). So "Sie besuchte Neigungskurse: Chor"
-// stays text.
+// own words ("Bemerkungen", "Bericht", "Neigungskurse"). So "Sie besuchte
+// Neigungskurse: Chor" stays text.
 Section headingOf(const QString &line, int *afterColon)
 {
     static const QString kVermerke = QStringLiteral("Vermerke zur Schullaufbahn");
@@ -65,7 +65,8 @@ Section headingOf(const QString &line, int *afterColon)
     const QString head = line.left(colon);
     const bool ownLine = line.mid(colon + 1).trimmed().isEmpty();
     const bool headingWords = stripped.startsWith(QLatin1String("Bemerkungen"), Qt::CaseInsensitive)
-        || stripped.startsWith(QLatin1String("Bericht"), Qt::CaseInsensitive);
+        || stripped.startsWith(QLatin1String("Bericht"), Qt::CaseInsensitive)
+        || stripped.startsWith(QLatin1String("Neigungskurse"), Qt::CaseInsensitive);
     if (!ownLine && !headingWords)
         return None;
     if (head.contains(kVermerke, Qt::CaseInsensitive))
@@ -84,23 +85,23 @@ Section headingOf(const QString &line, int *afterColon)
 void ZerlegeBem1(const QString &text, QString &bemNeig, QString &bemNoten, QString &bemEntw)
 {
     QString parts[3];
+    bool opened[3] = {false, false, false};
     Section current = None;
     int partStart = 0;
     auto finish = [&](int end) {
         if (current < Neig || current > Entw)
             return;
-        const QString section = text.mid(partStart, end - partStart);
-        QString &target = parts[current];
-        // A heading that appears twice adds its text to the first one's.
-        if (target.isEmpty())
-            target = section;
-        else if (!section.trimmed().isEmpty())
-            target += QLatin1Char('\n') + section;
+        parts[current] = text.mid(partStart, end - partStart);
     };
     for (const Line &l : linesOf(text)) {
         int afterColon = 0;
         const Section s = headingOf(text.mid(l.start, l.end - l.start), &afterColon);
         if (s == None)
+            continue;
+        // A part has one heading: a later line that looks like the heading of
+        // a part already begun ("Teilnahme an folgenden Neigungskursen:")
+        // is the user's text and stays in the part where it stands.
+        if (s != Ende && opened[s])
             continue;
         finish(l.start);
         if (s == Ende) {
@@ -108,6 +109,7 @@ void ZerlegeBem1(const QString &text, QString &bemNeig, QString &bemNoten, QStri
             break;
         }
         current = s;
+        opened[s] = true;
         partStart = l.start + afterColon;
     }
     if (current != Ende)

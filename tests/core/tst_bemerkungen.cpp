@@ -47,6 +47,16 @@ private slots:
         // Numbered headings of the remark files; parts in another order.
         QTest::newRow("numbered, reordered") << "1. Bericht zur Lernentwicklung:\nC\n2. Bemerkungen zu den Noten:\nB\n3. Neigungskurse:\nA"
                                              << "A" << "B" << "C";
+        // A heading-like line inside a part already begun is the user's text.
+        QTest::newRow("own heading words in text") << kH1 + "\nChor\nTeilnahme an folgenden Neigungskursen:\nTheater\n" + kH2
+                                                          + "\nGut\n" + kH3 + "\nBemerkungen zu den Noten: siehe oben\nX"
+                                                   << "Chor\nTeilnahme an folgenden Neigungskursen:\nTheater" << "Gut"
+                                                   << "Bemerkungen zu den Noten: siehe oben\nX";
+        // A file's heading with its text on the same line.
+        QTest::newRow("short heading with text") << "Neigungskurse: Chor\nBemerkungen zu den Noten: gut" << "Chor"
+                                                 << "gut" << "";
+        // No character of the text is lost behind a colon.
+        QTest::newRow("text right after colon") << kH3 + "Er arbeitet gut." << "" << "" << "Er arbeitet gut.";
         QTest::newRow("crlf kept") << kH3 + "\r\nx\r\ny\r\n" << "" << "" << "x\r\ny";
     }
     void split()

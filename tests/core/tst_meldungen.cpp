@@ -150,6 +150,12 @@ private slots:
         QCOMPARE(s.log.last().text, QStringLiteral("Es fehlen notwendige Eingaben\n\nEine Eingabe ist erforderlich bei: "
                                                    "\n     - Jahrgangsbezeichnung"));
         QCOMPARE(s.log.last().buttons, QStringList{"OK"});
+        // Both empty: listed from the last control to the first.
+        QLineEdit jahr, beginnImJahr;
+        s.clear();
+        QVERIFY(!CheckEingabe({&jahr, &beginnImJahr}, {"Jahrgangsbezeichnung", "Beginn im Jahr"}));
+        QCOMPARE(s.log.last().text, QStringLiteral("Es fehlen notwendige Eingaben\n\nEine Eingabe ist erforderlich bei: "
+                                                   "\n     - Beginn im Jahr\n     - Jahrgangsbezeichnung"));
         QLineEdit start;
         QListWidget empty;
         QTextEdit emptyText;

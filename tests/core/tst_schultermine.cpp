@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("end before start") << QStringList{"L", "P;15.04.2024;10.04.2024"} << QStringList{"15.04.2024"};
         QTest::newRow("end without zeros") << QStringList{"L", "P;29.02.2024;2.3.2024"}
                                            << QStringList{"29.02.2024", "01.03.2024", "02.03.2024"};
+        // Every entry is written as the calendar writes its days.
+        QTest::newRow("start without zeros") << QStringList{"L", "P;2.2.2024"} << QStringList{"02.02.2024"};
         QTest::newRow("end no date") << QStringList{"L", "P;15.04.2024;bald"} << QStringList{"15.04.2024"};
         QTest::newRow("invalid start") << QStringList{"L", "P;irgendwann;19.04.2024"} << QStringList{"irgendwann"};
         QTest::newRow("no date") << QStringList{"L", "nur Name", "  ", ""} << QStringList{};

@@ -149,11 +149,13 @@ private slots:
         WaboDb = std::shared_ptr<Database>(fresh->db.release());
         QVERIFY(WaboDb->execute("CREATE TABLE Schueler (SchNummer Integer, Name VarChar(100), Vorname VarChar(100))"));
         QVERIFY(WaboDb->execute("INSERT INTO Schueler VALUES (1, ' von der Au ', 'Ann Kathrin'), (2, 'von Berg', 'Ole'),"
-                                " (3, 'Meier', 'Jo'), (4, 'a/../b', 'c')"));
+                                " (3, 'Meier', 'Jo'), (4, 'a/../b', 'c'), (5, 'Vonnegut', 'Kurt')"));
         // The surname's leading blank makes "von der " not start it: trimmed first.
         QCOMPARE(NameFuerSchTextdatei(1), QStringLiteral("vdAuAnnKathrin.txt"));
         QCOMPARE(NameFuerSchTextdatei(2), QStringLiteral("vBergOle.txt"));
         QCOMPARE(NameFuerSchTextdatei(3), QStringLiteral("MeierJo.txt"));
+        // "von" without its blank is part of the surname here.
+        QCOMPARE(NameFuerSchTextdatei(5), QStringLiteral("VonnegutKurt.txt"));
         const QString bad = NameFuerSchTextdatei(4);
         QVERIFY(!bad.contains('/'));
         QVERIFY(FileNames::staysInside(dir.path(), dir.filePath(bad)));
