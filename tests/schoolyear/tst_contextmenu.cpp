@@ -134,6 +134,21 @@ private Q_SLOTS:
         QVERIFY(reg.log.last().startsWith(QStringLiteral("open Umstufung")));
     }
 
+    void updateRunsTheChecker()
+    {
+        // Without a command of its own the registry runs a new update
+        // checker, which reports its outcome itself.
+        ScriptedUserInteraction sui;
+        const QString server = globalsModule::UpdateServer;
+        globalsModule::UpdateServer = QStringLiteral("http://127.0.0.1:1");
+        WindowRegistry reg;
+        QWidget front;
+        MenueAusfuehren(30, &front, reg);
+        globalsModule::UpdateServer = server;
+        QCOMPARE(sui.lastMessage(), QStringLiteral("Kein Zugriff auf Information über Updates."));
+        QVERIFY(reg.hasCommand(QStringLiteral("cAutoUpdate.CheckVersion")));
+    }
+
     void manualOpens()
     {
         TestHome home;
