@@ -197,6 +197,35 @@ private Q_SLOTS:
         QCOMPARE(list.item(0, 1)->text(), QStringLiteral("Abel"));
     }
 
+    void autolistboxHover()
+    {
+        Autolistbox list;
+        list.setColumnCount(2);
+        list.setRowCount(1);
+        list.setItem(0, 0, new QTableWidgetItem(QString()));
+        list.setItem(0, 1, new QTableWidgetItem(QString()));
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // Column 1: the current cell (column 0) carries the style's focus look.
+        const QRect cell = list.visualItemRect(list.item(0, 1));
+        const QPoint probe = cell.center();
+        auto colourAt = [&] { return QColor(list.viewport()->grab().toImage().pixel(probe)); };
+        QCOMPARE(colourAt(), QColor(229, 252, 255));
+        QTest::mouseMove(list.viewport(), probe);
+        QTRY_COMPARE(list.hoverRow(), 0);
+        QCOMPARE(colourAt(), QColor(150, 200, 255));
+        // The pointer below the last row: no row highlighted.
+        QTest::mouseMove(list.viewport(), QPoint(probe.x(), cell.bottom() + 20));
+        QTRY_COMPARE(list.hoverRow(), -1);
+        QCOMPARE(colourAt(), QColor(229, 252, 255));
+        // A selected row never shows the highlight.
+        QTest::mouseMove(list.viewport(), probe);
+        QTRY_COMPARE(list.hoverRow(), 0);
+        list.selectRow(0);
+        QVERIFY(colourAt() != QColor(150, 200, 255));
+    }
+
     void selectCell()
     {
         SelectCellLB strip;
