@@ -241,6 +241,11 @@ private Q_SLOTS:
         QVERIFY(strip.selectedItems().isEmpty());
         strip.open();
         QCOMPARE(strip.SelectedColumn, -1);
+        // The owner paints after the strip's own background.
+        QSignalSpy painted(&strip, &SelectCellLB::CellBackgroundPaint);
+        strip.resize(199, 30);
+        strip.grab();
+        QVERIFY(painted.count() > 0);
     }
 
     void splitterPaintsAndMovesLists()
