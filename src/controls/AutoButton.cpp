@@ -240,7 +240,9 @@ bool AutoButton::event(QEvent *e)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto *me = static_cast<QMouseEvent *>(e);
-        if (me->button() != Qt::LeftButton)
+        // A disabled control takes no click, also when its window disabled
+        // it after opening and the rest picture still shows.
+        if (me->button() != Qt::LeftButton || !isEnabled())
             return true;
         open();
         m_logic.hasLabel = !myText.isNull();

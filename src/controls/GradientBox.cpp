@@ -102,7 +102,9 @@ void GradientBox::PaintBox(QPainter &g, QRgb a, QRgb b)
 
 void GradientBox::PaintText(QPainter &g)
 {
-    QFont f(TextFont);
+    // Size 0 keeps the default size of the toolkit.
+    QFont f = font();
+    f.setFamily(TextFont);
     if (TextSize > 0)
         f.setPointSize(TextSize);
     g.setFont(f);

@@ -132,6 +132,8 @@ void ListBoxHeaderBase::paintEvent(QPaintEvent *)
     if (m_boldSmaller) {
         if (f.pointSize() > 1)
             f.setPointSize(f.pointSize() - 1);
+        else if (f.pixelSize() > 1)
+            f.setPixelSize(f.pixelSize() - 1);   // a font given in pixels
         f.setBold(true);
     }
     g.setFont(f);

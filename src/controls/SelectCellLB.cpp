@@ -22,6 +22,9 @@ public:
             r.setWidth(qMax(0, r.width() - 3));
             p->fillRect(r, option.palette.color(QPalette::Highlight));
         }
+        p->save();
+        Q_EMIT m_list->CellBackgroundPaint(p, index.row(), index.column());
+        p->restore();
         QStyledItemDelegate::paint(p, opt, index);
     }
 

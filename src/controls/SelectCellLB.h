@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+class QPainter;
+
 class SelectCellLB : public QTableWidget {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ public:
 Q_SIGNALS:
     void Open();
     void CellClick(int row, int column);
+    // After the cell's background is painted, before its text.
+    void CellBackgroundPaint(QPainter *g, int row, int column);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,18 +3,33 @@
 #include "ui_Info1.h"
 #include "ui_Progresswin.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+
+namespace {
+// The open instances. A closed window is forgotten at once: its deletion
+// waits for the event loop, and the next access must get a fresh window
+// even before that.
+QPointer<Info1> g_info1;
+QPointer<Progresswin> g_progresswin;
+} // namespace
 
 // --- Info1 -----------------------------------------------------------------
 
 Info1 *Info1::instance()
 {
-    static QPointer<Info1> one;
-    if (!one)
-        one = new Info1;
-    return one;
+    if (!g_info1)
+        g_info1 = new Info1;
+    return g_info1;
+}
+
+void Info1::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && g_info1 == this)
+        g_info1 = nullptr;
 }
 
 Info1::Info1(QWidget *parent)
@@ -47,12 +62,18 @@ QString Info1::hintText()
 
 Progresswin *Progresswin::instance()
 {
-    static QPointer<Progresswin> one;
-    if (!one) {
-        one = new Progresswin;
-        one->show();
+    if (!g_progresswin) {
+        g_progresswin = new Progresswin;
+        g_progresswin->show();
     }
-    return one;
+    return g_progresswin;
+}
+
+void Progresswin::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && g_progresswin == this)
+        g_progresswin = nullptr;
 }
 
 Progresswin::Progresswin(QWidget *parent)
@@ -63,8 +84,8 @@ Progresswin::Progresswin(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(380, 80);
     if (QScreen *s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        move((g.width() - width()) / 2, (g.height() - height()) / 2);
+        const QRect g = s->availableGeometry();
+        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
     }
 }
 

@@ -14,6 +14,7 @@ class Info1;
 class Progresswin;
 } // namespace Ui
 
+class QCloseEvent;
 class QLabel;
 class QProgressBar;
 
@@ -26,6 +27,9 @@ public:
     QLabel *StaticText1() const;
     // The text of the open window: the cancel key combination of the platform.
     static QString hintText();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     std::unique_ptr<Ui::Info1> ui;
@@ -40,6 +44,9 @@ public:
     ~Progresswin() override;
     QLabel *Wintext() const;
     QProgressBar *ProgressBar1() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     std::unique_ptr<Ui::Progresswin> ui;

@@ -123,6 +123,12 @@ void WindowRegistry::registerCommand(const QString &name, Command command)
     m_commands.insert(keyOf(name), std::move(command));
 }
 
+bool WindowRegistry::hasCommand(const QString &name) const
+{
+    auto it = m_commands.constFind(keyOf(name));
+    return it != m_commands.constEnd() && *it;
+}
+
 void WindowRegistry::runCommand(const QString &name)
 {
     auto it = m_commands.constFind(keyOf(name));

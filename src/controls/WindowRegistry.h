@@ -53,6 +53,7 @@ public:
     virtual bool closeWindow(QWidget *window);
 
     void registerCommand(const QString &name, Command command);
+    bool hasCommand(const QString &name) const;
     // Runs a registered command; an unknown one shows the placeholder note.
     virtual void runCommand(const QString &name);
 

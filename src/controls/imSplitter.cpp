@@ -152,6 +152,10 @@ imSplitter::imSplitter(QWidget *parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_logic.events.Open = [this] { Q_EMIT Open(); };
+    m_logic.events.MouseDown = [this](int x, int y) { Q_EMIT MouseDown(x, y); };
+    m_logic.events.MouseDrag = [this](int x, int y) { Q_EMIT MouseDrag(x, y); };
+    m_logic.events.MouseUp = [this](int x, int y) { Q_EMIT MouseUp(x, y); };
+    m_logic.events.DoubleClick = [this](int x, int y) { Q_EMIT DoubleClick(x, y); };
     m_logic.events.SplitterMoved = [this](int l, int t) { Q_EMIT SplitterMoved(l, t); };
     m_logic.events.Docked = [this](bool b) { Q_EMIT Docked(b); };
     m_logic.events.Undocked = [this](bool b) { Q_EMIT Undocked(b); };

@@ -9,6 +9,7 @@
 // cannot do; the docking rules are the plain class SplitterLogic, which
 // works without a screen.
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -51,6 +52,10 @@ public:
     bool HasBackColor = true;
     Events events;
 
+    // Stored and returned only; the bar's painting does not use it.
+    QRgb BackColor() const { return mBackColor; }
+    void setBackColor(QRgb c) { mBackColor = c; }
+
     // Registered items (ids the host resolves); an item may stand twice.
     void AddControl(int item, bool before) { (before ? CtrlArrayBefore : CtrlArrayAfter).append(item); }
     void AddControlNoResize(int item, bool before)
@@ -84,6 +89,7 @@ private:
     bool mIsDocked = false;
     bool mIsHorizontal = false;
     imSplitterIs mIsDockedPosition = DockedBefore;   // 0 until the bar opens
+    QRgb mBackColor = 0xFFFFD4;
 };
 
 class imSplitter : public QWidget, private SplitterLogic::Host {
@@ -102,6 +108,7 @@ public:
     void MoveSplitter(int dx, int dy) { m_logic.MoveSplitter(dx, dy); }
     void Dock(bool before) { m_logic.Dock(before); }
     bool IsDocked() const { return m_logic.IsDocked(); }
+    SplitterLogic::imSplitterIs IsDockedPosition() const { return m_logic.IsDockedPosition(); }
     // Runs when the bar is first shown; a window may call it earlier.
     void open();
 
@@ -118,6 +125,10 @@ public:
 
 Q_SIGNALS:
     void Open();
+    void MouseDown(int x, int y);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+    void DoubleClick(int x, int y);
     void SplitterMoved(int left, int top);
     void Docked(bool before);
     void Undocked(bool before);

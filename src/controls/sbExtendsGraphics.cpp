@@ -75,8 +75,10 @@ void WriteString(QPainter &g, int width, int height, const QString &text, int al
     const QFontMetrics fm(g.font());
     const int y = int(fm.ascent() + (height - fm.height()) / 2.0);
     const int available = qMax(0, width - 2 * margin);
+    // The place follows the width of the whole text; a text too wide is
+    // then cut to the available width.
+    const int x = WriteStringX(width, fm.horizontalAdvance(text), alignment, margin);
     const QString shown = fm.elidedText(text, Qt::ElideRight, available);
-    const int x = WriteStringX(width, fm.horizontalAdvance(shown), alignment, margin);
     g.drawText(x, y, shown);
 }
 

@@ -4,6 +4,7 @@
 #include "controls/WindowRegistry.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
+#include "core/UpdateCheck.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 
@@ -130,9 +131,14 @@ void MenueAusfuehren(int index, QWidget *front, WindowRegistry &registry)
     case Aktion::Fensterfoto:
         DateiverwaltungUa::Screenshot(front ? front : QApplication::activeWindow());
         break;
-    case Aktion::Update:
-        registry.runCommand(QStringLiteral("cAutoUpdate.CheckVersion"));
+    case Aktion::Update: {
+        // A new update checker each time; it reports its outcome itself.
+        const QString name = QStringLiteral("cAutoUpdate.CheckVersion");
+        if (!registry.hasCommand(name))
+            registry.registerCommand(name, [] { cAutoUpdate().CheckVersion(); });
+        registry.runCommand(name);
         break;
+    }
     case Aktion::Hilfe:
         Handbuch();
         break;

@@ -166,7 +166,14 @@ void LocateSchueler(QTableWidget *list, const QString &letter)
         if (match && first) {
             first = false;
             const int top = qMax(0, j - 2);
-            list->scrollTo(list->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+            // Scrolled through a visible column: the number column 0 is
+            // often hidden, and a table does not scroll to a hidden cell.
+            int column = 1;
+            while (column < list->columnCount() && list->isColumnHidden(column))
+                ++column;
+            if (column >= list->columnCount())
+                column = 0;
+            list->scrollTo(list->model()->index(top, column), QAbstractItemView::PositionAtTop);
         }
     }
 }

@@ -7,8 +7,10 @@
 #include "controls/SelectCellLB.h"
 #include "controls/class_iOS_Button.h"
 #include "controls/imSplitter.h"
+#include "controls/sbExtendsGraphics.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +41,31 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(disabled.pixel(1, 1)), 130);
     }
 
+    void buttonWidget()
+    {
+        QImage pic(26, 26, QImage::Format_ARGB32);
+        pic.fill(qRgb(40, 80, 160));
+        AutoButton b;
+        b.resize(26, 26);
+        b.setBackdrop(QPixmap::fromImage(pic));
+        QSignalSpy actions(&b, &AutoButton::Action);
+        QSignalSpy downs(&b, &AutoButton::MouseDown);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(b.currentPicture(), b.pressedIcon);
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(actions.count(), 1);
+        QCOMPARE(b.currentPicture(), b.enabledIcon);
+        // Disabled by its window after opening: the picture changes only at
+        // a release, and the control takes no click.
+        b.setEnabled(false);
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(actions.count(), 1);
+        QCOMPARE(downs.count(), 1);
+    }
+
     void gradientBoxPaint()
     {
         GradientBox box;
@@ -52,6 +79,30 @@ private Q_SLOTS:
         QCOMPARE(QColor(img.pixel(24, 3)).rgb() & 0xFFFFFF, 0xCCCCCCu);   // inner frame in colour B
         QCOMPARE(QColor(img.pixel(24, 1)).rgb() & 0xFFFFFF, 0x666666u);   // the box in colour A
         QVERIFY(qRed(img.pixel(24, 20)) > 0xB0);                          // towards colour B at the bottom
+    }
+
+    void writeStringTooWide_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("centred") << 1;
+        QTest::newRow("right") << 2;
+    }
+    void writeStringTooWide()
+    {
+        // A text wider than the area starts at the margin and is cut with an ellipsis.
+        QFETCH(int, alignment);
+        const QString text = QStringLiteral("Ein sehr langer Text, der nicht in das Feld passt");
+        QImage got(100, 30, QImage::Format_RGB32), want(100, 30, QImage::Format_RGB32);
+        got.fill(Qt::white);
+        want.fill(Qt::white);
+        {
+            QPainter g(&got);
+            sbExtendsGraphics::WriteString(g, 100, 30, text, alignment, 10);
+            QPainter w(&want);
+            const QFontMetrics fm(w.font());
+            w.drawText(10, int(fm.ascent() + (30 - fm.height()) / 2.0), fm.elidedText(text, Qt::ElideRight, 80));
+        }
+        QCOMPARE(got, want);
     }
 
     void gradientBoxClickOutside()
@@ -146,6 +197,35 @@ private Q_SLOTS:
         QCOMPARE(list.item(0, 1)->text(), QStringLiteral("Abel"));
     }
 
+    void autolistboxHover()
+    {
+        Autolistbox list;
+        list.setColumnCount(2);
+        list.setRowCount(1);
+        list.setItem(0, 0, new QTableWidgetItem(QString()));
+        list.setItem(0, 1, new QTableWidgetItem(QString()));
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // Column 1: the current cell (column 0) carries the style's focus look.
+        const QRect cell = list.visualItemRect(list.item(0, 1));
+        const QPoint probe = cell.center();
+        auto colourAt = [&] { return QColor(list.viewport()->grab().toImage().pixel(probe)); };
+        QCOMPARE(colourAt(), QColor(229, 252, 255));
+        QTest::mouseMove(list.viewport(), probe);
+        QTRY_COMPARE(list.hoverRow(), 0);
+        QCOMPARE(colourAt(), QColor(150, 200, 255));
+        // The pointer below the last row: no row highlighted.
+        QTest::mouseMove(list.viewport(), QPoint(probe.x(), cell.bottom() + 20));
+        QTRY_COMPARE(list.hoverRow(), -1);
+        QCOMPARE(colourAt(), QColor(229, 252, 255));
+        // A selected row never shows the highlight.
+        QTest::mouseMove(list.viewport(), probe);
+        QTRY_COMPARE(list.hoverRow(), 0);
+        list.selectRow(0);
+        QVERIFY(colourAt() != QColor(150, 200, 255));
+    }
+
     void selectCell()
     {
         SelectCellLB strip;
@@ -161,6 +241,11 @@ private Q_SLOTS:
         QVERIFY(strip.selectedItems().isEmpty());
         strip.open();
         QCOMPARE(strip.SelectedColumn, -1);
+        // The owner paints after the strip's own background.
+        QSignalSpy painted(&strip, &SelectCellLB::CellBackgroundPaint);
+        strip.resize(199, 30);
+        strip.grab();
+        QVERIFY(painted.count() > 0);
     }
 
     void splitterPaintsAndMovesLists()
@@ -182,6 +267,24 @@ private Q_SLOTS:
         const QImage img = bar.grab().toImage();
         QCOMPARE(QColor(img.pixel(5, 100)), QColor(0xD6, 0xD8, 0xD8));
         QCOMPARE(QColor(img.pixel(5, 277)), QColor(0xFF, 0, 0));   // middle dot at x 4..7, y 276..279
+
+        // The window gets the bar's mouse events; a colour set on the bar is only kept.
+        QSignalSpy downs(&bar, &imSplitter::MouseDown);
+        QSignalSpy ups(&bar, &imSplitter::MouseUp);
+        QSignalSpy dbl(&bar, &imSplitter::DoubleClick);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 50));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(5, 50));
+        QTest::mouseDClick(&bar, Qt::LeftButton, {}, QPoint(5, 50));
+        QVERIFY(downs.count() >= 1);
+        QCOMPARE(downs.first().at(1).toInt(), 50);
+        QVERIFY(ups.count() >= 1);
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(bar.IsDockedPosition(), SplitterLogic::NotDocked);   // DoubleClickAction 0
+        bar.logic().setBackColor(0x123456);
+        QCOMPARE(bar.logic().BackColor(), QRgb(0x123456));
+        QCOMPARE(bar.grab().toImage().pixel(5, 277), img.pixel(5, 277));
     }
     // The red mark of a picture button: the button's size, all FF6666,
     // made anew at the current size on every call.

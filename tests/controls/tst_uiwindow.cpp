@@ -150,12 +150,25 @@ private Q_SLOTS:
         QCOMPARE(p->ProgressBar1()->value(), 0);
         QVERIFY(!p->ProgressBar1()->isEnabled());
         p->ProgressBar1()->setMaximum(7);
+        p->ProgressBar1()->setValue(3);
         p->close();
+        // A second check right after the first (the closed window not yet
+        // deleted) gets a fresh, visible window with value 0 and maximum 100.
+        Progresswin *second = Progresswin::instance();
+        QVERIFY(second != p);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->ProgressBar1()->maximum(), 100);
+        QCOMPARE(second->ProgressBar1()->value(), 0);
+        second->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Progresswin::instance()->ProgressBar1()->maximum(), 100);
-        Progresswin::instance()->close();
 
-        QCOMPARE(Info1::instance()->StaticText1()->text(), Info1::hintText());
+        Info1 *hint = Info1::instance();
+        QCOMPARE(hint->StaticText1()->text(), Info1::hintText());
+        hint->show();
+        hint->close();
+        QVERIFY(Info1::instance() != hint);
+        Info1::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -134,6 +134,21 @@ private Q_SLOTS:
         QVERIFY(reg.log.last().startsWith(QStringLiteral("open Umstufung")));
     }
 
+    void updateRunsTheChecker()
+    {
+        // Without a command of its own the registry runs a new update
+        // checker, which reports its outcome itself.
+        ScriptedUserInteraction sui;
+        const QString server = globalsModule::UpdateServer;
+        globalsModule::UpdateServer = QStringLiteral("http://127.0.0.1:1");
+        WindowRegistry reg;
+        QWidget front;
+        MenueAusfuehren(30, &front, reg);
+        globalsModule::UpdateServer = server;
+        QCOMPARE(sui.lastMessage(), QStringLiteral("Kein Zugriff auf Information über Updates."));
+        QVERIFY(reg.hasCommand(QStringLiteral("cAutoUpdate.CheckVersion")));
+    }
+
     void manualOpens()
     {
         TestHome home;
@@ -198,6 +213,9 @@ private Q_SLOTS:
                                  << QStringList{"Komp", "Komp7.txt", "KompAlle.txt", "KompX.tx9"} << "Komp";
         QTest::newRow("level 5 text search") << 5 << false << QStringList{"Komp15.txt", "Komp1.txt"}
                                              << QStringList{"Komp15.txt"} << "Komp15.txt";
+        QTest::newRow("basic class without IVK grid: first row")
+            << 7 << true << QStringList{"KompetenzenFueb.txt", "KompZ.txt"}
+            << QStringList{"KompZ.txt", "KompetenzenFueb.txt"} << "KompZ.txt";
         QTest::newRow("level 10") << 10 << true << QStringList{"Komp 9-10.txt", "Komp1.txt", "KompetenzenFueb.txt"}
                                   << QStringList{"KompetenzenFueb.txt", "Komp 9-10.txt"} << "KompetenzenFueb.txt";
     }

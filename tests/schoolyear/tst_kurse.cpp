@@ -183,6 +183,16 @@ private Q_SLOTS:
         KlassenFelder(names);
         QCOMPARE(names.mid(0, 5), (QStringList{"b", "c", "a", "Sonder", "old"}));
 
+        // At a stage of class 10 the level text is "10".
+        Jahrgaenge_Klassen::stufe = QStringLiteral("102");
+        fx->klasse("10b", "a", "J10");
+        Jahrgaenge_Klassen::Jhrg = QStringLiteral("J10");
+        QStringList ten(14, QStringLiteral("old"));
+        KlassenFelder(ten);
+        QCOMPARE(ten.mid(0, 2), (QStringList{"b", "old"}));
+        Jahrgaenge_Klassen::Jhrg = QStringLiteral("J");
+        Jahrgaenge_Klassen::stufe = QStringLiteral("071");
+
         // More classes than entries: the list is not overrun.
         for (int i = 0; i < 12; ++i)
             fx->klasse(QStringLiteral("7x%1").arg(i), QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0')), "J");

@@ -149,6 +149,7 @@ private Q_SLOTS:
         for (int r = 0; r < 40; ++r)
             list.setItem(r, 1, new QTableWidgetItem(r == firstMatch || r == firstMatch + 1 ? "bader" : "Xaver"));
         list.setItem(39, 1, new QTableWidgetItem("Berg"));
+        list.setColumnHidden(0, true);   // the number column, as the windows hide it
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         LocateSchueler(&list, QStringLiteral("B"));
