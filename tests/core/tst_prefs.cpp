@@ -105,9 +105,21 @@ private Q_SLOTS:
         QCOMPARE(setting(name), expected);
     }
 
+    void defaultFileExactly_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no file") << false << QByteArray();
+        QTest::newRow("empty file") << true << QByteArray();
+        QTest::newRow("only other keys") << true << QByteArray("#Farbe rot\n\n#Leer\n");
+    }
     void defaultFileExactly()
     {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
         ScriptedUserInteraction ui;
+        if (present)
+            writePref(content);
         loadPrefs();
         const QString backup = m_root->filePath(QStringLiteral("Sicherungskopien"));
         const QString expected = QStringLiteral(
