@@ -273,6 +273,19 @@ private Q_SLOTS:
         QCOMPARE(readPref(), QByteArray("#Font Courier\n"));
     }
 
+    // A preference file that cannot be read is reported and not replaced.
+    void unreadableFileIsKept()
+    {
+        ScriptedUserInteraction ui;
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Wabo.pref")));   // not a readable file
+        loadPrefs();
+        QVERIFY(ui.saw(QStringLiteral("Die Datei Wabo.pref kann nicht gelesen werden.")));
+        QVERIFY(!ui.saw(QStringLiteral("Die Datei Wabo.pref oder der Programmordner sind schreibgeschützt!")));
+        QVERIFY(QFileInfo(m_home + QStringLiteral("/Wabo.pref")).isDir());
+        QCOMPARE(Druck::FontName, QStringLiteral("Arial"));
+        QCOMPARE(DBPfad, QDir::toNativeSeparators(m_home + QStringLiteral("/Wabo.rbd")));
+    }
+
     void extractDirectivesWithoutFile()
     {
         QVERIFY(!extractDirectives(QString()));
