@@ -8,26 +8,44 @@
 
 namespace Calendar {
 
+namespace {
+// The window is left by choosing a day or by "kein Datum" only: it has no
+// close box, and the Escape key does not close it (that would empty the date
+// field the user only wanted to look at).
+class DateDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+};
+} // namespace
+
 std::optional<QDate> GetDate(const QDate &start)
 {
-    QDialog dlg(QApplication::activeWindow());
+    DateDialog dlg(QApplication::activeWindow());
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dlg.setWindowTitle(QStringLiteral("Datum wählen"));
     dlg.setModal(true);
     auto *layout = new QVBoxLayout(&dlg);
     auto *cal = new QCalendarWidget;
+    cal->setObjectName(QStringLiteral("Calendar"));
     cal->setFirstDayOfWeek(Qt::Monday);
     cal->setSelectedDate(start.isValid() ? start : QDate::currentDate());
     layout->addWidget(cal);
     auto *none = new QPushButton(QStringLiteral("kein Datum"));
+    none->setObjectName(QStringLiteral("BevelButton2"));
+    none->setAutoDefault(false);
     layout->addWidget(none);
     std::optional<QDate> result;
-    QObject::connect(cal, &QCalendarWidget::activated, &dlg, [&](const QDate &d) {
+    auto choose = [&](const QDate &d) {
         result = d;
-        dlg.accept();
-    });
+        dlg.done(QDialog::Accepted);
+    };
+    // A click on a day chooses it, as does Enter on the selected day.
+    QObject::connect(cal, &QCalendarWidget::clicked, &dlg, choose);
+    QObject::connect(cal, &QCalendarWidget::activated, &dlg, choose);
     QObject::connect(none, &QPushButton::clicked, &dlg, [&] {
         result.reset();
-        dlg.reject();
+        dlg.done(QDialog::Rejected);
     });
     dlg.exec();
     return result;

@@ -222,9 +222,17 @@ void loadPrefs()
     resetSettings();
     const QString prefFile = ProgramHome::file(kPrefFile);
     const QFileInfo info(prefFile);
+    bool unreadable = false;
     if (info.exists()) {
         if (!info.isWritable())
             ui().showMessage(kReadOnlyOnLoad);
+        // A file that is there but cannot be read is not replaced by the
+        // defaults: its settings would be lost without a word.
+        QFile probe(prefFile);
+        unreadable = !info.isFile() || !probe.open(QIODevice::ReadOnly);
+        if (unreadable)
+            ui().showMessage(QStringLiteral("Die Datei Wabo.pref kann nicht gelesen werden. Das Programm arbeitet "
+                                            "mit den Standardeinstellungen; die Datei bleibt unverändert."));
         gDirectives.clear();
         if (extractDirectives(prefFile)) {
             for (const directiveClass &d : std::as_const(gDirectives))
@@ -257,7 +265,8 @@ void loadPrefs()
             SicherungsPfad = QDir::toNativeSeparators(folder);
     }
 
-    prefspeichern();
+    if (!unreadable)
+        prefspeichern();
 }
 
 QStringList prefZeilen()

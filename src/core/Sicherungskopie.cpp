@@ -143,10 +143,9 @@ bool serverBackup(const QString &folder, const QDateTime &moment)
     });
     poll.start(100);
     loop.exec();
-    const bool ok = QFileInfo::exists(file);
-    if (ok)
-        ui().showMessage(QStringLiteral("Eine Sicherungskopie der Wabo-Datenbank wurde gespeichert."));
-    return ok;
+    // The file is put in place only when every row was copied; a failure has
+    // been shown in the progress window. Success closes the window silently.
+    return QFileInfo::exists(file);
 }
 
 } // namespace

@@ -3,6 +3,13 @@
 #include "core/ProgramHome.h"
 
 #include "ScriptedUserInteraction.h"
+#include "calendar/Calendar.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +131,38 @@ private Q_SLOTS:
         QCOMPARE(Datumsroutinen::datumText(QString(), pickThis(QDate(1904, 1, 1))), QString());
     }
 
+    // The calendar window is left by a day or by "kein Datum"; Escape and
+    // the close box do not end it (the field would lose its date).
+    void calendarWindow()
+    {
+        bool escapeIgnored = false;
+        auto driveWith = [&escapeIgnored](bool chooseDay) {
+            QTimer::singleShot(0, [&escapeIgnored, chooseDay] {
+                QWidget *dlg = QApplication::activeModalWidget();
+                QVERIFY(dlg);
+                QCOMPARE(dlg->windowTitle(), QStringLiteral("Datum wählen"));
+                QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(dlg, &esc);
+                escapeIgnored = dlg->isVisible();
+                auto *cal = dlg->findChild<QCalendarWidget *>();
+                auto *none = dlg->findChild<QPushButton *>(QStringLiteral("BevelButton2"));
+                QVERIFY(cal && none);
+                QCOMPARE(none->text(), QStringLiteral("kein Datum"));
+                QCOMPARE(cal->selectedDate(), QDate(2020, 3, 5));
+                if (chooseDay)
+                    emit cal->clicked(QDate(2020, 3, 12));
+                else
+                    none->click();
+            });
+        };
+        driveWith(true);
+        QCOMPARE(Calendar::GetDate(QDate(2020, 3, 5)), std::optional<QDate>(QDate(2020, 3, 12)));
+        QVERIFY(escapeIgnored);
+        driveWith(false);
+        QCOMPARE(Calendar::GetDate(QDate(2020, 3, 5)), std::optional<QDate>());
+    }
+
     void ferien_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -147,6 +186,15 @@ private Q_SLOTS:
         writeFile(m_home + QStringLiteral("/Ferien.txt"), "Ferien Hamburg\r\n" + line + "\r\n");
         QVERIFY(LeseFerien());
         QCOMPARE(feriendat, QStringList{QString()} + entries);
+    }
+
+    // Only the title line: one empty entry; a new reading replaces the list.
+    void ferienTitleOnly()
+    {
+        feriendat = QStringList{QStringLiteral("01.01.2000")};
+        writeFile(m_home + QStringLiteral("/Ferien.txt"), "Ferien Hamburg 2021/22");
+        QVERIFY(LeseFerien());
+        QCOMPARE(feriendat, QStringList{QString()});
     }
 
     void ferienLongPeriodsAndOddEnds()
@@ -185,7 +233,7 @@ int main(int argc, char **argv)
     // Before any date work: the days around the clock changes of Berlin.
     qputenv("TZ", "Europe/Berlin");
     tzset();
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestDatumsroutinen t;
     return QTest::qExec(&t, argc, argv);
 }

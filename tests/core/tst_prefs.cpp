@@ -78,6 +78,12 @@ private Q_SLOTS:
         QTest::newRow("zeugnis 4 signer") << QByteArray("#Zeugnis 4\n") << "Unterschr" << "4";
         QTest::newRow("zeugnis 23") << QByteArray("#Zeugnis 23\n") << "FehlAb" << "3";
         QTest::newRow("zeugnis 012") << QByteArray("#Zeugnis 012\n") << "FehlAb" << "1";
+        QTest::newRow("zeugnis 012 signer") << QByteArray("#Zeugnis 012\n") << "Unterschr" << "0";
+        QTest::newRow("zeugnis 23 signer") << QByteArray("#Zeugnis 23\n") << "Unterschr" << "2";
+        QTest::newRow("zeugnis blanks") << QByteArray("#Zeugnis  57 \n") << "FehlAb" << "7";
+        QTest::newRow("size leading blanks") << QByteArray("#Size   12pt\n") << "Size" << "12";
+        QTest::newRow("size trailing point") << QByteArray("#Size 12.\n") << "Size" << "12";
+        QTest::newRow("update padded") << QByteArray("#UPDATE  ja \n") << "Update" << "true";
         QTest::newRow("zeugnis new form") << QByteArray("#Zeugnis 2;12\n") << "FehlAb" << "12";
         QTest::newRow("continuation") << QByteArray("#Zeiten 8.00,9.00\r\n,10.00\r\n\r\n") << "Zeiten"
                                       << "8.00,9.00,10.00";
@@ -99,9 +105,21 @@ private Q_SLOTS:
         QCOMPARE(setting(name), expected);
     }
 
+    void defaultFileExactly_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no file") << false << QByteArray();
+        QTest::newRow("empty file") << true << QByteArray();
+        QTest::newRow("only other keys") << true << QByteArray("#Farbe rot\n\n#Leer\n");
+    }
     void defaultFileExactly()
     {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
         ScriptedUserInteraction ui;
+        if (present)
+            writePref(content);
         loadPrefs();
         const QString backup = m_root->filePath(QStringLiteral("Sicherungskopien"));
         const QString expected = QStringLiteral(
@@ -128,6 +146,18 @@ private Q_SLOTS:
         QVERIFY(!file.contains(QStringLiteral("Farbe")));
         QVERIFY(file.contains(QStringLiteral("\n#Update ja\n#Beginn \n#Zeiten a,b\n")));
         QVERIFY(file.contains(QStringLiteral("\n#Font Courier\n#Size 12\n#PenW 0.5\n")));
+    }
+
+    // The later of two lines wins, in the setting and in the menu caption.
+    void laterLineSetsTheCaption()
+    {
+        ScriptedUserInteraction ui;
+        writePref("#Font Courier\n#Size 9\n#font Times\n#Size 10.9\n");
+        loadPrefs();
+        QCOMPARE(Druck::FontName, QStringLiteral("Times"));
+        QCOMPARE(m_captions.value(QStringLiteral("SchriftFonts")), QStringLiteral("Times"));
+        QCOMPARE(m_captions.value(QStringLiteral("Fontgroesse")), QStringLiteral("Größe 10"));
+        QVERIFY(!m_captions.contains(QStringLiteral("Linienbreite")));   // no PenW line: caption untouched
     }
 
     // A value holding a line end cannot become a key line of its own.
@@ -241,6 +271,19 @@ private Q_SLOTS:
         QVERIFY(ui.saw(QStringLiteral("Die Datei Wabo.pref ist schreibgeschützt.")));
         QVERIFY(ui.saw(QStringLiteral("Die Datei Wabo.pref oder der Programmordner sind schreibgeschützt!")));
         QCOMPARE(readPref(), QByteArray("#Font Courier\n"));
+    }
+
+    // A preference file that cannot be read is reported and not replaced.
+    void unreadableFileIsKept()
+    {
+        ScriptedUserInteraction ui;
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Wabo.pref")));   // not a readable file
+        loadPrefs();
+        QVERIFY(ui.saw(QStringLiteral("Die Datei Wabo.pref kann nicht gelesen werden.")));
+        QVERIFY(!ui.saw(QStringLiteral("Die Datei Wabo.pref oder der Programmordner sind schreibgeschützt!")));
+        QVERIFY(QFileInfo(m_home + QStringLiteral("/Wabo.pref")).isDir());
+        QCOMPARE(Druck::FontName, QStringLiteral("Arial"));
+        QCOMPARE(DBPfad, QDir::toNativeSeparators(m_home + QStringLiteral("/Wabo.rbd")));
     }
 
     void extractDirectivesWithoutFile()

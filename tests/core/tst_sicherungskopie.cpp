@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace DateiverwaltungUa;
 using SQLManagement::SqliteDBHandle;
 
@@ -27,6 +29,12 @@ class TestSicherungskopie : public QObject {
     {
         return QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner "
                               "Sicherungskopien in den Schuldaten.");
+    }
+
+    static const QString serverFolderMessage()
+    {
+        return QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen. Prüfen Sie den Pfad zum Ordner "
+                              "Sicherungskopien in den Schuldaten und die Verbindung zur Wabo-Datenbank.");
     }
 
     // Opens (creating) a database file with one row as the main database.
@@ -199,6 +207,7 @@ private Q_SLOTS:
         QVERIFY(h.connect());
         QCOMPARE(h.scalar(QStringLiteral("SELECT Name FROM Schueler WHERE SchNummer = 1")).toString(), QStringLiteral("D'Angelo-Özdemir"));
         QCOMPARE(h.tables().size(), 23);
+        QVERIFY(ui.messages().isEmpty());   // no success message for a server database
         globalsModule::WaboDb->close();
         globalsModule::WaboDb.reset();
     }
@@ -209,7 +218,54 @@ private Q_SLOTS:
         DBPfad = QStringLiteral("postgre://localhost:5432/wabo");
         QVERIFY(!Sicherungskopie());
         QVERIFY(backups().isEmpty());
-        QCOMPARE(ui.messages().size(), 1);
+        QCOMPARE(ui.messages(), QStringList{serverFolderMessage()});
+    }
+
+    // No stored folder and the choice cancelled: each kind of database gets
+    // its own folder message.
+    void noFolderChosen_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sqlite") << "sqlite:%1/Wabo.rbd" << folderMessage();
+        QTest::newRow("server") << "mysql://localhost:3306/wabo" << serverFolderMessage();
+    }
+    void noFolderChosen()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, message);
+        ScriptedUserInteraction ui;
+        if (location.startsWith(QLatin1String("sqlite")))
+            openMain(QStringLiteral("Wabo.rbd"));
+        DBPfad = location.arg(m_home);
+        SicherungsPfad.clear();
+        QVERIFY(!Sicherungskopie());
+        QCOMPARE(ui.log.size(), 2);
+        QCOMPARE(ui.log.at(0).kind, QStringLiteral("folder"));
+        QCOMPARE(ui.messages(), QStringList{message});
+        QVERIFY(backups().isEmpty());
+    }
+
+    void missingDatabaseFile()
+    {
+        ScriptedUserInteraction ui;
+        DBPfad = QDir::toNativeSeparators(QDir(m_home).filePath(QStringLiteral("Wabo.rbd")));
+        QVERIFY(!Sicherungskopie());
+        QCOMPARE(ui.messages(), QStringList{folderMessage()});
+        QVERIFY(backups().isEmpty());
+    }
+
+    void writeProtectedFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Wabo.rbd"));
+        QFile::setPermissions(m_backups, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY(!Sicherungskopie());
+        QFile::setPermissions(m_backups, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(ui.messages(), QStringList{QStringLiteral("Datei oder Ordner ist schreibgeschützt!")});
+        QVERIFY(backups().isEmpty());
     }
 };
 
