@@ -315,6 +315,15 @@ private slots:
         for (const char *x : kIndexGolden)
             goldenIndexes << QString::fromUtf8(x);
         QCOMPARE(indexes, goldenIndexes);
+        // Dropped and created again: the created layout, without the repair's
+        // additions and without indexes.
+        QVERIFY(globalsModule::DBleeren(*f->db));
+        QVERIFY(f->db->tables().isEmpty());
+        QVERIFY(globalsModule::DBNeu(*f->db));
+        compareWithGolden(*f->db, goldenSchema(false), true);
+        QCOMPARE(f->db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"))
+                     .toInt(),
+                 0);
         QVERIFY(m_reported.isEmpty());
     }
 
@@ -329,6 +338,9 @@ private slots:
         auto f = fresh(engine);
         if (!f)
             QSKIP("server not available");
+        // Dropping in a database without tables does nothing.
+        QVERIFY(globalsModule::DBleeren(*f->db));
+        QVERIFY(f->db->tables().isEmpty());
         QVERIFY(globalsModule::DBNeu(*f->db));
         QCOMPARE(f->db->tables().size(), 23);
         // Long remarks fit on every engine.
