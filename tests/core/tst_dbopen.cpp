@@ -522,6 +522,31 @@ private slots:
         QVERIFY(!w2.getConnectID());
     }
 
+    // Return acts as "Anmelden", Escape as "Abbrechen".
+    void loginKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void loginKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        DBLogin w(SQLManagement::makeConnectID(QStringLiteral("mysql://h:3306/d"), QStringLiteral("anna")));
+        m_logins << [key](DBLogin &l) {
+            l.show();
+            l.usernameTxt()->setFocus();
+            QTest::keyClick(l.usernameTxt(), Qt::Key(key));
+        };
+        const auto id = w.getConnectID();
+        QCOMPARE(bool(id), accepted);
+        if (accepted)
+            QCOMPARE(id->getURL(), QStringLiteral("mysql://h:3306/d"));
+        QVERIFY(!w.isVisible());
+    }
+
     void loginFileDialogs()
     {
         DBLogin w(SQLManagement::makeConnectID(QStringLiteral("sqlite:/a.rbd")));
