@@ -188,7 +188,10 @@ bool DBOeffne()
     DateiverwaltungUa::prefspeichern();
     WaboDb = std::shared_ptr<Database>(db.release());
 
-    if (WaboDb->tables().isEmpty())
+    // Only a table list that was read and is empty means a new database; a
+    // list that could not be read counts as a database with tables.
+    const QStringList tables = WaboDb->tables();
+    if (tables.isEmpty() && !WaboDb->error())
         DBNeu(*WaboDb);
     else
         DBKorrektur();

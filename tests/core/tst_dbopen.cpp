@@ -58,6 +58,23 @@ private:
         QFile f(m_home->file(QStringLiteral("Wabo.pref")));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+    // A copy of a generated school, enciphered with the key, at the path.
+    static bool makeKeyed(const QString &file, const QString &key)
+    {
+        const QString plain = file + QStringLiteral(".plain");
+        {
+            FixtureSchool::Options o;
+            o.students = 4;
+            o.yearGroups = 1;
+            if (!FixtureSchool::createSqlite(plain, o))
+                return false;
+        }
+        QString err;
+        const bool ok = SQLManagement::runKeyConverter(QStringLiteral("encrypt"), plain, file, key, &err);
+        QFile::remove(plain);
+        return ok && !SQLManagement::isPlainSqliteFile(file);
+    }
+
     QString dump()
     {
         Database &db = *globalsModule::WaboDb;
@@ -198,6 +215,7 @@ private slots:
                  fileCreated);
         QVERIFY(!QFile::exists(m_home->file(QStringLiteral("tippfehler.rbd"))));
         if (opened) {
+            QVERIFY(m_ui->messages().isEmpty());
             QCOMPARE(globalsModule::WaboDb->tables().size(), 23);
             QVERIFY(DateiverwaltungUa::DBPfad.startsWith(QStringLiteral("sqlite:")));
             QVERIFY(prefs().contains(QStringLiteral("#DB ") + DateiverwaltungUa::DBPfad));
@@ -277,6 +295,130 @@ private slots:
         for (const QString &m : m_ui->messages())
             QVERIFY(!m.contains(QStringLiteral("mekla")));
         QCOMPARE(f.size(), 4096);   // untouched
+    }
+
+    // A main database enciphered with the legacy key: the failed attempt is
+    // reported, and after "Abbrechen" in the login window the file opens
+    // with the key and is deciphered; the next start opens it at once.
+    void keyedMainFileIsDeciphered()
+    {
+        if (SQLManagement::keyConverterPath().isEmpty())
+            QSKIP("keyed-file converter not built");
+        const QString file = m_home->file(QStringLiteral("alt.rbd"));
+        QVERIFY(makeKeyed(file, QStringLiteral("mekla")));
+        start(QStringLiteral("sqlite:") + file);
+        QVERIFY(globalsModule::DBOeffne());
+        QCOMPARE(m_ui->messages().size(), 1);
+        QVERIFY(m_ui->messages().first().startsWith(QStringLiteral("Öffnen der Datenbank fehlgeschlagen: sqlite:") + file
+                                                    + QStringLiteral("\nFehler: ")));
+        QCOMPARE(m_loginsSeen.size(), 1);
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler")).toInt(), 4);
+        QCOMPARE(DateiverwaltungUa::DBPfad, QStringLiteral("sqlite:") + file);
+        QVERIFY(!prefs().contains(QStringLiteral("mekla")));
+        globalsModule::WaboDb.reset();
+        QVERIFY(SQLManagement::isPlainSqliteFile(file));
+        // Next start: no message, no window.
+        m_ui->log.clear();
+        start(QStringLiteral("sqlite:") + file);
+        QVERIFY(globalsModule::DBOeffne());
+        QVERIFY(m_ui->messages().isEmpty());
+        QCOMPARE(m_loginsSeen.size(), 1);
+    }
+
+    // "Neue Datenbank anlegen" with an enciphered Wabo.rbd: one message of
+    // the assistant, no login window, then the message that the file was
+    // opened; the file is plain afterwards.
+    void createChoiceWithKeyedFile()
+    {
+        if (SQLManagement::keyConverterPath().isEmpty())
+            QSKIP("keyed-file converter not built");
+        const QString file = m_home->file(QStringLiteral("Wabo.rbd"));
+        QVERIFY(makeKeyed(file, QStringLiteral("mekla")));
+        start(QString());
+        m_choices = {1};
+        QVERIFY(globalsModule::DBOeffne());
+        QVERIFY(m_loginsSeen.isEmpty());
+        QCOMPARE(m_ui->messages().size(), 2);
+        QVERIFY(m_ui->messages().at(0).startsWith(QStringLiteral("Öffnen der Datenbank fehlgeschlagen: sqlite:")));
+        QCOMPARE(m_ui->messages().at(1),
+                 QStringLiteral("Die Datenbank ") + QDir::toNativeSeparators(file) + QStringLiteral(" wurde geöffnet."));
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler")).toInt(), 4);
+        globalsModule::WaboDb.reset();
+        QVERIFY(SQLManagement::isPlainSqliteFile(file));
+    }
+
+    // "Vorhandene Datenbank öffnen" with an enciphered file: the attempt
+    // fails with the message and a login window; after "Abbrechen" the next
+    // login window carries the legacy key, and the file chosen there opens
+    // and is deciphered.
+    void openChoiceWithKeyedFile()
+    {
+        if (SQLManagement::keyConverterPath().isEmpty())
+            QSKIP("keyed-file converter not built");
+        const QString file = m_home->file(QStringLiteral("schule.rbd"));
+        QVERIFY(makeKeyed(file, QStringLiteral("mekla")));
+        start(QString());
+        m_choices = {2};
+        const auto choose = [file](DBLogin &w) {
+            w.dbpathTxt()->setPlainText(file);
+            w.connectBtn()->click();
+        };
+        m_logins << choose << cancel << choose;
+        QVERIFY(globalsModule::DBOeffne());
+        QCOMPARE(m_loginsSeen.size(), 3);
+        QCOMPARE(m_loginsSeen.at(1).path, file);
+        QCOMPARE(m_loginsSeen.at(1).password, QString());
+        QCOMPARE(m_loginsSeen.at(2).password, QStringLiteral("mekla"));
+        QCOMPARE(m_ui->messages().size(), 1);
+        QCOMPARE(DateiverwaltungUa::DBPfad, QStringLiteral("sqlite:") + file);
+        globalsModule::WaboDb.reset();
+        QVERIFY(SQLManagement::isPlainSqliteFile(file));
+    }
+
+    // "Neue Datenbank anlegen" with an existing plain Wabo.rbd opens it with
+    // its data and repairs it; nothing is replaced and nothing is shown.
+    void createChoiceWithExistingFile()
+    {
+        const QString file = m_home->file(QStringLiteral("Wabo.rbd"));
+        {
+            FixtureSchool::Options o;
+            o.students = 5;
+            o.yearGroups = 1;
+            FixtureSchool::createSqlite(file, o);
+        }
+        start(QString());
+        m_choices = {1};
+        QVERIFY(globalsModule::DBOeffne());
+        QVERIFY(m_ui->messages().isEmpty());
+        QVERIFY(m_loginsSeen.isEmpty());
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler")).toInt(), 5);
+        QCOMPARE(DateiverwaltungUa::DBPfad, QStringLiteral("sqlite:") + QDir::toNativeSeparators(file));
+    }
+
+    // Courses named "0" get the subject's name at start: from the subject
+    // table, the fixed name of "BLA", or the code itself with a message.
+    void repairNamesCourses()
+    {
+        const QString file = m_home->file(QStringLiteral("Wabo.rbd"));
+        {
+            FixtureSchool::Options o;
+            o.students = 4;
+            o.yearGroups = 1;
+            auto db = FixtureSchool::createSqlite(file, o);
+            for (const auto &c : {qMakePair(901, QStringLiteral("Deu")), qMakePair(902, QStringLiteral("BLA")),
+                                  qMakePair(903, QStringLiteral("Xyz"))})
+                QVERIFY(db->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel, Kursname) VALUES (?, ?, '0')"),
+                                    {c.first, c.second}));
+        }
+        start(QStringLiteral("sqlite:") + file);
+        QVERIFY(globalsModule::DBOeffne());
+        const auto name = [](int n) {
+            return globalsModule::WaboDb->scalar(QStringLiteral("SELECT Kursname FROM Kurse WHERE KursNummer = ?"), {n}).toString();
+        };
+        QCOMPARE(name(901), QStringLiteral("Deutsch"));
+        QCOMPARE(name(902), QStringLiteral("Betriebliche Lernaufgabe"));
+        QCOMPARE(name(903), QStringLiteral("Xyz"));
+        QCOMPARE(m_ui->messages(), QStringList{QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden.")});
     }
 
     // Asked whether to create a missing file, "Zurück" keeps the window open.
@@ -378,6 +520,31 @@ private slots:
         DBLogin w2(given);
         m_logins << cancel;
         QVERIFY(!w2.getConnectID());
+    }
+
+    // Return acts as "Anmelden", Escape as "Abbrechen".
+    void loginKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void loginKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        DBLogin w(SQLManagement::makeConnectID(QStringLiteral("mysql://h:3306/d"), QStringLiteral("anna")));
+        m_logins << [key](DBLogin &l) {
+            l.show();
+            l.usernameTxt()->setFocus();
+            QTest::keyClick(l.usernameTxt(), Qt::Key(key));
+        };
+        const auto id = w.getConnectID();
+        QCOMPARE(bool(id), accepted);
+        if (accepted)
+            QCOMPARE(id->getURL(), QStringLiteral("mysql://h:3306/d"));
+        QVERIFY(!w.isVisible());
     }
 
     void loginFileDialogs()

@@ -111,6 +111,8 @@ private:
             "CREATE TABLE FehlzSch (SchNummer Integer, Stufe VarChar(10), Tage Integer, primary key (SchNummer, Stufe))",
             "CREATE TABLE Pruefungen (SchNummer Integer, Fach VarChar(100), sNote VarChar(100), mNote VarChar(100), PFNote VarChar(100), vlJahrNote VarChar(100), D1 Integer)",
             "CREATE TABLE Kompetenzen (SchNummer Integer, Stufe VarChar(10), KompArt VarChar(100), Komp1 VarChar(100), primary key (SchNummer, Stufe, KompArt))",
+            "CREATE TABLE MSAPruefung (SchNummer Integer, Fach VarChar(100), sNote VarChar(10), mNote VarChar(10), PFNote VarChar(10))",
+            "CREATE TABLE MSAPruefungTeiln (SchNummer Integer, Jahrgang VarChar(20), Fach VarChar(100), sNote VarChar(10), primary key (SchNummer, Jahrgang, Fach))",
         };
         for (const QString &s : script)
             db.execute(s);
@@ -216,12 +218,113 @@ private slots:
         QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Pruefungen")).toInt(), 0);
         QCOMPARE(db->scalar(QStringLiteral("SELECT Name FROM Schueler")).toString(), QStringLiteral("Krüger"));
         QCOMPARE(db->scalar(QStringLiteral("SELECT ID FROM KurseSch")).toInt(), 1);
-        // Next start: Prognose10 comes, and then nothing changes any more.
+        // The rebuilt grade table has lost its index until the next start.
+        const QString notenindex = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'Notenindex'");
+        QCOMPARE(db->scalar(notenindex).toInt(), 0);
+        // Next start: Prognose10 and the index come, and then nothing changes any more.
         SchemaRepair::run(*db);
         QVERIFY(db->hasColumn(QStringLiteral("Prognosen"), QStringLiteral("Prognose10")));
+        QCOMPARE(db->scalar(notenindex).toInt(), 1);
         const QString d = dump(*db);
         SchemaRepair::run(*db);
         QCOMPARE(dump(*db), d);
+    }
+
+
+    // Columns and tables that the repair adds to an old database get the
+    // types of the repair's own statements.
+    void upgradeTypes_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("type");
+        const QList<QStringList> rows{
+            {"Schueler", "PF1", "VarChar(100)"},         {"Schueler", "PF2", "VarChar(100)"},
+            {"Schueler", "AbschlussPr9", "VarChar(10)"}, {"Schueler", "AbschlPr10MSA", "VarChar(10)"},
+            {"Schueler", "StatusArt", "Integer"},         {"Schueler", "AbschlussBem", "VarChar(500)"},
+            {"Faecher", "Hauptfach", "VarChar(100)"},     {"Jahrgaenge", "Jahresnoten8", "Integer"},
+            {"Jahrgaenge", "ZA102", "VarChar(200)"},      {"Jahrgaenge", "Lb05", "VarChar(200)"},
+            {"Jahrgaenge", "JgWP5", "VarChar(200)"},      {"Jahrgaenge", "JgWP3_07", "VarChar(200)"},
+            {"Jahrgaenge", "JahrgFaecher05", "VarChar(200)"}, {"Jahrgaenge", "JahrgFaecher10", "VarChar(200)"},
+            {"Jahrgaenge", "WP_1", "VarChar"},            {"Kurse", "Schule", "VarChar(10)"},
+            {"Kurse", "Gewichtung", "VarChar(10)"},       {"Kurse", "GewichtKl", "VarChar(15)"},
+            {"Kurse", "KursJgUebergr", "VarChar(100)"},   {"KurseSch", "ID", "Integer (10,0)"},
+            {"NotenSch", "Neu1", "VarChar(10)"},          {"NiveauSch", "Stufe", "VarChar(10)"},
+            {"Fremdsprachen", "PraxThema", "VarChar(500)"}, {"Fremdsprachen", "PraxNote", "VarChar(100)"},
+            {"FehlzSch", "Versp", "Integer"},             {"MSAPruefung", "ZeugnNote", "VarChar(100)"},
+            {"MSAPruefung", "Jahrgang", "VarChar(20)"},   {"MSAPruefungTeiln", "M4", "VarChar(10)"},
+            {"Pruefungen", "Abschl", "VarChar(100)"},     {"Pruefungen", "Neu1", "Integer"},
+            {"KompetenzenFach", "Fach", "VarChar(10)"},   {"ZBemerkung", "BemNeig", "VarChar(1000)"},
+            {"ZBemerkung", "BemEntw", "VarChar(3000)"},   {"Vermerke", "Vermerk", "VarChar(100)"},
+            {"ZusatzLeistungen", "Thema", "VarChar(300)"}, {"ZusatzLeistungen", "Zusatz", "VarChar(300)"},
+            {"Prognosen", "Erlaeuterung", "VarChar(500)"}, {"Foerdern", "Fach", "VarChar(100)"},
+            {"ZwNotenSch", "Datum", "VarChar(100)"},
+        };
+        for (const QStringList &r : rows)
+            QTest::newRow(qPrintable(r.at(0) + QLatin1Char('.') + r.at(1))) << r.at(0) << r.at(1) << r.at(2);
+    }
+    void upgradeTypes()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, type);
+        auto db = oldVersion();
+        SchemaRepair::run(*db);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"), {table, column}).toString().toUpper(),
+                 type.toUpper());
+    }
+
+
+    // The grade rebuild reads columns whatever their letter case, turns
+    // missing values into the empty text or 0 (the weight of the exam grade
+    // stays text) and drops columns outside the current layout.
+    void gradeRebuildCopies_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("expected");   // rows of the rebuilt table, columns joined by '|'
+        QTest::newRow("empty table") << QString() << QString();
+        QTest::newRow("all columns")
+            << "INSERT INTO NotenSch VALUES (7, 'Deu', '091', 'K', 'G', '1', '2', '3', '4', '5', '6', '2', '3', 'A', '4', 2, '3', 5, 1, 2, 'AB', 'x')"
+            << "7|Deu|091|K|G|1|2|3|4|5|6|2|3|A|4|2|3|5|1|2|AB|<null>";
+        QTest::newRow("missing values")
+            << "INSERT INTO NotenSch (SCHNUMMER, fachkuerzel, STUFE) VALUES (8, 'Mat', '092')"
+            << "8|Mat|092|||||||||||||text||0|0|0||<null>";
+    }
+    void gradeRebuildCopies()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, expected);
+        auto db = newSqlite();
+        QVERIFY(db->execute(QStringLiteral(
+            "CREATE TABLE NotenSch (SCHNUMMER Integer, fachkuerzel VarChar(10), STUFE VarChar(10), kursart VarChar(100), "
+            "niveau VarChar(100), SCHR1 VarChar(100), schr2 VarChar(100), schrftl VarChar(100), MNDL1 VarChar(100), "
+            "mndl2 VarChar(100), mndl VarChar(100), NOTE VarChar(100), notehj2 VarChar(100), ART VarChar(100), "
+            "prf VarChar(100), prfgew Integer, notejahr VarChar(100), FEHLZEIT Integer, UEFEHLZEIT Integer, versp Integer, "
+            "lehrerkuerzel VarChar(100), Extra VarChar(10))")));
+        if (!insert.isEmpty())
+            QVERIFY(db->execute(insert));
+        QVERIFY(globalsModule::NotenschKorrektur(*db));
+        QVERIFY(m_reported.isEmpty());
+        QVERIFY(!db->inTransaction());
+        QVERIFY(!db->hasTable(QStringLiteral("NotenSchNeu")));
+        QCOMPARE(columnsOf(*db, QStringLiteral("NotenSch")), expectedColumns(QStringLiteral("NotenSch")));
+        QStringList rows;
+        RecordSet rs = db->select(QStringLiteral("SELECT *, typeof(PrfGew) AS t FROM NotenSch ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList v;
+            for (int i = 0; i < rs.columnCount() - 1; ++i) {
+                if (rs.columnName(i).compare(QLatin1String("PrfGew"), Qt::CaseInsensitive) == 0 && rs.text(i).isEmpty())
+                    v << rs.text(QStringLiteral("t"));   // the empty text, not 0 and not NULL
+                else
+                    v << (rs.isNull(i) ? QStringLiteral("<null>") : rs.text(i));
+            }
+            rows << v.join(QLatin1Char('|'));
+        }
+        QCOMPARE(rows.join(QLatin1Char('\n')), expected);
+        // Run again: the same rows.
+        const QString before = dump(*db);
+        QVERIFY(globalsModule::NotenschKorrektur(*db));
+        QCOMPARE(dump(*db), before);
     }
 
     void corrections_data()
@@ -251,6 +354,10 @@ private slots:
                                        << "SELECT Kursname FROM Kurse" << "Name of Deu";
         QTest::newRow("F zero") << "INSERT INTO KurseSch (SchNummer, KursNummer, ID) VALUES (4, 9, 0)"
                                 << "SELECT ID = rowid FROM KurseSch" << "1";
+        QTest::newRow("F null") << "INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (4, 9)"
+                                << "SELECT ID = rowid FROM KurseSch" << "1";
+        QTest::newRow("B real date kept") << "INSERT INTO Schueler (SchNummer, Jahrgang, Gebtag) VALUES (1, '2019', '2008-03-04')"
+                                          << "SELECT Gebtag FROM Schueler" << "2008-03-04";
         QTest::newRow("F kept") << "INSERT INTO KurseSch (SchNummer, KursNummer, ID) VALUES (4, 9, 5)"
                                 << "SELECT ID FROM KurseSch" << "5";
         QTest::newRow("G weiblich") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'weiblich')"
@@ -259,6 +366,12 @@ private slots:
                              << "SELECT Geschl FROM Schueler" << "w";
         QTest::newRow("G männlich") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'männlich')"
                                     << "SELECT Geschl FROM Schueler" << "m";
+        QTest::newRow("G M") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'M')"
+                             << "SELECT Geschl FROM Schueler" << "m";
+        QTest::newRow("G m kept") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'm')"
+                                  << "SELECT Geschl FROM Schueler" << "m";
+        QTest::newRow("G empty kept") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', '')"
+                                      << "SELECT Geschl FROM Schueler" << "";
         QTest::newRow("G d kept") << "INSERT INTO Schueler (SchNummer, Jahrgang, Geschl) VALUES (1, '2019', 'd')"
                                   << "SELECT Geschl FROM Schueler" << "d";
     }
@@ -442,6 +555,7 @@ private slots:
         QTest::newRow("muendl null becomes 0")
             << "INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl) VALUES (1, '2019', '10', 'Deu', 'ESA')"
             << "SELECT muendl || '|' || vlJahrNote || '|' FROM Pruefungen" << "0||";
+        QTest::newRow("empty table") << QString() << "SELECT COUNT(*) FROM Pruefungen" << "0";
     }
     void exams()
     {
@@ -450,8 +564,10 @@ private slots:
         QFETCH(QString, expected);
         auto db = newSqlite();
         QVERIFY(globalsModule::DBNeu(*db));
-        QVERIFY(db->execute(insert));
-        SchemaRepair::run(*db);
+        if (!insert.isEmpty())
+            QVERIFY(db->execute(insert));
+        QVERIFY(SchemaRepair::run(*db).examsRebuilt);
+        QVERIFY(m_reported.isEmpty());
         QCOMPARE(db->scalar(query).toString(), expected);
         QVERIFY(!db->hasColumn(QStringLiteral("Pruefungen"), QStringLiteral("D1")));
     }
