@@ -18,7 +18,7 @@ namespace DateiverwaltungUa {
 namespace {
 QByteArray &fileKey()
 {
-    static QByteArray key = QByteArrayLiteral("K7qd");   // shared with the course teachers' program
+    static QByteArray key = standardAustauschschluessel();
     return key;
 }
 
@@ -31,6 +31,11 @@ Blowfish keyedCipher()
     return cipher;
 }
 } // namespace
+
+QByteArray standardAustauschschluessel()
+{
+    return QByteArrayLiteral("K7qd");   // shared with the course teachers' program
+}
 
 QByteArray Austauschschluessel()
 {

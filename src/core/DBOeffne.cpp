@@ -17,7 +17,12 @@
 
 namespace globalsModule {
 
-QString AltDateiSchluessel = QStringLiteral("mekla");
+QString standardAltDateiSchluessel()
+{
+    return QStringLiteral("mekla");
+}
+
+QString AltDateiSchluessel = standardAltDateiSchluessel();
 
 namespace {
 

@@ -13,6 +13,7 @@ namespace globalsModule {
 // The key with which older database files were enciphered: a setting,
 // "mekla" unless configured otherwise. Tried only for SQLite files.
 extern QString AltDateiSchluessel;
+QString standardAltDateiSchluessel();   // "mekla"
 
 // Opens the main database from DateiverwaltungUa::DBPfad into WaboDb,
 // creates the schema in an empty database or repairs an existing one.

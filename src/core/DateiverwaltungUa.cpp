@@ -1,5 +1,7 @@
 #include "core/DateiverwaltungUa.h"
 
+#include "core/DBOeffne.h"
+
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
@@ -135,6 +137,11 @@ void applyDirective(const directiveClass &d)
         globalsModule::Partnerschule = v.trimmed();
     } else if (key == QLatin1String("ohnestartfenstermarke")) {
         globalsModule::SchuleOhneStartfensterMarke = v.trimmed();
+    } else if (key == QLatin1String("altdateischluessel")) {
+        globalsModule::AltDateiSchluessel = v.trimmed();
+    } else if (key == QLatin1String("austauschschluessel")) {
+        if (!v.trimmed().isEmpty())
+            setAustauschschluessel(v.trimmed().toUtf8());
     }
 }
 
@@ -163,6 +170,8 @@ void resetSettings()
     globalsModule::UpdateServer = globalsModule::standardUpdateServer();
     globalsModule::Partnerschule = QStringLiteral("TARVEL");
     globalsModule::SchuleOhneStartfensterMarke = QStringLiteral("QMRV");
+    globalsModule::AltDateiSchluessel = globalsModule::standardAltDateiSchluessel();
+    setAustauschschluessel(standardAustauschschluessel());
 }
 
 } // namespace
@@ -305,6 +314,11 @@ QStringList prefZeilen()
         lines << line("Partnerschule", globalsModule::Partnerschule);
     if (globalsModule::SchuleOhneStartfensterMarke != QLatin1String("QMRV"))
         lines << line("OhneStartfensterMarke", globalsModule::SchuleOhneStartfensterMarke);
+    // The file keys too; they are never shown or logged.
+    if (globalsModule::AltDateiSchluessel != globalsModule::standardAltDateiSchluessel())
+        lines << line("AltDateiSchluessel", globalsModule::AltDateiSchluessel);
+    if (Austauschschluessel() != standardAustauschschluessel())
+        lines << line("Austauschschluessel", QString::fromUtf8(Austauschschluessel()));
     return lines;
 }
 

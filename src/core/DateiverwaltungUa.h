@@ -84,6 +84,7 @@ QString OrdnerSicherungskopien();
 // --- Enciphered exchange files ---------------------------------------------
 // The key of the exchange files. It must match the course teachers' program.
 QByteArray Austauschschluessel();
+QByteArray standardAustauschschluessel();   // "K7qd", shared with the course teachers' program
 void setAustauschschluessel(const QByteArray &key);
 // Writes the text enciphered into the file (replaced atomically). Throws
 // std::runtime_error when the file cannot be written or the key is empty.
