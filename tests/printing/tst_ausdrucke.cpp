@@ -375,9 +375,10 @@ private Q_SLOTS:
                                     QStringLiteral("K@92"), QStringLiteral("Mathematik 1@92"),
                                     QStringLiteral("E/G@92"), QStringLiteral("MEI@92"), QStringLiteral("4@92"),
                                     QStringLiteral("7 ab@92"), QStringLiteral("Mo 3/4(R12),Di 5-7,@92"),
+                                    // Niveau 0: the level cell is drawn empty.
                                     QStringLiteral("K@104"), QStringLiteral("Naturwissenschaften 1@104"),
-                                    QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
-                                    QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"),
+                                    QStringLiteral("@104"), QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
+                                    QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"), QStringLiteral("@116"),
                                     QStringLiteral("SCH@116"), QStringLiteral("1@116"), QStringLiteral("2@116"),
                                     QStringLiteral("7 a@116"),
                                     QStringLiteral("7b@140"),
