@@ -742,12 +742,12 @@ void zeichneKurse(GraphicsRef &g, int pageWidth, int pageHeight, const QVector<K
         const int y = 80 + slot * h;
         drawstring1(gr, e.art, 30, y);
         SpacePrinting1(gr, 55, y, 122, e.label);
-        if (e.kursGefunden && !e.niveau.isEmpty())
+        if (e.kursGefunden)
             CntrPrinting1(gr, 180, 200, y, e.niveau);
         CntrPrinting1(gr, 200, 246, y, e.lehrer);
         if (e.schueler >= 1)
             RightPrinting1(gr, 260, y, QString::number(e.schueler));
-        if (!e.block.isEmpty() && e.block != QLatin1String("0"))
+        if (e.block != QLatin1String("0"))
             CntrPrinting1(gr, 267, 285, y, e.block);
         drawstring1(gr, e.klassen, 295, y);
         if (!e.stundenplan.isEmpty())
@@ -760,7 +760,10 @@ void drawKurse(GraphicsRef &g, int pageWidth, int pageHeight, const QString &ord
 {
     const QDate datum = Clock::today();
     const QVector<KursEintrag> e = kursUebersicht(ordnung, mitStundenplan);
-    zeichneKurse(g, pageWidth, pageHeight, e, datum);
+    // The overview keeps the current page in its own variable; the caller's
+    // context is left as it was.
+    GraphicsRef own = g;
+    zeichneKurse(own, pageWidth, pageHeight, e, datum);
 }
 
 // ===================================================================================
@@ -775,10 +778,22 @@ struct KindFilter {
     QString value;
 };
 
-QVector<FehlzZeile> fehlzGruppe(int schNummer, int gruppe, const KindFilter &filter, const QString stufen[4])
+// The course-kind filter of a subject group: empty for the compulsory
+// subjects (a kind that does not begin with W), else the kind itself.
+KindFilter kindFilter(const QString &kursArt)
+{
+    if (kursArt.isEmpty())
+        return {QStringLiteral("UPPER(KursArt) NOT LIKE ?"), QStringLiteral("W%")};
+    return {QStringLiteral("KursArt = ?"), kursArt};
+}
+
+QVector<FehlzZeile> fehlzGruppe(int schNummer, int gruppe, int anzahl, const KindFilter &filter,
+                                const QString stufen[4])
 {
     QVector<FehlzZeile> rows;
-    const int count = std::clamp(Faechernamen::fachanzahl[gruppe], 0, 50);
+    if (gruppe < 0 || gruppe > 6)
+        return rows;
+    const int count = std::clamp(anzahl, 0, 50);
     for (int i = 1; i <= count; ++i) {
         const QString fach = Faechernamen::Faechernam[gruppe][i];
         const QString where = QStringLiteral(" FROM NotenSch WHERE SchNummer = ? AND FachKuerzel = ? AND ") + filter.sql;
@@ -823,14 +838,14 @@ Versaeumnisse versaeumnisse(int schNummer)
     for (int j = 0; j < 4; ++j)
         v.stufen[j] = Jahrgaenge_Klassen::Kls[j + 1];
 
-    v.pflicht = fehlzGruppe(schNummer, 0, {QStringLiteral("UPPER(KursArt) NOT LIKE ?"), QStringLiteral("W%")},
-                            v.stufen);
+    v.pflicht = fehlzGruppe(schNummer, 0, Faechernamen::fachanzahl[0], kindFilter(QString()), v.stufen);
     if (Faechernamen::W_P == 1) {
-        v.wahl << fehlzGruppe(schNummer, 1, {QStringLiteral("KursArt = ?"), QStringLiteral("WP")}, v.stufen);
+        v.wahl << fehlzGruppe(schNummer, 1, Faechernamen::fachanzahl[1], kindFilter(QStringLiteral("WP")),
+                              v.stufen);
     } else {
         for (int g = 1; g <= 5; ++g)
-            v.wahl << fehlzGruppe(schNummer, g, {QStringLiteral("KursArt = ?"), QStringLiteral("WP%1").arg(g)},
-                                  v.stufen);
+            v.wahl << fehlzGruppe(schNummer, g, Faechernamen::fachanzahl[g],
+                                  kindFilter(QStringLiteral("WP%1").arg(g)), v.stufen);
     }
     auto add = [&v](const QVector<FehlzZeile> &rows) {
         for (const FehlzZeile &z : rows) {
@@ -874,6 +889,23 @@ void fehlzZeilen(Graphics &g, const QVector<FehlzZeile> &rows, int &n, int y0, i
 }
 
 } // namespace
+
+void Fehlz(Graphics &g, int schNummer, int anzahl, const QString &kursArt, int gruppe, int &n, int y0,
+           int zeilenhoehe, int fehlzeit[], int unentschuldigt[], int verspaetet[])
+{
+    QString stufen[4];
+    for (int j = 0; j < 4; ++j)
+        stufen[j] = Jahrgaenge_Klassen::Kls[j + 1];
+    const QVector<FehlzZeile> rows = fehlzGruppe(schNummer, gruppe, anzahl, kindFilter(kursArt), stufen);
+    for (const FehlzZeile &z : rows) {
+        for (int j = 0; j < 4; ++j) {
+            fehlzeit[j + 1] += z.stufen[j].fehlzeit;
+            unentschuldigt[j + 1] += z.stufen[j].unentschuldigt;
+            verspaetet[j + 1] += z.stufen[j].verspaetet;
+        }
+    }
+    fehlzZeilen(g, rows, n, y0, zeilenhoehe);
+}
 
 void zeichneVersaeumnisse(GraphicsRef &g, int pageWidth, int pageHeight, const Versaeumnisse &v,
                           const QString &zusatz, const QDate &heute)

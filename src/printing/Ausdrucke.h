@@ -151,6 +151,13 @@ struct Versaeumnisse {
 };
 
 Versaeumnisse versaeumnisse(int schNummer);
+// Draws the rows of one subject group (the first `anzahl` subjects of group
+// `gruppe`) from row n on, n advancing by one per row drawn, and adds the
+// values into the totals (indices 1 to 4 = the four stage columns). kursArt
+// is the course kind of the rows taken; empty for the compulsory subjects
+// (a kind that does not begin with W).
+void Fehlz(Graphics &g, int schNummer, int anzahl, const QString &kursArt, int gruppe, int &n, int y0,
+           int zeilenhoehe, int fehlzeit[], int unentschuldigt[], int verspaetet[]);
 void zeichneVersaeumnisse(GraphicsRef &g, int pageWidth, int pageHeight, const Versaeumnisse &v,
                           const QString &zusatz, const QDate &heute);
 void SchVersaumnisse(GraphicsRef &g, int pageWidth, int pageHeight, int schNummer, const QString &zusatz);

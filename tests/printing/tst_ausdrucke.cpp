@@ -77,6 +77,40 @@ class TstAusdrucke : public QObject {
         m.bold = bold;
         return std::trunc(right - m.stringWidth(t));
     }
+    // x at which a text centred between left and right starts.
+    static double centreX(const QString &t, int left, int right, double size)
+    {
+        RecordingGraphics m;
+        m.textSize = float(size);
+        return std::trunc(((left + right + 1) - m.stringWidth(t)) / 2);
+    }
+    // The vertical lines of a display list as "x:top-bottom".
+    static QStringList columnLines(const GraphicsRef &g)
+    {
+        QStringList out;
+        for (const Primitive &p : prims(g)) {
+            if (p.op == QLatin1String("line") && p.x == p.x2)
+                out << QStringLiteral("%1:%2-%3").arg(p.x).arg(p.y).arg(p.y2);
+        }
+        return out;
+    }
+    static QVector<Ausdrucke::KursEintrag> courseEntries(int count, bool headingAfter)
+    {
+        QVector<Ausdrucke::KursEintrag> e;
+        for (int i = 1; i <= count; ++i) {
+            Ausdrucke::KursEintrag k;
+            k.art = QStringLiteral("K");
+            k.label = QStringLiteral("Kurs %1").arg(i);
+            e << k;
+        }
+        if (headingAfter) {
+            Ausdrucke::KursEintrag h;
+            h.ueberschrift = true;
+            h.art = QStringLiteral("7a");
+            e << h;
+        }
+        return e;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -127,6 +161,23 @@ private Q_SLOTS:
                             "('J2018','072',1,11),('J2017','082',5,14)"));
         exec(QStringLiteral("INSERT INTO NiveauSch VALUES (1,'Mat','1','072'),(3,'Mat','1A','072'),"
                             "(4,'Mat','2','072')"));
+        // A student of another year group whose class has no row, with courses
+        // of all levels and no weekly hours.
+        exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Vorname, Name, Jahrgang, Klasse) "
+                            "VALUES (6,'Fritz','Fuchs','J2016','9c')"));
+        kurs(20, QStringLiteral("J2016"), QStringLiteral("092"), 4, QStringLiteral("K"), QString(),
+             QStringLiteral("Deu"), QStringLiteral("1"), QStringLiteral("SCH"), 0, QString(), 0, 2, QString());
+        kurs(21, QStringLiteral("J2016"), QStringLiteral("092"), 4, QStringLiteral("K"), QString(),
+             QStringLiteral("Mat"), QStringLiteral("1"), QStringLiteral("MEI"), 0, QString(), 0, 3, QString());
+        kurs(22, QStringLiteral("J2016"), QStringLiteral("092"), 4, QStringLiteral("K"), QString(),
+             QStringLiteral("Spa"), QStringLiteral("1"), QStringLiteral("SCH"), 0, QString(), 0, 3, QString());
+        kurs(23, QStringLiteral("J2016"), QStringLiteral("092"), 4, QStringLiteral("K"), QString(),
+             QStringLiteral("NW"), QStringLiteral("1"), QStringLiteral("MEI"), 0, QString(), 0, 0, QString());
+        for (int k : {20, 21, 22, 23})
+            exec(QStringLiteral("INSERT INTO KurseSch (Jahrgang, Stufe, SchNummer, KursNummer) "
+                                "VALUES ('J2016','092',6,?)"),
+                 {k});
+        exec(QStringLiteral("INSERT INTO NiveauSch VALUES (6,'Mat','2','092')"));
         exec(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note, Fehlzeit, "
                             "ueFehlzeit, Versp, LehrerKuerzel) VALUES "
                             "(1,'Mat','072','K','13',4,1,2,'MEI'),(1,'Mat','071','K','10',6,0,0,'MEI'),"
@@ -253,6 +304,94 @@ private Q_SLOTS:
         QCOMPARE(text(g, QStringLiteral("1."), 1)->y, 20 + 135 + 24.0);
         QVERIFY(!text(g, QStringLiteral("1-")));
         QVERIFY(l.contains(QStringLiteral("line 482,95 482,204")));   // 472 + RaLi, 75 + RaOb to 160 + 24 + RaOb
+        // All column lines of the first half-year, shifted by the margins.
+        QCOMPARE(columnLines(g),
+                 (QStringList{QStringLiteral("205:95-204"), QStringLiteral("240:122-204"),
+                              QStringLiteral("275:122-204"), QStringLiteral("310:95-204"),
+                              QStringLiteral("332:140-204"), QStringLiteral("354:140-204"),
+                              QStringLiteral("376:140-204"), QStringLiteral("410:122-204"),
+                              QStringLiteral("446:122-204"), QStringLiteral("482:95-204")}));
+        // The half-year column and the remarks, centred in their columns.
+        const struct {
+            const char *t;
+            int left, right, y;
+            double size;
+        } headings[] = {{"Halb-", 436, 472, 116, 7}, {"jahres", 436, 472, 124, 7}, {"note", 436, 472, 132, 7},
+                        {"Bemerkungen", 472, 550, 116, 10}, {"Arbeiten", 300, 400, 116, 10},
+                        {"schrftl.", 366, 400, 132, 7}, {"Versäumnisse", 195, 300, 95, 12},
+                        {"N o t e n", 300, 472, 95, 12}};
+        for (const auto &h : headings) {
+            const Primitive *pr = text(g, QString::fromUtf8(h.t));
+            QVERIFY2(pr, h.t);
+            QCOMPARE(pr->x, centreX(pr->text, 10 + h.left, 10 + h.right, h.size));
+            QCOMPARE(pr->y, 20.0 + h.y);
+            QCOMPARE(pr->size, h.size);
+        }
+        // No additional text: the column lines are the last thing drawn.
+        QVERIFY(l.last().startsWith(QStringLiteral("line 482,")));
+    }
+
+    void participantListWithoutStudents_data()
+    {
+        QTest::addColumn<int>("kurs");
+        QTest::addColumn<bool>("sts");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Gymnasium, level 1") << 12 << false << QStringLiteral("Kurs: Deutsch 1");
+        QTest::newRow("Stadtteilschule, level 1") << 12 << true << QStringLiteral("Kurs: Deutsch 1 (I)");
+        QTest::newRow("Stadtteilschule, level 0") << 15 << true << QStringLiteral("Kurs: Naturwissenschaften 1");
+    }
+    void participantListWithoutStudents()
+    {
+        QFETCH(int, kurs);
+        QFETCH(bool, sts);
+        QFETCH(QString, label);
+        Jahrgaenge_Klassen::Hj = 1;
+        Jahrgaenge_Klassen::StS = sts;
+        GraphicsRef g = recorder();
+        Ausdrucke::Teilnehmer(g, 595, 842, kurs, 0, QString());
+        QVERIFY(text(g, label));
+        QVERIFY(!text(g, QStringLiteral("1."), 1));   // only the heading of the first test
+        // No rows: the column lines end at 160.
+        for (const QString &c : columnLines(g))
+            QVERIFY2(c.endsWith(QStringLiteral("-160")), qPrintable(c));
+        QCOMPARE(columnLines(g).size(), 10);
+    }
+
+    void participantRowsContinueTheCounter()
+    {
+        GraphicsRef g = recorder();
+        int n = 12;
+        Ausdrucke::TeilnSchDruck(g, n, 0, QStringLiteral("Mat"), 10, 20);
+        QCOMPARE(n, 16);
+        // Numbered from 1 in every call, 20 points apart from row 13 on.
+        for (int i = 0; i < 4; ++i) {
+            const Primitive *nr = text(g, QStringLiteral("%1.").arg(i + 1));
+            QVERIFY(nr);
+            QCOMPARE(nr->y, 135.0 + (13 + i) * 20);
+            QCOMPARE(nr->x, rightX(nr->text, 60, 8));
+        }
+        QVERIFY(lines(g).contains(QStringLiteral("line 45,397 550,397")));
+        // A course without members draws nothing and keeps the counter.
+        GraphicsRef empty = recorder();
+        Ausdrucke::TeilnSchDruck(empty, n, 0, QStringLiteral("Deu"), 12, 20);
+        QCOMPARE(n, 16);
+        QVERIFY(prims(empty).isEmpty());
+    }
+
+    void newSchoolYearMenu()
+    {
+        QMenu loaded;
+        loaded.setObjectName(QStringLiteral("DateienJhrg"));
+        loaded.addAction(QStringLiteral("J2017 (8/2)"));
+        QMenu fresh;
+        fresh.setObjectName(QStringLiteral("SchJNeu"));
+        fresh.addAction(QStringLiteral("J2017 (9/1)"));
+        Jahrgaenge_Klassen::neuesSchuljahr = true;
+        QCOMPARE(Ausdrucke::stufeAusMenue(QStringLiteral("J2017"), Ausdrucke::jahrgangsMenueEintraege()),
+                 QStringLiteral("091"));
+        Jahrgaenge_Klassen::neuesSchuljahr = false;
+        QCOMPARE(Ausdrucke::stufeAusMenue(QStringLiteral("J2017"), Ausdrucke::jahrgangsMenueEintraege()),
+                 QStringLiteral("082"));
     }
 
     void crossYearCourse()
@@ -358,6 +497,25 @@ private Q_SLOTS:
         QVERIFY(prims(none).isEmpty());
     }
 
+    void dataSheetLevelsWithoutHoursOrClass()
+    {
+        Jahrgaenge_Klassen::stufe = QStringLiteral("092");
+        GraphicsRef g = recorder();
+        Ausdrucke::SchuelerDatendruck(g, 595, 842, 6, QStringLiteral("Z"));
+        const QStringList l = lines(g);
+        QVERIFY(text(g, QStringLiteral("Tutor(en): ")));   // no class row
+        // Level 2; level 3 with the student's level 2; level 3 without a stored
+        // level and level 0 give nothing.
+        QVERIFY(l.contains(QStringLiteral("text \"( 2 )\" 230,281 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"( 2 )\" 230,295 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"\" 230,309 Arial 10")));
+        QVERIFY(l.contains(QStringLiteral("text \"\" 230,323 Arial 10")));
+        // No total, yet the additional text is handed the y four rows below
+        // the last course row.
+        QVERIFY(l.filter(QStringLiteral("Wochenstunden")).isEmpty());
+        QCOMPARE(l.last(), QStringLiteral("text \"Z\" 45,399 w450 Arial 10"));
+    }
+
     void courseOverviewByClasses()
     {
         GraphicsRef g = recorder();
@@ -375,9 +533,10 @@ private Q_SLOTS:
                                     QStringLiteral("K@92"), QStringLiteral("Mathematik 1@92"),
                                     QStringLiteral("E/G@92"), QStringLiteral("MEI@92"), QStringLiteral("4@92"),
                                     QStringLiteral("7 ab@92"), QStringLiteral("Mo 3/4(R12),Di 5-7,@92"),
+                                    // Niveau 0: the level cell is drawn empty.
                                     QStringLiteral("K@104"), QStringLiteral("Naturwissenschaften 1@104"),
-                                    QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
-                                    QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"),
+                                    QStringLiteral("@104"), QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
+                                    QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"), QStringLiteral("@116"),
                                     QStringLiteral("SCH@116"), QStringLiteral("1@116"), QStringLiteral("2@116"),
                                     QStringLiteral("7 a@116"),
                                     QStringLiteral("7b@140"),
@@ -406,6 +565,60 @@ private Q_SLOTS:
         QVERIFY(!text(g, QStringLiteral("Mo 3/4(R12),Di 5-7,")));   // without timetable
         QVERIFY(text(g, QStringLiteral("Stundenplan")));
         QCOMPARE(l.last(), QStringLiteral("line 498,50 498,84"));
+    }
+
+    void courseOverviewSlots_data()
+    {
+        QTest::addColumn<int>("courses");
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("last");       // the last entry's text
+        QTest::addColumn<double>("lastY");
+        QTest::addColumn<QString>("closing");    // column line drawn before the page break
+        // Page height 842, size 10: h = 12, maxSlot = 56.
+        QTest::newRow("heading reaches slot 47") << 47 << true << 2 << QStringLiteral("7a") << 80.0
+                                                 << QStringLiteral("line 498,50 498,648");
+        QTest::newRow("heading reaches slot 46") << 46 << true << 1 << QStringLiteral("7a") << 644.0 << QString();
+        QTest::newRow("57 rows per page") << 58 << false << 2 << QStringLiteral("Kurs 58") << 80.0
+                                          << QStringLiteral("line 498,50 498,768");
+    }
+    void courseOverviewSlots()
+    {
+        QFETCH(int, courses);
+        QFETCH(bool, heading);
+        QFETCH(int, pages);
+        QFETCH(QString, last);
+        QFETCH(double, lastY);
+        QFETCH(QString, closing);
+        GraphicsRef g = recorder();
+        Ausdrucke::zeichneKurse(g, 595, 842, courseEntries(courses, heading), QDate(2025, 3, 15));
+        const QStringList l = lines(g);
+        QCOMPARE(l.count(QStringLiteral("newpage")), pages - 1);
+        QCOMPARE(text(g, last)->y, lastY);
+        if (!closing.isEmpty())
+            QCOMPARE(l.at(l.indexOf(QStringLiteral("newpage")) - 1), closing);
+        if (courses == 58)
+            QCOMPARE(text(g, QStringLiteral("Kurs 57"))->y, 752.0);
+        if (heading && pages == 1)
+            QVERIFY(l.contains(QStringLiteral("line 25,646 550,646")));
+    }
+
+    void courseOverviewHeadingOnShortPage()
+    {
+        // Page height 258: maxSlot = 8. A heading that arrives with a page
+        // break breaks once more; the page between keeps only its head.
+        GraphicsRef g = recorder();
+        Ausdrucke::zeichneKurse(g, 595, 258, courseEntries(9, true), QDate(2025, 3, 15));
+        const QStringList l = lines(g);
+        QCOMPARE(l.count(QStringLiteral("newpage")), 2);
+        const int first = l.indexOf(QStringLiteral("newpage"));
+        const int second = l.indexOf(QStringLiteral("newpage"), first + 1);
+        const QStringList between = l.mid(first + 1, second - first - 1);
+        QVERIFY(between.contains(QStringLiteral("text \"Seite 2\" 475,20 Arial 10")));
+        QVERIFY(between.filter(QRegularExpression(QStringLiteral("^text .* \\d+,([89]\\d|\\d{3}) "))).isEmpty());
+        QCOMPARE(between.last(), QStringLiteral("line 498,50 498,84"));
+        QVERIFY(l.mid(second).contains(QStringLiteral("text \"Seite 3\" 475,20 Arial 10")));
+        QVERIFY(l.mid(second).contains(QStringLiteral("text \"7a\" 30,80 Arial 10")));
     }
 
     void courseOverviewOhneAndKeys()
@@ -495,6 +708,31 @@ private Q_SLOTS:
         GraphicsRef none = recorder();
         Ausdrucke::SchVersaumnisse(none, 595, 842, 99, QString());
         QVERIFY(prims(none).isEmpty());
+    }
+
+    void subjectGroupRowsAndTotals()
+    {
+        GraphicsRef g = recorder();
+        int n = 1;
+        int fehl[6] = {}, unent[6] = {}, versp[6] = {};
+        Ausdrucke::Fehlz(*g, 1, 2, QString(), 0, n, 106, 18, fehl, unent, versp);
+        QCOMPARE(n, 3);   // Mathematik and Deutsch
+        QCOMPARE(text(g, QStringLiteral("Deutsch"))->y, 140.0);
+        QCOMPARE(QList<int>(fehl, fehl + 6), (QList<int>{0, 0, 0, 6, 4, 0}));
+        QCOMPARE(QList<int>(unent, unent + 6), (QList<int>{0, 0, 0, 0, 1, 0}));
+        QCOMPARE(QList<int>(versp, versp + 6), (QList<int>{0, 0, 0, 0, 2, 0}));
+        // Elective area 1: only rows of kind WP1, added to the same totals.
+        Ausdrucke::Fehlz(*g, 1, 1, QStringLiteral("WP1"), 1, n, 106, 18, fehl, unent, versp);
+        QCOMPARE(n, 4);
+        QCOMPARE(fehl[4], 6);
+        QCOMPARE(versp[4], 3);
+        // Only the first subject of the group is looked at.
+        GraphicsRef one = recorder();
+        int m = 1;
+        int f2[6] = {}, u2[6] = {}, v2[6] = {};
+        Ausdrucke::Fehlz(*one, 1, 1, QString(), 0, m, 106, 18, f2, u2, v2);
+        QCOMPARE(m, 2);
+        QVERIFY(!text(one, QStringLiteral("Deutsch")));
     }
 
     void previewPassDoublesPositions()
