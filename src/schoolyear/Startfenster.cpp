@@ -267,7 +267,8 @@ void Startfenster::markiere(const QString &name, const QString &level, int hj)
     if (l < 5 || l > 10 || (hj != 1 && hj != 2))
         return;
     const int rowIndex = 10 - l;
-    if (m_jhrgang[rowIndex]->text() == name)
+    const QString shown = m_jhrgang[rowIndex]->text();
+    if (!shown.isEmpty() && shown.compare(name, Qt::CaseInsensitive) == 0)
         m_wahl[rowIndex][hj]->setFillColor(QColor(Gewaehlt));
 }
 

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void stufeDerZelle();
     void oeffnenZeigtJahrgaenge();
     void wahlEinerZelle();
+    void gleichesEintrittsjahrUndAugust();
     void markiereAusDemMenue();
     void elfJahrgaenge();
     void knoepfe();
@@ -175,6 +176,28 @@ void TestStartfenster::wahlEinerZelle()
     QCOMPARE(w.wahl(1, 1)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
 }
 
+void TestStartfenster::gleichesEintrittsjahrUndAugust()
+{
+    SchoolyearFixture fx;
+    Clock::setFixedDate(QDate(2021, 8, 1));   // school year 2021/2022
+    fx.jahrgang(1, QStringLiteral("2016 A"), 2016);
+    fx.jahrgang(2, QStringLiteral("2016 B"), 2016);
+    fx.jahrgang(3, QStringLiteral("2015"), 2015);   // left after class 10
+    fx.jahrgang(4, QStringLiteral("2021"), 2021);
+    J::Hj = 1;
+    Startfenster w;
+    w.Event_Open();
+    QCOMPARE(qobject_cast<QLabel *>(w.ctl(QStringLiteral("Label2")))->text(), QStringLiteral("2021/2022"));
+    QCOMPARE(w.Jhrgang(0)->text(), QStringLiteral("2016 B"));   // the later row wins
+    QCOMPARE(w.Jhrgang(5)->text(), QStringLiteral("2021"));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(w.Jhrgang(i)->isHidden());
+    QCOMPARE(w.Sem(6, 1)->DefaultFill(), 7);
+    QCOMPARE(w.Sem(6, 1)->TextColor, QColor(QRgb(0xFFFFFF)));
+    QCOMPARE(w.Sem(6, 2)->DefaultFill(), 8);
+    QCOMPARE(w.Sem(6, 2)->TextColor, QColor(QRgb(0x000000)));
+}
+
 void TestStartfenster::markiereAusDemMenue()
 {
     SchoolyearFixture fx;
@@ -185,6 +208,14 @@ void TestStartfenster::markiereAusDemMenue()
     w.markiere(QStringLiteral("2017"), QStringLiteral("8"), 2);
     QCOMPARE(redFrames(w), 1);
     QCOMPARE(w.wahl(3, 2)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
+    w.markiere(QStringLiteral("2017"), QStringLiteral("8"), 1);   // the half-year moves the mark
+    QCOMPARE(redFrames(w), 1);
+    QCOMPARE(w.wahl(3, 1)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
+    fx.jahrgang(2, QStringLiteral("Neu 2018"), 2018);
+    Startfenster w2;
+    w2.Event_Open();
+    w2.markiere(QStringLiteral("neu 2018"), QStringLiteral("7"), 2);   // names compared without case
+    QCOMPARE(redFrames(w2), 1);
     w.markiere(QStringLiteral("2099"), QStringLiteral("8"), 1);
     QCOMPARE(redFrames(w), 0);
     w.markiere(QStringLiteral("2017"), QStringLiteral("11"), 1);
