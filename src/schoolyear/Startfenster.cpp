@@ -244,7 +244,6 @@ void Startfenster::SemKlick(int column, int rowIndex)
     Jahrgaenge_Klassen::Hj = (column == 0 || column == 2) ? 2 : 1;
     Jahrgaenge_Klassen::Jhrg = m_jhrgang[rowIndex]->text();
     Jahrgaenge_Klassen::stufe = stage;
-    Jahrgaenge_Klassen::neuesSchuljahr = false;
     JahrgDaten(Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe);
     Kontrollen::Kurskuerzelkontrolle();
     ResetFarben();

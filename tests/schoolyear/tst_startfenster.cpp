@@ -167,7 +167,12 @@ void TestStartfenster::wahlEinerZelle()
     QVERIFY(frame.isVisible());
     QVERIFY(w.isVisible());
 
+    // Only "Jahrgang laden" and the year-group window end the work in the
+    // coming school year; a choice here leaves that flag as it is.
+    J::neuesSchuljahr = true;
     QTest::mouseClick(w.Sem(1, 1), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(J::neuesSchuljahr);
+    J::neuesSchuljahr = false;
     QCOMPARE(J::stufe, QStringLiteral("101"));
     QCOMPARE(J::Hj, 1);
     QCOMPARE(J::KlStufe, 10);
@@ -256,6 +261,16 @@ void TestStartfenster::knoepfe()
     QVERIFY(globalsModule::ok_ende);
     QCOMPARE(fx.ui.messages(), QStringList{QStringLiteral("Eine Sicherungskopie von Wabo.rbd wurde gespeichert.")});
     QCOMPARE(QDir(DateiverwaltungUa::SicherungsPfad).entryList(QDir::Files).size(), 1);
+
+    // A failed copy is reported, and the program still ends.
+    fx.ui.clear();
+    globalsModule::ok_ende = false;
+    DateiverwaltungUa::SicherungsPfad = fx.home.file(QStringLiteral("gibt es nicht"));
+    qobject_cast<QPushButton *>(w.ctl(QStringLiteral("ZeugnKonf11")))->click();
+    QCOMPARE(ended, 3);
+    QVERIFY(globalsModule::ok_ende);
+    QCOMPARE(fx.ui.messages().size(), 1);
+    QVERIFY(fx.ui.saw(QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen.")));
     Startfenster::beenden = [] { QCoreApplication::quit(); };
 }
 
