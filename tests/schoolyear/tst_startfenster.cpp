@@ -4,6 +4,7 @@
 
 #include "controls/GradientBox.h"
 #include "controls/RoundRectangle.h"
+#include "control/Kontrollen.h"
 #include "schoolyear/Startfenster.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void markiereAusDemMenue();
     void elfJahrgaenge();
     void knoepfe();
+    void kurskuerzelkontrolle();
 
 private:
     static int redFrames(const Startfenster &w)
@@ -272,6 +274,41 @@ void TestStartfenster::knoepfe()
     QCOMPARE(fx.ui.messages().size(), 1);
     QVERIFY(fx.ui.saw(QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen.")));
     Startfenster::beenden = [] { QCoreApplication::quit(); };
+}
+
+void TestStartfenster::kurskuerzelkontrolle()
+{
+    SchoolyearFixture fx;
+    J::Jhrg = QStringLiteral("2018");
+    J::stufe = QStringLiteral("071");
+    Faechernamen::Fachfolge[0] = QStringLiteral("Deu,Mat");
+    Faechernamen::Fachfolge[1] = QStringLiteral("Spa");
+    Faechernamen::Fachfolge[2] = QStringLiteral("Inf");
+    const QList<QStringList> kurse{
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Deu")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Bio")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP1"), QStringLiteral("Frz")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP2"), QStringLiteral("Inf")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP"), QStringLiteral("Xyz")},
+        {QStringLiteral("2018"), QStringLiteral("072"), QStringLiteral("K"), QStringLiteral("Abc")},   // other stage
+        {QStringLiteral("2017"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Abc")},   // other year group
+    };
+    int nr = 0;
+    for (const QStringList &k : kurse)
+        fx.exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, KursArt, FachKuerzel) VALUES (?, ?, ?, ?, ?)"),
+                {++nr, k.at(0), k.at(1), k.at(2), k.at(3)});
+    QVERIFY(!Kontrollen::Kurskuerzelkontrolle());
+    QCOMPARE(fx.ui.messages().size(), 1);
+    const QString m = fx.ui.messages().first();
+    QVERIFY(m.startsWith(QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: "
+                                        "Bio (Pflichtunterricht), Frz (Bereich WP1), Xyz (Bereich WP)")));
+    QVERIFY(m.endsWith(QStringLiteral("Bitte fügen Sie die Fachkürzel in 'Jahrgangsdaten' in die Listen ein oder gehen "
+                                      "Sie in 'Kontrolle' und löschen Sie die Kurse über die Kontrolle der Kursdaten.")));
+
+    fx.ui.clear();
+    fx.exec(QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel IN ('Bio', 'Frz', 'Xyz')"));
+    QVERIFY(Kontrollen::Kurskuerzelkontrolle());
+    QVERIFY(fx.ui.messages().isEmpty());
 }
 
 QTEST_MAIN(TestStartfenster)
