@@ -308,6 +308,9 @@ void Fachfolgen(const RecordSet *row)
         PruefeNamenpflichtfaecher();
     JhrgFaecherNam = Jahrgaenge_Klassen::HoleJahrgFaecher(Jahrgaenge_Klassen::KlStufe);
     PflichtFaecher = pflichtFaecherListe();
+    // Beyond class 10 the level-10 lists apply; the context keeps "10".
+    if (Jahrgaenge_Klassen::stu.toInt() > 10)
+        Jahrgaenge_Klassen::stu = QStringLiteral("10");
 
     if (!row || !db()) {
         for (int g = 0; g <= 6; ++g) {
@@ -339,9 +342,6 @@ void Fachfolgen(const RecordSet *row)
     }
     Fachfolge[0] = f0;
     tooMany += GruppeZerlegen(f0, 0);
-
-    if (Jahrgaenge_Klassen::stu.toInt() > 10)
-        Jahrgaenge_Klassen::stu = QStringLiteral("10");
 
     for (int n = 1; n <= 5; ++n) {
         const QString column = Jahrgaenge_Klassen::wpColumn(n, Jahrgaenge_Klassen::stu);

@@ -216,6 +216,9 @@ void TestFaechernamen::fachfolgenBereinigt()
     QCOMPARE(F::fachanzahl[2], 0);
     QCOMPARE(fx.value(QStringLiteral("SELECT JgWP3_08 FROM Jahrgaenge")), QString());
     QCOMPARE(F::Fachreihe.join(QLatin1Char(',')), QStringLiteral("Deu,Eng,Mat,Spa,Frz"));
+    // No checks for a preparatory class: the catalogue is not completed, nothing is said.
+    QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Faecher")), 0);
+    QVERIFY(fx.ui.messages().isEmpty());
 
     // Level 11 reads the level-10 electives and keeps stu at "10".
     J::KlStufe = 11;
@@ -225,7 +228,9 @@ void TestFaechernamen::fachfolgenBereinigt()
     QCOMPARE(F::JhrgFaecherNam, QStringLiteral("JahrgFaecher"));
 
     // No row: the lists are emptied, nothing is kept from before.
+    J::stu = QStringLiteral("11");
     F::Fachfolgen(nullptr);
+    QCOMPARE(J::stu, QStringLiteral("10"));
     QCOMPARE(F::fachanzahl[0], 0);
     QCOMPARE(F::FachreiheAnz, -1);
     QVERIFY(F::Fachfolge[1].isEmpty());
