@@ -308,6 +308,9 @@ void Fachfolgen(const RecordSet *row)
         PruefeNamenpflichtfaecher();
     JhrgFaecherNam = Jahrgaenge_Klassen::HoleJahrgFaecher(Jahrgaenge_Klassen::KlStufe);
     PflichtFaecher = pflichtFaecherListe();
+    // Beyond class 10 the level-10 lists apply; the context keeps "10".
+    if (Jahrgaenge_Klassen::stu.toInt() > 10)
+        Jahrgaenge_Klassen::stu = QStringLiteral("10");
 
     if (!row || !db()) {
         for (int g = 0; g <= 6; ++g) {
@@ -339,9 +342,6 @@ void Fachfolgen(const RecordSet *row)
     }
     Fachfolge[0] = f0;
     tooMany += GruppeZerlegen(f0, 0);
-
-    if (Jahrgaenge_Klassen::stu.toInt() > 10)
-        Jahrgaenge_Klassen::stu = QStringLiteral("10");
 
     for (int n = 1; n <= 5; ++n) {
         const QString column = Jahrgaenge_Klassen::wpColumn(n, Jahrgaenge_Klassen::stu);
@@ -413,13 +413,16 @@ void Pruefefachnamen()
         for (; rs.isValid() && !rs.eof(); rs.moveNext()) {
             const QString code = rs.text("FachKuerzel");
             const QString name = rs.text("FachName");
-            QString hf = rs.text("Hauptfach");
+            // The rules test the values as read; only the work-related rule
+            // looks at the main subject after a self-assignment was cleared.
+            const QString readHf = rs.text("Hauptfach");
+            QString hf = readHf;
             QString zus = rs.text("FachZusatz");
             const qint64 kennung = rs.integer("FachKennung");
             qint64 newKennung = kennung;
             if (eq(hf, QStringLiteral("SFx")))
                 continue;
-            if (!hf.isEmpty() && hf == code)
+            if (!hf.isEmpty() && eq(hf, code))
                 hf.clear();
             auto is = [&code](const char *c) { return eq(code, QLatin1String(c)); };
             auto msgName = [&name](const QString &tail) {
@@ -427,7 +430,7 @@ void Pruefefachnamen()
             };
             const QString englisch = QStringLiteral(" hat einen unzulässigen englischen Fachnamen. Bitte die "
                                                     "Regelungen für bilinguale Fächer beachten.");
-            const bool notMus = !eq(hf, QStringLiteral("Mus"));
+            const bool notMus = !eq(readHf, QStringLiteral("Mus"));
             if ((is("Orc") || is("Chr")) && notMus) {
                 hf = QStringLiteral("Mus");
             } else if (zus.startsWith(QLatin1String("Lb"), CI)) {
@@ -476,7 +479,7 @@ void Pruefefachnamen()
                     zus.clear();
                     hf = QStringLiteral("AuB");
                 }
-            } else if (eq(name, QStringLiteral("Erdkunde")) && !eq(hf, QStringLiteral("Geo"))) {
+            } else if (eq(name, QStringLiteral("Erdkunde")) && !eq(readHf, QStringLiteral("Geo"))) {
                 zus.clear();
                 hf = QStringLiteral("Geo");
             }
@@ -507,11 +510,14 @@ void Pruefefachnamen()
             target = rs.text("Hauptfach");
         if (target.isEmpty() || eq(target, QStringLiteral("SFx")) || target == code)
             continue;
+        // The target's name is looked up first: a target missing from the
+        // catalogue is reported even for a subject that is kept apart.
+        if (!eq(name, Fachname(target)))
+            continue;
         if (zus.startsWith(QLatin1String("bil"), CI) || zus.startsWith(QLatin1String("mon"), CI)
             || eq(zus, QStringLiteral("Musikpraxis")))
             continue;
-        if (eq(name, Fachname(target)))
-            FachGlobalAendern(code, target);
+        FachGlobalAendern(code, target);
     }
 
     // Third walk: subjects that need a main subject.

@@ -244,7 +244,6 @@ void Startfenster::SemKlick(int column, int rowIndex)
     Jahrgaenge_Klassen::Hj = (column == 0 || column == 2) ? 2 : 1;
     Jahrgaenge_Klassen::Jhrg = m_jhrgang[rowIndex]->text();
     Jahrgaenge_Klassen::stufe = stage;
-    Jahrgaenge_Klassen::neuesSchuljahr = false;
     JahrgDaten(Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe);
     Kontrollen::Kurskuerzelkontrolle();
     ResetFarben();
@@ -267,7 +266,8 @@ void Startfenster::markiere(const QString &name, const QString &level, int hj)
     if (l < 5 || l > 10 || (hj != 1 && hj != 2))
         return;
     const int rowIndex = 10 - l;
-    if (m_jhrgang[rowIndex]->text() == name)
+    const QString shown = m_jhrgang[rowIndex]->text();
+    if (!shown.isEmpty() && shown.compare(name, Qt::CaseInsensitive) == 0)
         m_wahl[rowIndex][hj]->setFillColor(QColor(Gewaehlt));
 }
 

@@ -216,6 +216,9 @@ void TestFaechernamen::fachfolgenBereinigt()
     QCOMPARE(F::fachanzahl[2], 0);
     QCOMPARE(fx.value(QStringLiteral("SELECT JgWP3_08 FROM Jahrgaenge")), QString());
     QCOMPARE(F::Fachreihe.join(QLatin1Char(',')), QStringLiteral("Deu,Eng,Mat,Spa,Frz"));
+    // No checks for a preparatory class: the catalogue is not completed, nothing is said.
+    QCOMPARE(fx.count(QStringLiteral("SELECT COUNT(*) FROM Faecher")), 0);
+    QVERIFY(fx.ui.messages().isEmpty());
 
     // Level 11 reads the level-10 electives and keeps stu at "10".
     J::KlStufe = 11;
@@ -225,7 +228,9 @@ void TestFaechernamen::fachfolgenBereinigt()
     QCOMPARE(F::JhrgFaecherNam, QStringLiteral("JahrgFaecher"));
 
     // No row: the lists are emptied, nothing is kept from before.
+    J::stu = QStringLiteral("11");
     F::Fachfolgen(nullptr);
+    QCOMPARE(J::stu, QStringLiteral("10"));
     QCOMPARE(F::fachanzahl[0], 0);
     QCOMPARE(F::FachreiheAnz, -1);
     QVERIFY(F::Fachfolge[1].isEmpty());
@@ -295,6 +300,18 @@ void TestFaechernamen::fachnamenRegeln_data()
     QTest::newRow("PoP empty") << "PoP" << "Praxisprüfung" << "" << "AuB" << "" << "" << "---" << 0 << "";
     QTest::newRow("Arbeitslehre") << "ArL" << "Arbeitslehre" << "x" << "" << "" << "AuB" << "" << 0 << "";
     QTest::newRow("Erdkunde") << "Erd" << "Erdkunde" << "x" << "" << "" << "Geo" << "" << 0 << "";
+    // The rules test the main subject as read: Geo named "Erdkunde" and
+    // assigned to itself only loses that assignment.
+    QTest::newRow("Erdkunde under Geo") << "Geo" << "Erdkunde" << "x" << "Geo" << "" << "" << "x" << 0 << "";
+    QTest::newRow("own main subject, other case") << "Abc" << "Abcdef" << "" << "abc" << "" << "" << "" << 0 << "";
+    QTest::newRow("Hauswirtschaft under AuB") << "HwS" << "Hauswirtschaft" << "x" << "AuB" << "" << "AuB" << "x" << 0 << "";
+    QTest::newRow("Frn") << "Frn" << "Französisch (neu aufgenommen)" << "" << "" << "" << "" << "" << 0
+                         << "Die Bezeichnung 'Französisch (neu aufgenommen)' gibt es nicht in der SEK I. Benutzen Sie bitte 'Frz = Französisch'";
+    QTest::newRow("Ltn") << "Ltn" << "Latein (neuaufgenommen)" << "" << "" << "" << "" << "" << 0
+                         << "Das Fachkürzel 'Ltn' für 'Latein (neuaufgenommen)' gibt es nicht in der SEK I. Benutzen Sie bitte 'Lat = Latein'";
+    QTest::newRow("Run") << "Run" << "Russisch (neuaufgenommen)" << "" << "" << "" << "" << "" << 0
+                         << "Die Bezeichnung 'Russisch (neuaufgenommen)' gibt es nicht in der SEK I. Benutzen Sie bitte 'Rus = Russisch'";
+    QTest::newRow("www.") << "Web" << "Projekt www.schule.de" << "" << "" << "" << "" << "" << 0 << "";
 }
 
 void TestFaechernamen::fachnamenRegeln()
@@ -337,6 +354,9 @@ void TestFaechernamen::zusammenfuehrenUndDritterGang()
     fx.fach(5, QStringLiteral("Xyz"), QStringLiteral("Xyzzy"));
     fx.fach(6, QStringLiteral("Qqq"), QStringLiteral("Quatsch"), QStringLiteral("---"));
     fx.fach(7, QStringLiteral("Fr"), QStringLiteral("Freiarbeit"));
+    // Kept apart by its remark, but its main subject is missing: reported.
+    fx.fach(8, QStringLiteral("GeB"), QStringLiteral("Geschichte bilingual"), QStringLiteral("bilingual"),
+            QStringLiteral("Gsx"));
     fx.jahrgang(1, QStringLiteral("2016"), 2016, {{QStringLiteral("JgWP1_08"), QStringLiteral("Sp2,Frz")}});
     fx.exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, FachKuerzel) VALUES (1, '2016', '081', 'Sp2')"));
     fx.exec(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt) VALUES (1, 'Sp2', '081', 'WP1')"));
@@ -351,6 +371,7 @@ void TestFaechernamen::zusammenfuehrenUndDritterGang()
     QVERIFY(fx.ui.saw(QStringLiteral("beim Fach Fr angeben")));   // whole codes: "Frz" is not "Fr"
     QVERIFY(!fx.ui.saw(QStringLiteral("beim Fach Spa")));
     QVERIFY(!fx.ui.saw(QStringLiteral("beim Fach Mus ")));
+    QVERIFY(fx.ui.messages().contains(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Gsx' nicht finden.")));
 
     // A second run finds nothing left to move and takes no further backup.
     const int backups = QDir(DateiverwaltungUa::SicherungsPfad).entryList(QDir::Files).size();
@@ -463,11 +484,14 @@ void TestFaechernamen::namenPflichtfaecher()
 
     fx.exec(QStringLiteral("UPDATE Faecher SET FachName = 'BIOLOGIE' WHERE FachKuerzel = 'Bio'"));
     fx.exec(QStringLiteral("UPDATE Faecher SET FachName = 'Chemistry' WHERE FachKuerzel = 'Che'"));
+    fx.exec(QStringLiteral("UPDATE Faecher SET FachName = 'Praktikum' WHERE FachKuerzel = 'NwP'"));
     J::StS = true;
     F::PruefeNamenpflichtfaecher();
     QCOMPARE(fx.value(QStringLiteral("SELECT FachName FROM Faecher WHERE FachKuerzel = 'Bio'")), QStringLiteral("BIOLOGIE"));
     QCOMPARE(fx.value(QStringLiteral("SELECT FachName FROM Faecher WHERE FachKuerzel = 'Che'")), QStringLiteral("Chemie"));
     QCOMPARE(fx.value(QStringLiteral("SELECT FachNummer FROM Faecher WHERE FachKuerzel = 'GWi'")), QStringLiteral("19"));
+    // NwP is a Gymnasium row: a Stadtteilschule leaves it alone.
+    QCOMPARE(fx.value(QStringLiteral("SELECT FachName FROM Faecher WHERE FachKuerzel = 'NwP'")), QStringLiteral("Praktikum"));
     QVERIFY(fx.ui.messages().isEmpty());
 }
 

@@ -135,6 +135,11 @@ void TestSchuljahr::menuTexte_data()
     QTest::newRow("31 July") << QDate(2021, 7, 31) << "0" << 2016 << "J (9/2)" << "J (10/1)" << 2;
     QTest::newRow("1 August") << QDate(2021, 8, 1) << "0" << 2016 << "J (10/1)" << "J (10/1)" << 1;
     QTest::newRow("not yet in class 5") << QDate(2021, 3, 10) << "0" << 2021 << "" << "J (5/1)" << 2;
+    QTest::newRow("class 10 in half-year 2") << QDate(2021, 3, 10) << "0" << 2015 << "J (10/2)" << "J (11/1)" << 2;
+    // Cut-off: on 31 July the year group of class 10 is still listed, on
+    // 1 August it is not, and the menus keep their design items.
+    QTest::newRow("31 July, class 10") << QDate(2021, 7, 31) << "0" << 2015 << "J (10/2)" << "J (11/1)" << 2;
+    QTest::newRow("1 August, left") << QDate(2021, 8, 1) << "0" << 2015 << "" << "Ohne Titel" << 0;
 }
 
 void TestSchuljahr::menuTexte()

@@ -4,6 +4,7 @@
 
 #include "controls/GradientBox.h"
 #include "controls/RoundRectangle.h"
+#include "control/Kontrollen.h"
 #include "schoolyear/Startfenster.h"
 
 #include <QLabel>
@@ -19,9 +20,11 @@ private Q_SLOTS:
     void stufeDerZelle();
     void oeffnenZeigtJahrgaenge();
     void wahlEinerZelle();
+    void gleichesEintrittsjahrUndAugust();
     void markiereAusDemMenue();
     void elfJahrgaenge();
     void knoepfe();
+    void kurskuerzelkontrolle();
 
 private:
     static int redFrames(const Startfenster &w)
@@ -166,13 +169,40 @@ void TestStartfenster::wahlEinerZelle()
     QVERIFY(frame.isVisible());
     QVERIFY(w.isVisible());
 
+    // Only "Jahrgang laden" and the year-group window end the work in the
+    // coming school year; a choice here leaves that flag as it is.
+    J::neuesSchuljahr = true;
     QTest::mouseClick(w.Sem(1, 1), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(J::neuesSchuljahr);
+    J::neuesSchuljahr = false;
     QCOMPARE(J::stufe, QStringLiteral("101"));
     QCOMPARE(J::Hj, 1);
     QCOMPARE(J::KlStufe, 10);
     QCOMPARE(redFrames(w), 1);
     QCOMPARE(w.wahl(4, 0)->fillColor(), QColor(QRgb(Startfenster::Neutral)));
     QCOMPARE(w.wahl(1, 1)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
+}
+
+void TestStartfenster::gleichesEintrittsjahrUndAugust()
+{
+    SchoolyearFixture fx;
+    Clock::setFixedDate(QDate(2021, 8, 1));   // school year 2021/2022
+    fx.jahrgang(1, QStringLiteral("2016 A"), 2016);
+    fx.jahrgang(2, QStringLiteral("2016 B"), 2016);
+    fx.jahrgang(3, QStringLiteral("2015"), 2015);   // left after class 10
+    fx.jahrgang(4, QStringLiteral("2021"), 2021);
+    J::Hj = 1;
+    Startfenster w;
+    w.Event_Open();
+    QCOMPARE(qobject_cast<QLabel *>(w.ctl(QStringLiteral("Label2")))->text(), QStringLiteral("2021/2022"));
+    QCOMPARE(w.Jhrgang(0)->text(), QStringLiteral("2016 B"));   // the later row wins
+    QCOMPARE(w.Jhrgang(5)->text(), QStringLiteral("2021"));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(w.Jhrgang(i)->isHidden());
+    QCOMPARE(w.Sem(6, 1)->DefaultFill(), 7);
+    QCOMPARE(w.Sem(6, 1)->TextColor, QColor(QRgb(0xFFFFFF)));
+    QCOMPARE(w.Sem(6, 2)->DefaultFill(), 8);
+    QCOMPARE(w.Sem(6, 2)->TextColor, QColor(QRgb(0x000000)));
 }
 
 void TestStartfenster::markiereAusDemMenue()
@@ -185,6 +215,14 @@ void TestStartfenster::markiereAusDemMenue()
     w.markiere(QStringLiteral("2017"), QStringLiteral("8"), 2);
     QCOMPARE(redFrames(w), 1);
     QCOMPARE(w.wahl(3, 2)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
+    w.markiere(QStringLiteral("2017"), QStringLiteral("8"), 1);   // the half-year moves the mark
+    QCOMPARE(redFrames(w), 1);
+    QCOMPARE(w.wahl(3, 1)->fillColor(), QColor(QRgb(Startfenster::Gewaehlt)));
+    fx.jahrgang(2, QStringLiteral("Neu 2018"), 2018);
+    Startfenster w2;
+    w2.Event_Open();
+    w2.markiere(QStringLiteral("neu 2018"), QStringLiteral("7"), 2);   // names compared without case
+    QCOMPARE(redFrames(w2), 1);
     w.markiere(QStringLiteral("2099"), QStringLiteral("8"), 1);
     QCOMPARE(redFrames(w), 0);
     w.markiere(QStringLiteral("2017"), QStringLiteral("11"), 1);
@@ -225,7 +263,52 @@ void TestStartfenster::knoepfe()
     QVERIFY(globalsModule::ok_ende);
     QCOMPARE(fx.ui.messages(), QStringList{QStringLiteral("Eine Sicherungskopie von Wabo.rbd wurde gespeichert.")});
     QCOMPARE(QDir(DateiverwaltungUa::SicherungsPfad).entryList(QDir::Files).size(), 1);
+
+    // A failed copy is reported, and the program still ends.
+    fx.ui.clear();
+    globalsModule::ok_ende = false;
+    DateiverwaltungUa::SicherungsPfad = fx.home.file(QStringLiteral("gibt es nicht"));
+    qobject_cast<QPushButton *>(w.ctl(QStringLiteral("ZeugnKonf11")))->click();
+    QCOMPARE(ended, 3);
+    QVERIFY(globalsModule::ok_ende);
+    QCOMPARE(fx.ui.messages().size(), 1);
+    QVERIFY(fx.ui.saw(QStringLiteral("Fehler beim Versuch, eine Sicherungskopie anzulegen.")));
     Startfenster::beenden = [] { QCoreApplication::quit(); };
+}
+
+void TestStartfenster::kurskuerzelkontrolle()
+{
+    SchoolyearFixture fx;
+    J::Jhrg = QStringLiteral("2018");
+    J::stufe = QStringLiteral("071");
+    Faechernamen::Fachfolge[0] = QStringLiteral("Deu,Mat");
+    Faechernamen::Fachfolge[1] = QStringLiteral("Spa");
+    Faechernamen::Fachfolge[2] = QStringLiteral("Inf");
+    const QList<QStringList> kurse{
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Deu")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Bio")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP1"), QStringLiteral("Frz")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP2"), QStringLiteral("Inf")},
+        {QStringLiteral("2018"), QStringLiteral("071"), QStringLiteral("WP"), QStringLiteral("Xyz")},
+        {QStringLiteral("2018"), QStringLiteral("072"), QStringLiteral("K"), QStringLiteral("Abc")},   // other stage
+        {QStringLiteral("2017"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Abc")},   // other year group
+    };
+    int nr = 0;
+    for (const QStringList &k : kurse)
+        fx.exec(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, KursArt, FachKuerzel) VALUES (?, ?, ?, ?, ?)"),
+                {++nr, k.at(0), k.at(1), k.at(2), k.at(3)});
+    QVERIFY(!Kontrollen::Kurskuerzelkontrolle());
+    QCOMPARE(fx.ui.messages().size(), 1);
+    const QString m = fx.ui.messages().first();
+    QVERIFY(m.startsWith(QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: "
+                                        "Bio (Pflichtunterricht), Frz (Bereich WP1), Xyz (Bereich WP)")));
+    QVERIFY(m.endsWith(QStringLiteral("Bitte fügen Sie die Fachkürzel in 'Jahrgangsdaten' in die Listen ein oder gehen "
+                                      "Sie in 'Kontrolle' und löschen Sie die Kurse über die Kontrolle der Kursdaten.")));
+
+    fx.ui.clear();
+    fx.exec(QStringLiteral("DELETE FROM Kurse WHERE FachKuerzel IN ('Bio', 'Frz', 'Xyz')"));
+    QVERIFY(Kontrollen::Kurskuerzelkontrolle());
+    QVERIFY(fx.ui.messages().isEmpty());
 }
 
 QTEST_MAIN(TestStartfenster)
