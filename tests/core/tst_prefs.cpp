@@ -1,4 +1,5 @@
 #include "core/DateiverwaltungUa.h"
+#include "core/DBOeffne.h"
 #include "core/ProgramHome.h"
 #include "core/globalsModule.h"
 #include "printing/Druck.h"
@@ -146,6 +147,28 @@ private Q_SLOTS:
         QVERIFY(!file.contains(QStringLiteral("Farbe")));
         QVERIFY(file.contains(QStringLiteral("\n#Update ja\n#Beginn \n#Zeiten a,b\n")));
         QVERIFY(file.contains(QStringLiteral("\n#Font Courier\n#Size 12\n#PenW 0.5\n")));
+    }
+
+    // The file keys are settings with their defaults; a changed key is kept
+    // in the file, a default one is not written.
+    void fileKeys()
+    {
+        ScriptedUserInteraction ui;
+        writePref("#Font Arial\n");
+        loadPrefs();
+        QCOMPARE(globalsModule::AltDateiSchluessel, QStringLiteral("mekla"));
+        QCOMPARE(Austauschschluessel(), QByteArray("K7qd"));
+        QVERIFY(!readPref().contains("Schluessel"));
+        writePref("#AltDateiSchluessel abcde\n#Austauschschluessel Xy12\n");
+        loadPrefs();
+        QCOMPARE(globalsModule::AltDateiSchluessel, QStringLiteral("abcde"));
+        QCOMPARE(Austauschschluessel(), QByteArray("Xy12"));
+        QVERIFY(readPref().contains("#AltDateiSchluessel abcde\n"));
+        QVERIFY(readPref().contains("#Austauschschluessel Xy12\n"));
+        QVERIFY(ui.messages().filter(QStringLiteral("abcde")).isEmpty());
+        writePref("");
+        loadPrefs();
+        QCOMPARE(Austauschschluessel(), QByteArray("K7qd"));
     }
 
     // The later of two lines wins, in the setting and in the menu caption.
