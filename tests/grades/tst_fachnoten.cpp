@@ -594,6 +594,10 @@ void TstFachnoten::nonLeavingStages()
     QCOMPARE(HoleGNote(1, stufe, "Mat"), QString("2 "));
     QCOMPARE(HoleGNote(1, stufe, "Mathematik"), QString("2 "));
     QCOMPARE(HoleGNote1(1, stufe, "Mat", "MSA"), QString("2 "));
+    // No exam record is read there at all.
+    exec("DROP TABLE Pruefungen");
+    exec("DROP TABLE MSAPruefung");
+    QCOMPARE(HoleGNote(1, stufe, "Mat"), QString("2 "));
 }
 
 void TstFachnoten::gradeHelpers()
