@@ -34,16 +34,17 @@ QString NoteESA(const QString &note, bool sts)
             return note.mid(1, 1);
         return QString();
     }
-    // Gymnasium: by the grade digit. Texts that are no grade ("kB", "nb",
-    // "*", the empty text) fall into no category.
-    if (note.isEmpty())
-        return QString();
-    const QChar c = note.at(0);
-    if (c >= QLatin1Char('1') && c <= QLatin1Char('4'))
+    // Gymnasium: by the first character read as a number, 0 when it is no
+    // digit. So "kB", "nb", "*" texts and the empty text fall into "1": the
+    // prognosis refuses every qualification for "kB" and "*" grades before
+    // it counts categories, and the empty text gives no grade row at all.
+    const QChar c = note.isEmpty() ? QChar() : note.at(0);
+    const int ziffer = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.digitValue() : 0;
+    if (ziffer < 5)
         return QStringLiteral("1");
-    if (c == QLatin1Char('5'))
+    if (ziffer == 5)
         return QStringLiteral("2");
-    if (c == QLatin1Char('6'))
+    if (ziffer == 6)
         return QStringLiteral("6");
     return QString();
 }

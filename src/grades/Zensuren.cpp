@@ -319,10 +319,15 @@ void g6OhneTendenz(QString &t)
 }
 
 // Level check of a text without "*": a level letter E or G, a digit 1..6, an
-// optional tendency.
-QString niveauPruefung(QString t)
+// optional tendency. With `sternStattBuchstabe` the target-different mark may
+// stand in the letter's place ("*3+"), as the MSA exam check at a Gymnasium
+// takes such grades unchanged.
+QString niveauPruefung(QString t, bool sternStattBuchstabe = false)
 {
-    if (t.isEmpty() || !istNiveaubuchstabe(t.at(0)) || t.size() == 1)
+    if (t.isEmpty() || t.size() == 1)
+        return QString();
+    const bool stern = sternStattBuchstabe && t.at(0) == QLatin1Char('*');
+    if (!stern && !istNiveaubuchstabe(t.at(0)))
         return QString();
     t.truncate(3);
     if (t.size() == 3 && !istTendenz(t.at(2)))
@@ -401,7 +406,7 @@ QString korrekteZensurSEKIMSAGy(const QString &eingabe)
         return t;
     ersetzeErstes(t, QStringLiteral("E5"), QStringLiteral("G2"));
     ersetzeErstes(t, QStringLiteral("E6"), QStringLiteral("G3"));
-    return niveauPruefung(t);
+    return niveauPruefung(t, true);
 }
 
 void PruefeNoteUndCodiere(QString &note, bool mitNiveauNoten)

@@ -63,7 +63,8 @@ QString korrekteZensurSEKI(const QString &eingabe);
 // context uses levels (a Stadtteilschule from class 7, not a preparatory or
 // basic class).
 QString korrekteZensurSEKI1(const QString &eingabe, bool stufenSchalter);
-// The check of the MSA exam grades at a Gymnasium: always level notation.
+// The check of the MSA exam grades at a Gymnasium: always level notation; a
+// target-different grade ("*3+") passes unchanged.
 QString korrekteZensurSEKIMSAGy(const QString &eingabe);
 // Checks an imported grade and replaces it by its grade code (the empty text
 // when invalid).

@@ -48,8 +48,12 @@ private slots:
     void finalGradeMSAGy();
     void oneSubjectRows();
     void oneSubjectRowsFirstHalfYear();
+    void oneSubjectRowEdges();
     void oneSubjectGrade_data();
     void oneSubjectGrade();
+    void oneSubjectGradeWithoutExamSwitch();
+    void nonLeavingStages_data();
+    void nonLeavingStages();
     void gradeHelpers();
     void esa9And10();
     void codesIgnoreCase();
@@ -218,6 +222,8 @@ void TstFachnoten::halfYearsFollowSubject()
     QCOMPARE(HoleZusgefUNoteFach(1, "082", "Mat"), QString("G3 "));
     exec("UPDATE NotenSch SET Note = '' WHERE Stufe = '081'");
     QCOMPARE(HoleZusgefUNoteFach(1, "082", "Mat"), QString("G3 "));
+    exec("DELETE FROM NotenSch WHERE Stufe = '081'");
+    QCOMPARE(HoleZusgefUNoteFach(1, "082", "Mat"), QString("G3 "));
 }
 
 void TstFachnoten::yearGradeChoice()
@@ -238,6 +244,10 @@ void TstFachnoten::componentRules_data()
     QTest::newRow("single 11") << QStringList{"11"} << "2 ";
     QTest::newRow("G3 E4") << QStringList{"108", "-5"} << "G2 ";
     QTest::newRow("kB 1") << QStringList{"kB", "8"} << "kB";
+    QTest::newRow("kB 2") << QStringList{"8", "KB", "8"} << "kB";
+    QTest::newRow("kB 3") << QStringList{"8", "8", "kB"} << "kB";
+    QTest::newRow("kB single") << QStringList{"kB"} << "kB";
+    QTest::newRow("four by hours") << QStringList{"14", "8", "8", "2"} << "3 ";   // (14+8+8+2)/4 = 8
     QTest::newRow("kB 4") << QStringList{"8", "8", "8", "kB"} << "kB";
     QTest::newRow("kB 5") << QStringList{"8", "8", "8", "8", "kB"} << "3 ";
     QTest::newRow("star skipped") << QStringList{"*3", "8"} << "3 ";
@@ -432,6 +442,59 @@ void TstFachnoten::oneSubjectRowsFirstHalfYear()
     QCOMPARE(ohne.at(0, 0), QString("0"));
 }
 
+void TstFachnoten::oneSubjectRowEdges()
+{
+    // First half-year: a filled year grade stands in column 2; the exam
+    // switch gives no exam grade in half-year 1.
+    kontext("101", true);
+    schueler(1, kJg, "", "ESA");
+    note(1, "Deu", "101", "K", "105", "108");
+    kurs("Deu", "101", "K", 4);
+    pruefung(1, kJg, "10", "Deu", "ESA", "G2");
+    QStringList faecher;
+    Schuelerdat::SchFaecher(1, faecher);
+    Notenmatrix m;
+    ZNotenLesenFach(1, "101", "Deu", m, true, faecher);
+    QCOMPARE(m.at(0, 0), QString("1"));
+    QCOMPARE(QStringList({m.at(1, 2), m.at(1, 4), m.at(1, 5), m.at(1, 8)}), QStringList({"108", "4", "1", ""}));
+
+    // A subject that is not in the list, and has no assigned subject in it,
+    // gives no row.
+    Notenmatrix mat;
+    ZNotenLesenFach(1, "101", "Mat", mat, true, faecher);
+    QCOMPARE(mat.at(0, 0), QString("0"));
+
+    // Second half-year: an empty first-half-year grade of the same kind
+    // counts one half-year; an empty exam target gives no exam grade.
+    kontext("102", true);
+    exec("UPDATE NotenSch SET Note = '', NoteJahr = ''");
+    note(1, "Deu", "102", "K", "108");
+    Schuelerdat::SchFaecher(1, faecher);
+    Notenmatrix zwei;
+    ZNotenLesenFach(1, "102", "Deu", zwei, true, faecher);
+    QCOMPARE(zwei.at(0, 0), QString("1"));
+    QCOMPARE(QStringList({zwei.at(1, 2), zwei.at(1, 5), zwei.at(1, 8)}), QStringList({"108", "1", "G2"}));
+    exec("UPDATE Schueler SET Prognose = ''");
+    Notenmatrix ohneZiel;
+    ZNotenLesenFach(1, "102", "Deu", ohneZiel, true, faecher);
+    QCOMPARE(ohneZiel.at(1, 8), QString());
+
+    // An entry that is not on the report gives no row of the first
+    // half-year either.
+    note(1, "DaZ", "101", "K", "111");
+    Schuelerdat::SchFaecher(1, faecher);
+    QVERIFY(faecher.contains("DaZ"));
+    Notenmatrix mitDaZ;
+    ZNotenLesenFach(1, "102", "Deu", mitDaZ, true, faecher);
+    QCOMPARE(mitDaZ.at(0, 0), QString("2"));
+    QCOMPARE(QStringList({mitDaZ.at(2, 0), mitDaZ.at(2, 1), mitDaZ.at(2, 2), mitDaZ.at(2, 5)}),
+             QStringList({"Deu", "DaZ", "111", "1"}));
+    exec("UPDATE Faecher SET FachZusatz = '--' WHERE FachKuerzel = 'DaZ'");
+    Notenmatrix ohneDaZ;
+    ZNotenLesenFach(1, "102", "Deu", ohneDaZ, true, faecher);
+    QCOMPARE(ohneDaZ.at(0, 0), QString("1"));
+}
+
 void TstFachnoten::oneSubjectGrade_data()
 {
     // Student 1 of a Stadtteilschule at "102", exam target ESA; subject Deu
@@ -455,6 +518,11 @@ void TstFachnoten::oneSubjectGrade_data()
     QTest::newRow("weights 6 4") << QStringList{"Deu,K,111,3", "DaZ,K,105,2"} << "" << "" << "" << "G3+";   // 8.6
     QTest::newRow("weights 2 2") << QStringList{"Deu,K,111,3", "DaZ,K,105,0"} << "" << "" << "" << "G3 ";   // 8
     QTest::newRow("exam on row 2") << QStringList{"Deu,K,111,3", "DaZ,K,105,2"} << "DaZ" << "G6" << "" << "G4 ";   // 5.4
+    QTest::newRow("exam on row 1") << QStringList{"Deu,K,111,3", "DaZ,K,105,2"} << "Deu" << "G6" << "" << "G4 ";
+    // Exam grades on both rows: row 2's counts (G1: 11 -> "G2 ", not G6's "G4 ").
+    QTest::newRow("exams on both rows") << QStringList{"Deu,K,111,3", "DaZ,K,105,2"} << "Deu,DaZ" << "G6,G1" << ""
+                                        << "G2 ";
+    QTest::newRow("row 2 nb with exam") << QStringList{"Deu,K,111,3", "DaZ,K,nb,2"} << "Deu" << "G4" << "" << "G3+";
     QTest::newRow("kB component") << QStringList{"Deu,K,111,3", "DaZ,K,kB,2"} << "" << "" << "" << "kB";
     QTest::newRow("fourth row ignored") << QStringList{"Deu,K,111,2", "Deu,WP,111,2", "DaZ,K,111,2", "DaZ,WP,kB,2"}
                                         << "" << "" << "" << "G2 ";
@@ -477,9 +545,59 @@ void TstFachnoten::oneSubjectGrade()
         if (f[3].toInt() > 0)
             kurs(f[0], "102", f[1], f[3].toInt());
     }
-    if (!examSubject.isEmpty())
-        pruefung(1, kJg, "10", examSubject, "ESA", exam);
+    const QStringList examSubjects = examSubject.split(',', Qt::SkipEmptyParts);
+    const QStringList exams = exam.split(',');
+    for (int i = 0; i < examSubjects.size(); ++i)
+        pruefung(1, kJg, "10", examSubjects.at(i), "ESA", exams.at(i));
     QCOMPARE(ZusammengefUNotenLesenFach(1, "102", "Deu", true), result);
+}
+
+void TstFachnoten::oneSubjectGradeWithoutExamSwitch()
+{
+    // The switch off leaves column 8 empty: the exam record plays no part,
+    // the G rewrite still does.
+    kontext("102", true);
+    schueler(1, kJg, "G", "ESA");
+    note(1, "Deu", "101", "K", "108");
+    note(1, "Deu", "102", "K", "", "-4");
+    note(1, "DaZ", "101", "K", "108");
+    note(1, "DaZ", "102", "K", "", "-4");
+    kurs("Deu", "102", "K", 2);
+    kurs("DaZ", "102", "K", 2);
+    pruefung(1, kJg, "10", "Deu", "ESA", "G6");
+    QCOMPARE(ZusammengefUNotenLesenFach(1, "102", "Deu", false), QString("G1-"));
+    QCOMPARE(ZusammengefUNotenLesenFach(1, "102", "Deu", true), QString("G3 "));   // (60 x 13 + 40 x 0) / 100 = 7.8
+}
+
+void TstFachnoten::nonLeavingStages_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<bool>("sts");
+    QTest::newRow("101 StS") << "101" << true;
+    QTest::newRow("091 StS") << "091" << true;
+    QTest::newRow("101 Gy") << "101" << false;
+    QTest::newRow("092 Gy") << "092" << false;
+}
+
+void TstFachnoten::nonLeavingStages()
+{
+    // Outside the leaving stages the final grade is the summarised grade,
+    // whatever exam records exist.
+    QFETCH(QString, stufe);
+    QFETCH(bool, sts);
+    kontext(stufe, sts);
+    schueler(1, kJg, "", "ESA", "ESA");
+    note(1, "Mat", stufe, "K", "11");
+    kurs("Mat", stufe, "K", 4);
+    pruefung(1, kJg, stufe.left(2), "Mat", "ESA", "6");
+    pruefung(1, kJg, stufe.left(2), "Mat", "MSA", "6");
+    QCOMPARE(HoleGNote(1, stufe, "Mat"), QString("2 "));
+    QCOMPARE(HoleGNote(1, stufe, "Mathematik"), QString("2 "));
+    QCOMPARE(HoleGNote1(1, stufe, "Mat", "MSA"), QString("2 "));
+    // No exam record is read there at all.
+    exec("DROP TABLE Pruefungen");
+    exec("DROP TABLE MSAPruefung");
+    QCOMPARE(HoleGNote(1, stufe, "Mat"), QString("2 "));
 }
 
 void TstFachnoten::gradeHelpers()
@@ -492,6 +610,17 @@ void TstFachnoten::gradeHelpers()
     // Not a leaving stage: the exam plays no part, whatever the target.
     QCOMPARE(HoleGNote1(1, "101", "Mat", "MSA"), QString("G3+"));
     QCOMPARE(HoleGNote1(1, "101", "Mathematik", "ESA"), QString("G3+"));
+
+    // "092" combines year and exam grade at a Stadtteilschule only.
+    kontext("092", true);
+    note(1, "Mat", "092", "K1", "109");
+    kurs("Mat", "092", "K1", 4);
+    pruefung(1, kJg, "09", "Mat", "ESA", "G6");
+    QCOMPARE(HoleGNote1(1, "092", "Mat", "ESA"), QString("G4 "));   // (60 x 9 + 40 x 0) / 100 = 5.4
+    QCOMPARE(HoleGNote1(1, "092", "Mathematik", "ESA"), QString("G4 "));
+    QCOMPARE(HoleGNote1(1, "092", "Mat", "MSA"), QString("G3+"));   // no exam record for that target
+    kontext("092", false);
+    QCOMPARE(HoleGNote1(1, "092", "Mat", "ESA"), QString("G3+"));
 }
 
 void TstFachnoten::esa9And10()
@@ -525,11 +654,33 @@ void TstFachnoten::esa9And10()
     QCOMPARE(ZeugnisnoteESA9_10(1, "Mat", neun), QString());
     QVERIFY(neun);
 
+    // No class-10 ESA exam: the class-10 grade with tendency at every stage.
+    exec("UPDATE Schueler SET Prognose = 'ESA'");
+    exec("DELETE FROM Pruefungen");
+    exec("UPDATE NotenSch SET Note = '109' WHERE Stufe = '102'");
+    kontext("101", true);
+    note(1, "Mat", "101", "K1", "108");   // the report subjects come from the working stage
+    neun = true;
+    QCOMPARE(ZeugnisnoteESA9_10(1, "Mat", neun), QString("109"));
+    QVERIFY(!neun);
+    kontext("102", true);
+    pruefung(1, kJg, "10", "Mat", "ESA", "");
+    exec("UPDATE NotenSch SET Note = '107' WHERE Stufe = '102'");
+
     // Without the class-9 ESA target: by the working stage.
     exec("UPDATE Schueler SET Prognose = 'ESA', AbschlussPr9 = ''");
     QCOMPARE(ZeugnisnoteESA9_10(1, "Mat", neun), QString("107"));
     kontext("101", true);
     QCOMPARE(ZeugnisnoteESA9_10(1, "Mat", neun), QString());
+
+    // Gymnasium, plain grades: class 9 "2", class 10 "4" gives 11, class 9.
+    kontext("102", false);
+    exec("UPDATE Schueler SET AbschlussPr9 = 'ESA'");
+    exec("UPDATE NotenSch SET Note = '11', KursArt = 'K' WHERE Stufe = '092'");
+    exec("UPDATE NotenSch SET Note = '5', KursArt = 'K' WHERE Stufe = '102'");
+    neun = false;
+    QCOMPARE(ZeugnisnoteESA9_10(1, "Mat", neun), QString("11"));
+    QVERIFY(neun);
 }
 
 void TstFachnoten::codesIgnoreCase()

@@ -127,20 +127,30 @@ void TstZensuren::codeTable()
 
 void TstZensuren::sixes_data()
 {
+    // A 6 has no tendency; an extended-level 6 loses its level.
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
-    QTest::newRow("6+") << "6+" << "0";
-    QTest::newRow("6-") << "6-" << "0";
-    QTest::newRow("G6+") << "G6+" << "100";
-    QTest::newRow("G6-") << "G6-" << "100";
-    QTest::newRow("E6-") << "E6-" << "0";
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<bool>("level");
+    QTest::newRow("6+") << "6+" << "0" << "6" << false;
+    QTest::newRow("6-") << "6-" << "0" << "6" << false;
+    QTest::newRow("G6+") << "G6+" << "100" << "G6" << true;
+    QTest::newRow("G6-") << "G6-" << "100" << "G6" << true;
+    QTest::newRow("E6+") << "E6+" << "0" << "6" << true;
+    QTest::newRow("E6-") << "E6-" << "0" << "6" << true;
 }
 
 void TstZensuren::sixes()
 {
     QFETCH(QString, text);
     QFETCH(QString, code);
-    QCOMPARE(Note_NoteNachCodiert(text), code);
+    QFETCH(QString, back);
+    QFETCH(bool, level);
+    bool niveau = false;
+    QCOMPARE(Note_NoteNachCodiert(text, &niveau), code);
+    QCOMPARE(niveau, level);
+    QCOMPARE(Note_CodiertNachNote(code), back);
+    QCOMPARE(Note_NoteNachWert(text), 0);
 }
 
 void TstZensuren::conversionEdges()
@@ -321,8 +331,14 @@ void TstZensuren::variants_data()
     QTest::newRow("X3") << "X3" << "" << "" << "";   // no level letter but E and G
     QTest::newRow("E") << "E" << "" << "" << "";
     QTest::newRow("befreit") << "befreit" << "" << "" << "";
-    QTest::newRow("*3+") << "*3+" << "" << "" << "*3+";   // "*" is no level letter
-    QTest::newRow("*6-") << "*6-" << "" << "" << "*6";
+    // The MSA exam check takes "*" in the letter's place, unchanged.
+    QTest::newRow("*3+") << "*3+" << "*3+" << "" << "*3+";
+    QTest::newRow("*6-") << "*6-" << "*6-" << "" << "*6";
+    QTest::newRow("*6+") << "*6+" << "*6+" << "" << "*6";
+    QTest::newRow("*3") << "*3" << "*3" << "" << "*3";
+    QTest::newRow("*7") << "*7" << "" << "" << "";
+    QTest::newRow("*E3") << "*E3" << "" << "*E3" << "";
+    QTest::newRow("*X3 msa") << "*X3" << "" << "" << "";
     QTest::newRow("*e5") << "*e5" << "" << "*G2" << "";
     QTest::newRow("*G6+") << "*G6+" << "" << "*G6" << "";
     QTest::newRow("*E") << "*E" << "" << "" << "";
@@ -393,6 +409,14 @@ void TstZensuren::seki1Context()
     globalsModule::IVKESA = false;
     globalsModule::Basisklasse = true;
     QCOMPARE(korrekteZensurSEKI1("3", true), QString("3"));
+    globalsModule::Basisklasse = false;
+    globalsModule::IVKI = true;
+    QCOMPARE(korrekteZensurSEKI1("3", true), QString("3"));
+    globalsModule::IVKI = false;
+    QCOMPARE(korrekteZensurSEKI1("3", true), QString());
+    Jahrgaenge_Klassen::StS = false;
+    QCOMPARE(korrekteZensurSEKI1("3", true), QString("3"));
+    QCOMPARE(korrekteZensurSEKI1("E3", true), QString());
 }
 
 void TstZensuren::pruefeNoteUndCodiere_data()
@@ -506,13 +530,27 @@ void TstZensuren::noteESA_data()
     QTest::newRow("Gy 4-") << false << "4-" << "1";
     QTest::newRow("Gy 5+") << false << "5+" << "2";
     QTest::newRow("Gy 6") << false << "6" << "6";
+    QTest::newRow("Gy 3 ") << false << "3 " << "1";
+    QTest::newRow("Gy 5") << false << "5 " << "2";
+    QTest::newRow("Gy 6+") << false << "6+" << "6";
     QTest::newRow("Gy 7") << false << "7" << "";
-    // Entries that are no grade fall into no category: a missed or missing
-    // assessment must not count as a pass.
-    QTest::newRow("Gy kB") << false << "kB" << "";
-    QTest::newRow("Gy nb") << false << "nb" << "";
-    QTest::newRow("Gy *3") << false << "*3" << "";
-    QTest::newRow("Gy empty") << false << "" << "";
+    QTest::newRow("Gy 8") << false << "8" << "";
+    QTest::newRow("Gy 9") << false << "9" << "";
+    // A first character that is no digit reads as 0, below 5: category "1".
+    QTest::newRow("Gy 0") << false << "0" << "1";
+    QTest::newRow("Gy kB") << false << "kB" << "1";
+    QTest::newRow("Gy nb") << false << "nb" << "1";
+    QTest::newRow("Gy *3") << false << "*3" << "1";
+    QTest::newRow("Gy *") << false << "*" << "1";
+    QTest::newRow("Gy empty") << false << "" << "1";
+    QTest::newRow("Gy G3") << false << "G3" << "1";
+    QTest::newRow("Gy leading blank") << false << " 5" << "1";
+    QTest::newRow("StS E4") << true << "e4" << "1";
+    QTest::newRow("StS G5+") << true << "G5+" << "5";
+    QTest::newRow("StS G alone") << true << "G" << "";
+    QTest::newRow("StS nb") << true << "nb" << "";
+    QTest::newRow("StS *G3") << true << "*G3" << "";
+    QTest::newRow("StS empty") << true << "" << "";
 }
 
 void TstZensuren::noteESA()
@@ -539,6 +577,13 @@ void TstZensuren::noteMSA_data()
     QTest::newRow("StS E5") << true << "E5" << "";
     QTest::newRow("StS leading blank") << true << " E1" << "";
     QTest::newRow("StS 2") << true << "2" << "";
+    QTest::newRow("StS E2-") << true << "E2-" << "1";
+    QTest::newRow("StS G1") << true << "G1 " << "3";
+    QTest::newRow("StS G4") << true << "G4" << "6";
+    QTest::newRow("StS G6") << true << "G6" << "6";
+    QTest::newRow("StS E6") << true << "E6" << "";
+    QTest::newRow("StS kB") << true << "kB" << "";
+    QTest::newRow("StS empty") << true << "" << "";
     QTest::newRow("Gy 2+") << false << "2+" << "1";
     QTest::newRow("Gy 1") << false << "1 " << "1";
     QTest::newRow("Gy 3") << false << "3" << "2";
@@ -546,6 +591,9 @@ void TstZensuren::noteMSA_data()
     QTest::newRow("Gy 5-") << false << "5-" << "4";
     QTest::newRow("Gy 6") << false << "6" << "6";
     QTest::newRow("Gy kB") << false << "kB" << "";
+    QTest::newRow("Gy 7") << false << "7" << "";
+    QTest::newRow("Gy empty") << false << "" << "";
+    QTest::newRow("Gy G2") << false << "G2" << "";
 }
 
 void TstZensuren::noteMSA()
@@ -567,6 +615,12 @@ void TstZensuren::noteMSAGym_data()
     QTest::newRow("Gym 6") << "Gym" << "6" << "G6";
     QTest::newRow("Gym 2 ") << "Gym" << "2 " << "E2";
     QTest::newRow("Gym kB") << "Gym" << "kB" << "";
+    QTest::newRow("Gym 4+") << "Gym" << " 4+ " << "E4+";
+    QTest::newRow("Gym 2-") << "Gym" << "2-" << "E2-";
+    QTest::newRow("Gym 5") << "Gym" << "5 " << "G2";
+    QTest::newRow("Gym 6-") << "Gym" << "6-" << "G6";
+    QTest::newRow("Gym 7") << "Gym" << "7" << "";
+    QTest::newRow("Gym empty") << "Gym" << "" << "";
     QTest::newRow("Gym1 E2-") << "Gym1" << "E2-" << "1-";
     QTest::newRow("Gym1 E3") << "Gym1" << "E3 " << "2";
     QTest::newRow("Gym1 G1+") << "Gym1" << "G1+" << "3+";
@@ -576,6 +630,14 @@ void TstZensuren::noteMSAGym_data()
     QTest::newRow("Gym1 G6") << "Gym1" << "G6" << "6";
     QTest::newRow("Gym1 G4+") << "Gym1" << "G4+" << "6";
     QTest::newRow("Gym1 3") << "Gym1" << "3" << "";
+    QTest::newRow("Gym1 E1+") << "Gym1" << " E1+ " << "1+";
+    QTest::newRow("Gym1 E3-") << "Gym1" << "e3-" << "2-";
+    QTest::newRow("Gym1 E4+") << "Gym1" << "E4+" << "3+";
+    QTest::newRow("Gym1 G2") << "Gym1" << "G2 " << "4";
+    QTest::newRow("Gym1 G3-") << "Gym1" << "G3-" << "5-";
+    QTest::newRow("Gym1 G5-") << "Gym1" << "G5-" << "6";
+    QTest::newRow("Gym1 E5") << "Gym1" << "E5" << "";
+    QTest::newRow("Gym1 kB") << "Gym1" << "kB" << "";
 }
 
 void TstZensuren::noteMSAGym()
@@ -596,6 +658,8 @@ void TstZensuren::contextCategories()
     globalsModule::Schulform2 = QStringLiteral("Gy");
     QCOMPARE(Prognosen::NoteESA("5"), QString("2"));
     QCOMPARE(Prognosen::NoteMSA("5"), QString("4"));
+    QCOMPARE(Prognosen::NoteESA("kB"), QString("1"));
+    QCOMPARE(Prognosen::NoteMSA("kB"), QString());
     // Through both conversions a Gymnasium grade keeps its MSA category.
     for (const char *g : {"1", "2+", "3-", "4", "5+", "6"}) {
         const QString back = Prognosen::NoteMSAGym1(Prognosen::NoteMSAGym(g));
