@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -195,6 +196,32 @@ private Q_SLOTS:
         QCOMPARE(Kurse::schuelerZahl(10, sj), 10);
     }
 
+    void sharedCourseSizeFromYearMenu()
+    {
+        // The school-year table is filled afresh from the year menu.
+        course(10, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("071"), QStringLiteral("2020"), QVariant(), QString(), QStringLiteral("2019,2021"));
+        course(11, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("082"), QStringLiteral("2019"));
+        course(12, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("061"), QStringLiteral("2021"));
+        for (int i = 1; i <= 3; ++i)
+            member(100 + i, 10);
+        for (int i = 1; i <= 2; ++i)
+            member(200 + i, 11);
+        member(301, 12);
+        Jahrgaenge_Klassen::neuesSchuljahr = false;
+        Jahrgaenge_Klassen::jahrgangItems = {{QStringLiteral("IVK 2019"), QStringLiteral("082"), QStringLiteral("IVK 2019 (8/2)")},
+                                            {QStringLiteral("2021"), QStringLiteral("062"), QStringLiteral("2021 (6/2)")}};
+        for (int r = 0; r <= 10; ++r)
+            Jahrgaenge_Klassen::jg[r][0].clear();
+        // 2019 is contained in "IVK 2019" (stage 082); 2021 is at 062, where
+        // its course (at 061) is not.
+        QCOMPARE(Kurse::schuelerZahl(10), 5);
+        QCOMPARE(Jahrgaenge_Klassen::jg[0][0], QStringLiteral("2"));
+        Jahrgaenge_Klassen::jahrgangItems.clear();
+    }
+
     void examParticipation()
     {
         course(20, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("101"));
@@ -213,6 +240,15 @@ private Q_SLOTS:
         QVERIFY(Kurse::KursMitPruefungM(20));
         QVERIFY(Kurse::KursMitPruefungESA(20, QStringLiteral("2016"), QStringLiteral("092")));
         QVERIFY(!Kurse::KursMitPruefungESA(20, QStringLiteral("2016"), QStringLiteral("101")));
+        // Exam records only in another subject: none for this course.
+        course(21, QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("101"));
+        member(4, 21, QStringLiteral("101"));
+        QCOMPARE(Kurse::KursMitPruefungMSA(21), 0);
+        QVERIFY(!Kurse::KursMitPruefung(21));
+        QVERIFY(!Kurse::KursMitPruefungM(21));
+        // A course without members or without a course row.
+        QCOMPARE(Kurse::KursMitPruefungMSA(77), 0);
+        QVERIFY(!Kurse::KursMitPruefung(77));
     }
 
     // --- timetable --------------------------------------------------------------------
@@ -340,6 +376,34 @@ private Q_SLOTS:
         QCOMPARE(ui.messages().size(), before);
     }
 
+    void assignmentEmptyAndReplaced()
+    {
+        ScriptedUserInteraction ui;
+        const QString folder = m_home->path();
+        const QString file = folder + QStringLiteral("/2016 Kurs-Schueler-Zuordnung.txt");
+        // A year group without students: an empty file; importing it adds
+        // nothing and says "Fertig!".
+        ui.answer(folder);
+        Kurse::KursSchuelerSpeichern();
+        QCOMPARE(QFileInfo(file).size(), 0);
+        ui.answer(file);
+        Kurse::KursSchuelerEinfuegen();
+        QVERIFY(ui.lastMessage().startsWith(QStringLiteral("Fertig!")));
+        QVERIFY(ui.saw(QStringLiteral("Wählen Sie die Datei: 2016 Kurs-Schueler-Zuordnung.txt")));
+        // Exporting again replaces the file.
+        student(5, QStringLiteral("A"), QStringLiteral("B"));
+        course(12, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        member(5, 12, QStringLiteral("051"));
+        ui.answer(folder);
+        Kurse::KursSchuelerSpeichern();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("5;12;051;2016"));
+        // A year-group name never leads the file out of the chosen folder.
+        QCOMPARE(Kurse::assignmentFileName(QStringLiteral("../x")).contains(QLatin1Char('/')), false);
+        QVERIFY(ui.messages().size() == 1);
+    }
+
     void assignmentImportChecks()
     {
         ScriptedUserInteraction ui;
@@ -385,6 +449,14 @@ private Q_SLOTS:
                                     << "v.d. Linde, E." << " Linde, v.d., Eva";
         QTest::newRow("only von der") << "von der " << "Eva" << "" << "7b" << "v.der, Eva" << "v.der, Eva (7b)" << "v.der, E."
                                       << "der, v., Eva";
+        QTest::newRow("mixed case") << "Von der Linde" << "Eva" << "" << "7b" << "v.d.Linde, Eva" << "v.d.Linde, Eva (7b)"
+                                    << "v.d.Linde, E." << "Linde, v.d., Eva";
+        QTest::newRow("vom") << "vom Bach" << "Eva" << "" << "7b" << "vom Bach, Eva" << "vom Bach, Eva (7b)" << "vom Bach, E."
+                             << "vom Bach, Eva";
+        QTest::newRow("Vonberg") << "Vonberg" << "Eva" << "" << "7b" << "Vonberg, Eva" << "Vonberg, Eva (7b)" << "Vonberg, E."
+                                 << "Vonberg, Eva";
+        QTest::newRow("blanks around") << "  von Berg " << " Eva " << "" << " 7b " << "v.Berg, Eva" << "v.Berg, Eva (7b)"
+                                       << "v.Berg,  ." << "Berg, v., Eva";
         QTest::newRow("van") << "van Berg" << "Eva" << "" << "7b" << "van Berg, Eva" << "van Berg, Eva (7b)" << "van Berg, E."
                              << "van Berg, Eva";
         QTest::newRow("empty first name") << "Linde" << "" << "" << "7b" << "Linde, " << "Linde,  (7b)" << "Linde, ."
@@ -454,6 +526,16 @@ private Q_SLOTS:
         r = Schuelerdat::KurseSch(1, 2);
         QCOMPARE(r.kursArten, QStringList({"K", "K1", "WP2", "wp1", "WP"}));
         QCOMPARE(r.labels.first(), QStringLiteral("Deutsch 2"));
+        for (int form : {0, 1, 3})
+            QCOMPARE(Schuelerdat::KurseSch(1, form).labels, r.labels);
+        // An empty course number leaves the blank behind the subject.
+        QVERIFY(db().execute(QStringLiteral("UPDATE Kurse SET KursNr = '' WHERE KursNummer = 1")));
+        QCOMPARE(Schuelerdat::KurseSch(1, 4).labels.first(), QStringLiteral("Deu "));
+        QCOMPARE(Schuelerdat::KurseSch(1, 2).labels.first(), QStringLiteral("Deutsch "));
+        // Lists that held entries come back empty for a student without courses.
+        QStringList a{"x"}, b{"x"}, c{"x"}, d{"x"}, e{"x"};
+        Schuelerdat::KurseSch(4711, 4, a, b, c, d, e);
+        QVERIFY(a.isEmpty() && b.isEmpty() && c.isEmpty() && d.isEmpty() && e.isEmpty());
     }
 
     void levels()
@@ -466,6 +548,9 @@ private Q_SLOTS:
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Deu")), QString());
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Mat")), QStringLiteral("1"));
         QCOMPARE(Schuelerdat::holeNiveau(QStringLiteral("Mat"), 1), QStringLiteral("1"));
+        QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("mat")), QString());   // the query compares exactly
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO NiveauSch (SchNummer, FachKuerzel, Stufe, Niveau) VALUES (1, 'deu', '071', '2')")));
+        QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("deu")), QStringLiteral("2"));
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Eng")), QString());
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Inf")), QString());
         QCOMPARE(Schuelerdat::holeNiveau(QStringLiteral("Inf"), 1), QStringLiteral("2"));
@@ -499,6 +584,10 @@ private Q_SLOTS:
         QTest::newRow("macroman bytes") << "Özdemir" << "Ayşe" << qint64(0);
         QTest::newRow("macroman bytes 2") << "Öztürk" << "Can" << qint64(8);
         QTest::newRow("empty") << "" << "Anna" << qint64(0);
+        QTest::newRow("von before van") << "v.Hoek" << "Mia" << qint64(13);
+        QTest::newRow("apostrophe finds ONeill") << "O'Neill" << "Finn" << qint64(11);
+        QTest::newRow("apostrophe finds McNeill") << "O'Neill" << "Ida" << qint64(12);
+        QTest::newRow("no form in the set") << "Yilmaz" << "Ayşe" << qint64(0);
     }
     void matching()
     {
@@ -520,6 +609,11 @@ private Q_SLOTS:
         raw(7, QStringEncoder("windows-1252").encode(QStringLiteral("Jürgens")),
             QStringEncoder("windows-1252").encode(QStringLiteral("Björn")));
         raw(8, QStringEncoder("macintosh").encode(QStringLiteral("Öztürk")), QByteArray("Can"));
+        student(9, QStringLiteral("Yilmaz"), QStringLiteral("Ay?e"));
+        student(10, QStringLiteral("van Hoek"), QStringLiteral("Mia"));
+        student(13, QStringLiteral("von Hoek"), QStringLiteral("Mia"));
+        student(11, QStringLiteral("ONeill"), QStringLiteral("Finn"));
+        student(12, QStringLiteral("McNeill"), QStringLiteral("Ida"));
         QCOMPARE(Schuelerdat::LeseSchNummer(name, vorname), expected);
     }
 
