@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -707,6 +708,131 @@ private Q_SLOTS:
         QCOMPARE(w2->record().schuleOrt, QStringLiteral("Hamburg"));
         QVERIFY(ui.lastMessage().contains(QStringLiteral("Could not find")));
         delete w2;
+    }
+
+    void schoolRecordEmptyTable()
+    {
+        ScriptedUserInteraction ui;
+        DateiverwaltungUa::DBPfad = QStringLiteral("sqlite:/irgendwo/Wabo.rbd");
+        DateiverwaltungUa::SicherungsPfad = QStringLiteral("/irgendwo/Sicherungskopien");
+        Schuldaten::setAfterSaveHook({});
+        auto *w = new Schuldaten;
+        // Nothing read: every field empty, the path areas too, the empty
+        // school type and the password row shown.
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Schulform1"))->currentIndex(), 0);
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("Pfad"))->toPlainText(), QString());
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"))->toPlainText(), QString());
+        QVERIFY(!w->record().passwordStored);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("InfoKomp"))->isVisibleTo(w));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("StaticText61"))->isVisibleTo(w));
+        // Return in a text field presses the save button: the empty school
+        // type and the empty password are stored as empty texts.
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("   "));
+        QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("Klas22")), Qt::Key_Return);
+        RecordSet rs = db().select(QStringLiteral("SELECT * FROM Schule"));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Schule")), QString());
+        QCOMPARE(rs.text(QStringLiteral("SchulForm")), QString());
+        QCOMPARE(rs.text(QStringLiteral("AMP")), QString());
+
+        // A stored school type that the pop-up lacks is replaced by the
+        // empty text; a stored type in other letter case is selected.
+        QVERIFY(db().execute(QStringLiteral("UPDATE Schule SET SchulForm = 'GS'")));
+        w = new Schuldaten;
+        QCOMPARE(globalsModule::SchulForm, QStringLiteral("GS"));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("AdminPW"))->isVisibleTo(w));
+        // The stored name is the empty text: the input check asks for it.
+        QVERIFY(!w->SchuleSichern_Action());
+        QVERIFY(ui.saw(QStringLiteral("Schulname")));
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("S"));
+        QVERIFY(w->SchuleSichern_Action());
+        QCOMPARE(db().scalar(QStringLiteral("SELECT SchulForm FROM Schule")).toString(), QString());
+        QVERIFY(db().execute(QStringLiteral("UPDATE Schule SET SchulForm = 'sts'")));
+        w = new Schuldaten;
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Schulform1"))->currentText(), QStringLiteral("StS"));
+        delete w;
+    }
+
+    void schoolRecordInsertFails()
+    {
+        // The record was inserted elsewhere after the window opened: the
+        // insert fails, the user is told, nothing changes and the window
+        // keeps what was typed.
+        ScriptedUserInteraction ui;
+        bool hooked = false;
+        Schuldaten::setAfterSaveHook([&hooked] { hooked = true; });
+        globalsModule::schuleOk = false;
+        auto *w = new Schuldaten;
+        w->show();
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO Schule (SchuleNummer, Schule) VALUES (1, 'Alt')")));
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("Neu"));
+        QVERIFY(!w->SchuleSichern_Action());
+        QVERIFY(ui.lastMessage().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->record().schule, QStringLiteral("Neu"));
+        QVERIFY(!hooked);
+        QVERIFY(!globalsModule::schuleOk);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Schule FROM Schule")).toString(), QStringLiteral("Alt"));
+        delete w;
+        Schuldaten::setAfterSaveHook({});
+    }
+
+    void schoolRecordControls()
+    {
+        ScriptedUserInteraction ui;
+        auto *w = new Schuldaten;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Schuldaten"));
+        QCOMPARE(w->size(), QSize(844, 415));
+        // Keyboard focus order.
+        const QStringList order{"Schule", "SchuleKurz", "SchuleStrasse", "SchuleOrt", "Kennzahl", "SchuleTelefon",
+                                "SchuleLtng1", "Geschl1", "Klas11", "Klas12", "SchuleLtng2", "Geschl2", "Klas21",
+                                "Klas22", "SchuleSichern", "Pfad", "Sichernsichern", "PfadSichern", "Schulform1",
+                                "Sichernsichern1", "AdminPW"};
+        QStringList got;
+        QWidget *start = w->findChild<QWidget *>(QStringLiteral("Schule"));
+        QWidget *x = start;
+        do {
+            if (order.contains(x->objectName()) && (x->focusPolicy() & Qt::TabFocus))
+                got << x->objectName();
+            x = x->nextInFocusChain();
+        } while (x != start);
+        QCOMPARE(got, order);
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("InfoKomp"))->focusPolicy(), Qt::NoFocus);
+        QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("Pfad"))->isReadOnly());
+        QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"))->isReadOnly());
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("AdminPW"))->echoMode(), QLineEdit::Password);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("SchuleNummer"))->isEnabled());
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("StaticText61"))->isEnabled());
+        // A press on the info icon shows the password rules.
+        QVERIFY(!w->InfoKomp_MouseDown(3, 3));
+        QVERIFY(ui.saw(QStringLiteral("Das Passwort muss mindestens 8 Zeichen, Groß- und Kleinbuchstaben und Zahlen enthalten.")));
+        QVERIFY(ui.saw(QStringLiteral("Merken Sie sich das Passwort gut, da sich die Daten ohne Passwort nicht rekonstruieren lassen.")));
+        delete w;
+    }
+
+    void chooseBackupFolder()
+    {
+        ScriptedUserInteraction ui;
+        DateiverwaltungUa::SicherungsPfad.clear();
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO Schule (SchuleNummer, Schule) VALUES (1, 'S')")));
+        auto *w = new Schuldaten;
+        auto *area = w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"));
+        // Cancelled: nothing changes.
+        w->Sichernsichern_Action();
+        QCOMPARE(area->toPlainText(), QString());
+        QCOMPARE(DateiverwaltungUa::SicherungsPfad, QString());
+        // A folder without the child: "Sicherungskopien" is made in it.
+        ui.answer(m_home->path());
+        w->Sichernsichern_Action();
+        const QString child = QDir::toNativeSeparators(m_home->path() + QStringLiteral("/Sicherungskopien"));
+        QVERIFY(QFileInfo(child).isDir());
+        QCOMPARE(DateiverwaltungUa::SicherungsPfad, child);
+        QCOMPARE(area->toPlainText(), child);
+        // The folder itself chosen: the same folder.
+        ui.answer(child);
+        w->Sichernsichern_Action();
+        QCOMPARE(area->toPlainText(), child);
+        delete w;
     }
 
     void chooseDatabaseFile()
