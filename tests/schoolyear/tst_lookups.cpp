@@ -170,6 +170,18 @@ private Q_SLOTS:
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("071")), QStringLiteral("4"));
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Deu"), QStringLiteral("K1"), QStringLiteral("071")), QString());
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("071")), QString());
+        // Two matching courses: the first row returned decides.
+        course(5, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("071"),
+               QStringLiteral("2016"), 2);
+        course(6, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("CD"), QStringLiteral("071"),
+               QStringLiteral("2016"), 3);
+        QCOMPARE(Kurse::HoleWostu(QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("071")),
+                 db().select(QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE FachKuerzel = 'Bio'")).text(0));
+        // A subject the catalogue lacks: reported, and its code stands in the label.
+        ScriptedUserInteraction ui;
+        course(7, QStringLiteral("Xyz"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        QCOMPARE(Kurse::Kursname2(7), QStringLiteral("Xyz 1"));
+        QVERIFY(ui.saw(QStringLiteral("Konnte den Fachnamen zu 'Xyz' nicht finden.")));
     }
 
     // --- size of shared courses ---------------------------------------------------
@@ -298,6 +310,37 @@ private Q_SLOTS:
                     got << QStringLiteral("%1/%2=%3").arg(d).arg(s).arg(g[d][s]);
         QCOMPARE(got, cells);
         QCOMPARE(g[4][9], QStringLiteral("bleibt"));
+    }
+
+    void timetableTwoCourses()
+    {
+        course(30, QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("AB"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("Mo 3,"));
+        course(31, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("CD"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("Mo 3(R4),"));
+        course(32, QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("EF"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("   "));
+        course(33, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("GH"),
+               QStringLiteral("072"), QStringLiteral("2016"), QVariant(), QStringLiteral("Di 1,"));
+        member(1, 30);
+        member(1, 31);
+        member(1, 32);               // blank timetable
+        member(1, 99);               // no course row
+        member(1, 33, QStringLiteral("072"));   // another stage
+        Kurse::StundenplanGrid g = Kurse::emptyGrid();
+        Kurse::Stupla(1, g);
+        const QString later = db().select(QStringLiteral("SELECT KursNummer FROM KurseSch WHERE SchNummer = 1 AND Stufe = '071' "
+                                                         "AND KursNummer IN (30, 31)"))
+                                  .rows()
+                                  .last()
+                                  .at(0)
+                                  .toString();
+        QCOMPARE(g[1][3], later == QLatin1String("31") ? QStringLiteral("Deu1 (CD)R4") : QStringLiteral("Eng2 (AB)"));
+        int filled = 0;
+        for (const auto &day : g)
+            for (const QString &c : day)
+                filled += c.isEmpty() ? 0 : 1;
+        QCOMPARE(filled, 1);
     }
 
     void blocks_data()
@@ -648,6 +691,17 @@ private Q_SLOTS:
         Faechernamen::Fachreihe = QStringList{"Deu", "Eng"};
         Schuelerdat::SchFaecher(1, list);
         QCOMPARE(list, QStringList({"Eng", "Spo"}));
+        // A Sport row: "Spo" at its report-order position; a subject standing
+        // twice in the report order comes once, at its first position.
+        Faechernamen::Fachreihe = QStringList{"Spo", "Deu", "Spo"};
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Spo"}));
+        Faechernamen::Fachreihe = QStringList{"Mat", "Eng", "Mat"};
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Eng", "Spo"}));
+        Jahrgaenge_Klassen::stufe = QStringLiteral("071");
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Mat", "Spo"}));
     }
 
     // --- the school record window -------------------------------------------------------------
