@@ -460,14 +460,9 @@ QStringList assignmentLines(const QString &jahrgang, bool *ok)
     return lines;
 }
 
-bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
+namespace {
+bool writeLines(const QString &folder, const QString &jahrgang, const QStringList &lines)
 {
-    bool ok = false;
-    const QStringList lines = assignmentLines(jahrgang, &ok);
-    if (!ok) {
-        ui().showMessage(QStringLiteral("Datenbankfehler: ") + (db() ? db()->errorMessage() : QString()));
-        return false;
-    }
     QSaveFile f(QDir(folder).filePath(assignmentFileName(jahrgang)));
     bool written = f.open(QIODevice::WriteOnly);
     if (written) {
@@ -480,6 +475,22 @@ bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
         return false;
     }
     return true;
+}
+
+bool readLines(const QString &jahrgang, QStringList *lines)
+{
+    bool ok = false;
+    *lines = assignmentLines(jahrgang, &ok);
+    if (!ok)
+        ui().showMessage(QStringLiteral("Datenbankfehler: ") + (db() ? db()->errorMessage() : QString()));
+    return ok;
+}
+} // namespace
+
+bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
+{
+    QStringList lines;
+    return readLines(jahrgang, &lines) && writeLines(folder, jahrgang, lines);
 }
 
 ImportResult importAssignmentFile(const QString &file)
@@ -547,10 +558,15 @@ ImportResult importAssignmentFile(const QString &file)
 
 void KursSchuelerSpeichern()
 {
+    // The memberships are read before the folder is asked for.
+    const QString jahrgang = Jahrgaenge_Klassen::Jhrg;
+    QStringList lines;
+    if (!readLines(jahrgang, &lines))
+        return;
     const QString folder = ui().chooseFolder(QStringLiteral("Auswählen"), ProgramHome::path());
     if (folder.isEmpty())
         return;
-    writeAssignmentFile(folder, Jahrgaenge_Klassen::Jhrg);
+    writeLines(folder, jahrgang, lines);
 }
 
 void KursSchuelerEinfuegen()

@@ -446,6 +446,10 @@ private Q_SLOTS:
         // A year-group name never leads the file out of the chosen folder.
         QCOMPARE(Kurse::assignmentFileName(QStringLiteral("../x")).contains(QLatin1Char('/')), false);
         QVERIFY(ui.messages().size() == 1);
+        // A folder that cannot take the file.
+        ui.answer(m_home->path() + QStringLiteral("/fehlt/gar"));
+        Kurse::KursSchuelerSpeichern();
+        QCOMPARE(ui.lastMessage(), QStringLiteral("Speichern nicht möglich: Speicherplatz reicht nicht bzw. ist schreibgeschützt."));
     }
 
     void assignmentImportChecks()
