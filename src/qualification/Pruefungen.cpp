@@ -71,7 +71,7 @@ QStringList suchePfKuerzel(qint64 schNummer)
 bool PruefungInFach(qint64 schNummer, const QString &fach)
 {
     const QString ziel = HoleAbschlZiel(schNummer);
-    if (ziel == QLatin1String("MSAGy"))
+    if (ziel.compare(QLatin1String("MSAGy"), Qt::CaseInsensitive) == 0)
         return any(QStringLiteral("SELECT SchNummer FROM MSAPruefung WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ?"),
                    {Jahrgaenge_Klassen::Jhrg, schNummer, fach});
     return any(QStringLiteral("SELECT SchNummer FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? "
@@ -84,7 +84,7 @@ bool mPruefungInFach(qint64 schNummer, const QString &fach)
     if (!any(QStringLiteral("SELECT SchNummer FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? AND KlStufe = ?"),
              {Jahrgaenge_Klassen::Jhrg, schNummer, fach, level()}))
         return false;
-    return suchePfKuerzel(schNummer).contains(fach);
+    return suchePfKuerzel(schNummer).contains(fach, Qt::CaseInsensitive);
 }
 
 bool PruefungInFachESA(qint64 schNummer, const QString &fach, const QString &jahrgang, const QString &stufe)

@@ -1,5 +1,6 @@
 #include "schoolyear/Kurse.h"
 
+#include "core/FileNames.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
@@ -212,12 +213,24 @@ QList<YearGroupStage> schoolYearTable()
     return out;
 }
 
+namespace {
+int courseSize(qint64 kursNummer, const QList<YearGroupStage> *given);
+}
+
 int schuelerZahl(qint64 kursNummer)
 {
-    return schuelerZahl(kursNummer, schoolYearTable());
+    return courseSize(kursNummer, nullptr);
 }
 
 int schuelerZahl(qint64 kursNummer, const QList<YearGroupStage> &schoolYear)
+{
+    return courseSize(kursNummer, &schoolYear);
+}
+
+namespace {
+// Without a given school-year table, the table is filled afresh from the
+// year menu, but only for a course shared with other year groups.
+int courseSize(qint64 kursNummer, const QList<YearGroupStage> *given)
 {
     const QVariant c = db() ? db()->scalar(QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ?"), {kursNummer})
                             : QVariant();
@@ -230,6 +243,12 @@ int schuelerZahl(qint64 kursNummer, const QList<YearGroupStage> &schoolYear)
     const QString x = k.text(QStringLiteral("KursJgUebergr")).trimmed();
     if (x.isEmpty())
         return count;
+    QList<YearGroupStage> filled;
+    if (!given) {
+        Jahrgaenge_Klassen::JahrgaengeImSchuljahr();
+        filled = schoolYearTable();
+    }
+    const QList<YearGroupStage> &schoolYear = given ? *given : filled;
     // A course is shared by a few year groups at most; a longer list is cut.
     const QStringList entries = splitFields(x, QLatin1Char(',')).mid(0, 7);
     for (const QString &e : entries) {
@@ -254,6 +273,7 @@ int schuelerZahl(qint64 kursNummer, const QList<YearGroupStage> &schoolYear)
     }
     return count;
 }
+} // namespace
 
 namespace {
 // Walks the members of a course and counts those the predicate finds.
@@ -405,7 +425,8 @@ QString StuPlaZahlNachBlock(qint64 block)
 
 QString assignmentFileName(const QString &jahrgang)
 {
-    return jahrgang + QStringLiteral(" Kurs-Schueler-Zuordnung.txt");
+    // The year-group name becomes part of a path: keep it inside the folder.
+    return FileNames::sanitize(jahrgang) + QStringLiteral(" Kurs-Schueler-Zuordnung.txt");
 }
 
 QStringList assignmentLines(const QString &jahrgang, bool *ok)
@@ -439,14 +460,9 @@ QStringList assignmentLines(const QString &jahrgang, bool *ok)
     return lines;
 }
 
-bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
+namespace {
+bool writeLines(const QString &folder, const QString &jahrgang, const QStringList &lines)
 {
-    bool ok = false;
-    const QStringList lines = assignmentLines(jahrgang, &ok);
-    if (!ok) {
-        ui().showMessage(QStringLiteral("Datenbankfehler: ") + (db() ? db()->errorMessage() : QString()));
-        return false;
-    }
     QSaveFile f(QDir(folder).filePath(assignmentFileName(jahrgang)));
     bool written = f.open(QIODevice::WriteOnly);
     if (written) {
@@ -459,6 +475,22 @@ bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
         return false;
     }
     return true;
+}
+
+bool readLines(const QString &jahrgang, QStringList *lines)
+{
+    bool ok = false;
+    *lines = assignmentLines(jahrgang, &ok);
+    if (!ok)
+        ui().showMessage(QStringLiteral("Datenbankfehler: ") + (db() ? db()->errorMessage() : QString()));
+    return ok;
+}
+} // namespace
+
+bool writeAssignmentFile(const QString &folder, const QString &jahrgang)
+{
+    QStringList lines;
+    return readLines(jahrgang, &lines) && writeLines(folder, jahrgang, lines);
 }
 
 ImportResult importAssignmentFile(const QString &file)
@@ -526,15 +558,21 @@ ImportResult importAssignmentFile(const QString &file)
 
 void KursSchuelerSpeichern()
 {
+    // The memberships are read before the folder is asked for.
+    const QString jahrgang = Jahrgaenge_Klassen::Jhrg;
+    QStringList lines;
+    if (!readLines(jahrgang, &lines))
+        return;
     const QString folder = ui().chooseFolder(QStringLiteral("Auswählen"), ProgramHome::path());
     if (folder.isEmpty())
         return;
-    writeAssignmentFile(folder, Jahrgaenge_Klassen::Jhrg);
+    writeLines(folder, jahrgang, lines);
 }
 
 void KursSchuelerEinfuegen()
 {
-    const QString file = ui().openFile(QStringLiteral("Wählen Sie die Datei: ") + assignmentFileName(Jahrgaenge_Klassen::Jhrg),
+    const QString file = ui().openFile(QStringLiteral("Wählen Sie die Datei: ") + Jahrgaenge_Klassen::Jhrg
+                                           + QStringLiteral(" Kurs-Schueler-Zuordnung.txt"),
                                        ProgramHome::path(), QString());
     if (file.isEmpty() || !QFileInfo::exists(file))
         return;

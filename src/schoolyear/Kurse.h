@@ -29,6 +29,8 @@ struct YearGroupStage {
 // The year groups of the school year with their current stage codes, as the
 // school-year table holds them (rows 1 .. count of Jahrgaenge_Klassen::jg).
 QList<YearGroupStage> schoolYearTable();
+// Members of a course, plus those of the same course in the year groups that
+// share it. The first form fills the school-year table from the year menu.
 int schuelerZahl(qint64 kursNummer);
 int schuelerZahl(qint64 kursNummer, const QList<YearGroupStage> &schoolYear);
 bool KursMitPruefung(qint64 kursNummer);

@@ -274,7 +274,11 @@ qint64 tryMatch(const QString &name, bool endsWith, const QString &vorname, cons
             return 0;
         QStringEncoder enc(encoding);
         const QByteArray n = enc.encode(name);
-        const QByteArray v = QStringEncoder(encoding).encode(vorname);
+        const QByteArray v = enc.encode(vorname);
+        // A character the set lacks would become "?": such a name has no
+        // form in that set and must not match a stored "?".
+        if (enc.hasError())
+            return 0;
         if (endsWith)
             rs = d->trySelect(QStringLiteral("SELECT SchNummer FROM Schueler WHERE length(CAST(Name AS BLOB)) >= ? "
                                              "AND substr(CAST(Name AS BLOB), -?) = ? AND CAST(Vorname AS BLOB) = ? "

@@ -8,6 +8,7 @@
 #include "core/Passwort.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
+#include "core/Zerlege.h"
 #include "core/db/SQLManagement.h"
 #include "core/globalsModule.h"
 
@@ -87,7 +88,8 @@ bool Schuldaten::saveRecord(Database &db, const Record &r, const QString &passwo
                          r.kennzahl.trimmed(), r.ltng1, r.geschl1, r.von1, r.bis1, r.ltng2, r.geschl2, r.von2, r.bis2,
                          r.schulForm, digest});
     } else {
-        const qint64 nr = r.nummer.toLongLong();
+        // The leading number of the label's text, a fraction cut off.
+        const qint64 nr = qint64(globalsModule::numericValue(r.nummer));
         RecordSet rs = db.select(QStringLiteral("SELECT SchuleNummer FROM Schule WHERE SchuleNummer = ?"), {nr});
         if (rs.eof()) {
             t.rollback();
@@ -217,7 +219,7 @@ void Schuldaten::setRecord(const Record &r)
     ui->StaticText61->setVisible(!r.passwordStored);
     ui->AdminPW->setVisible(!r.passwordStored);
     for (int i = 1; i < ui->Schulform1->count(); ++i) {
-        if (ui->Schulform1->itemText(i) == r.schulForm) {
+        if (ui->Schulform1->itemText(i).compare(r.schulForm, Qt::CaseInsensitive) == 0) {
             ui->Schulform1->setCurrentIndex(i);
             break;
         }

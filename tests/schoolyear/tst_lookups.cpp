@@ -18,6 +18,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -168,6 +170,18 @@ private Q_SLOTS:
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("071")), QStringLiteral("4"));
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Deu"), QStringLiteral("K1"), QStringLiteral("071")), QString());
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("071")), QString());
+        // Two matching courses: the first row returned decides.
+        course(5, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("071"),
+               QStringLiteral("2016"), 2);
+        course(6, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("CD"), QStringLiteral("071"),
+               QStringLiteral("2016"), 3);
+        QCOMPARE(Kurse::HoleWostu(QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("071")),
+                 db().select(QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE FachKuerzel = 'Bio'")).text(0));
+        // A subject the catalogue lacks: reported, and its code stands in the label.
+        ScriptedUserInteraction ui;
+        course(7, QStringLiteral("Xyz"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        QCOMPARE(Kurse::Kursname2(7), QStringLiteral("Xyz 1"));
+        QVERIFY(ui.saw(QStringLiteral("Konnte den Fachnamen zu 'Xyz' nicht finden.")));
     }
 
     // --- size of shared courses ---------------------------------------------------
@@ -195,6 +209,32 @@ private Q_SLOTS:
         QCOMPARE(Kurse::schuelerZahl(10, sj), 10);
     }
 
+    void sharedCourseSizeFromYearMenu()
+    {
+        // The school-year table is filled afresh from the year menu.
+        course(10, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("071"), QStringLiteral("2020"), QVariant(), QString(), QStringLiteral("2019,2021"));
+        course(11, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("082"), QStringLiteral("2019"));
+        course(12, QStringLiteral("Spa"), QStringLiteral("WP1"), QStringLiteral("1"), QStringLiteral("AB"),
+               QStringLiteral("061"), QStringLiteral("2021"));
+        for (int i = 1; i <= 3; ++i)
+            member(100 + i, 10);
+        for (int i = 1; i <= 2; ++i)
+            member(200 + i, 11);
+        member(301, 12);
+        Jahrgaenge_Klassen::neuesSchuljahr = false;
+        Jahrgaenge_Klassen::jahrgangItems = {{QStringLiteral("IVK 2019"), QStringLiteral("082"), QStringLiteral("IVK 2019 (8/2)")},
+                                            {QStringLiteral("2021"), QStringLiteral("062"), QStringLiteral("2021 (6/2)")}};
+        for (int r = 0; r <= 10; ++r)
+            Jahrgaenge_Klassen::jg[r][0].clear();
+        // 2019 is contained in "IVK 2019" (stage 082); 2021 is at 062, where
+        // its course (at 061) is not.
+        QCOMPARE(Kurse::schuelerZahl(10), 5);
+        QCOMPARE(Jahrgaenge_Klassen::jg[0][0], QStringLiteral("2"));
+        Jahrgaenge_Klassen::jahrgangItems.clear();
+    }
+
     void examParticipation()
     {
         course(20, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("101"));
@@ -213,6 +253,15 @@ private Q_SLOTS:
         QVERIFY(Kurse::KursMitPruefungM(20));
         QVERIFY(Kurse::KursMitPruefungESA(20, QStringLiteral("2016"), QStringLiteral("092")));
         QVERIFY(!Kurse::KursMitPruefungESA(20, QStringLiteral("2016"), QStringLiteral("101")));
+        // Exam records only in another subject: none for this course.
+        course(21, QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"), QStringLiteral("101"));
+        member(4, 21, QStringLiteral("101"));
+        QCOMPARE(Kurse::KursMitPruefungMSA(21), 0);
+        QVERIFY(!Kurse::KursMitPruefung(21));
+        QVERIFY(!Kurse::KursMitPruefungM(21));
+        // A course without members or without a course row.
+        QCOMPARE(Kurse::KursMitPruefungMSA(77), 0);
+        QVERIFY(!Kurse::KursMitPruefung(77));
     }
 
     // --- timetable --------------------------------------------------------------------
@@ -261,6 +310,37 @@ private Q_SLOTS:
                     got << QStringLiteral("%1/%2=%3").arg(d).arg(s).arg(g[d][s]);
         QCOMPARE(got, cells);
         QCOMPARE(g[4][9], QStringLiteral("bleibt"));
+    }
+
+    void timetableTwoCourses()
+    {
+        course(30, QStringLiteral("Eng"), QStringLiteral("K"), QStringLiteral("2"), QStringLiteral("AB"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("Mo 3,"));
+        course(31, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("CD"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("Mo 3(R4),"));
+        course(32, QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("EF"),
+               QStringLiteral("071"), QStringLiteral("2016"), QVariant(), QStringLiteral("   "));
+        course(33, QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("GH"),
+               QStringLiteral("072"), QStringLiteral("2016"), QVariant(), QStringLiteral("Di 1,"));
+        member(1, 30);
+        member(1, 31);
+        member(1, 32);               // blank timetable
+        member(1, 99);               // no course row
+        member(1, 33, QStringLiteral("072"));   // another stage
+        Kurse::StundenplanGrid g = Kurse::emptyGrid();
+        Kurse::Stupla(1, g);
+        const QString later = db().select(QStringLiteral("SELECT KursNummer FROM KurseSch WHERE SchNummer = 1 AND Stufe = '071' "
+                                                         "AND KursNummer IN (30, 31)"))
+                                  .rows()
+                                  .last()
+                                  .at(0)
+                                  .toString();
+        QCOMPARE(g[1][3], later == QLatin1String("31") ? QStringLiteral("Deu1 (CD)R4") : QStringLiteral("Eng2 (AB)"));
+        int filled = 0;
+        for (const auto &day : g)
+            for (const QString &c : day)
+                filled += c.isEmpty() ? 0 : 1;
+        QCOMPARE(filled, 1);
     }
 
     void blocks_data()
@@ -340,6 +420,38 @@ private Q_SLOTS:
         QCOMPARE(ui.messages().size(), before);
     }
 
+    void assignmentEmptyAndReplaced()
+    {
+        ScriptedUserInteraction ui;
+        const QString folder = m_home->path();
+        const QString file = folder + QStringLiteral("/2016 Kurs-Schueler-Zuordnung.txt");
+        // A year group without students: an empty file; importing it adds
+        // nothing and says "Fertig!".
+        ui.answer(folder);
+        Kurse::KursSchuelerSpeichern();
+        QCOMPARE(QFileInfo(file).size(), 0);
+        ui.answer(file);
+        Kurse::KursSchuelerEinfuegen();
+        QVERIFY(ui.lastMessage().startsWith(QStringLiteral("Fertig!")));
+        QVERIFY(ui.saw(QStringLiteral("Wählen Sie die Datei: 2016 Kurs-Schueler-Zuordnung.txt")));
+        // Exporting again replaces the file.
+        student(5, QStringLiteral("A"), QStringLiteral("B"));
+        course(12, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        member(5, 12, QStringLiteral("051"));
+        ui.answer(folder);
+        Kurse::KursSchuelerSpeichern();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("5;12;051;2016"));
+        // A year-group name never leads the file out of the chosen folder.
+        QCOMPARE(Kurse::assignmentFileName(QStringLiteral("../x")).contains(QLatin1Char('/')), false);
+        QVERIFY(ui.messages().size() == 1);
+        // A folder that cannot take the file.
+        ui.answer(m_home->path() + QStringLiteral("/fehlt/gar"));
+        Kurse::KursSchuelerSpeichern();
+        QCOMPARE(ui.lastMessage(), QStringLiteral("Speichern nicht möglich: Speicherplatz reicht nicht bzw. ist schreibgeschützt."));
+    }
+
     void assignmentImportChecks()
     {
         ScriptedUserInteraction ui;
@@ -385,6 +497,14 @@ private Q_SLOTS:
                                     << "v.d. Linde, E." << " Linde, v.d., Eva";
         QTest::newRow("only von der") << "von der " << "Eva" << "" << "7b" << "v.der, Eva" << "v.der, Eva (7b)" << "v.der, E."
                                       << "der, v., Eva";
+        QTest::newRow("mixed case") << "Von der Linde" << "Eva" << "" << "7b" << "v.d.Linde, Eva" << "v.d.Linde, Eva (7b)"
+                                    << "v.d.Linde, E." << "Linde, v.d., Eva";
+        QTest::newRow("vom") << "vom Bach" << "Eva" << "" << "7b" << "vom Bach, Eva" << "vom Bach, Eva (7b)" << "vom Bach, E."
+                             << "vom Bach, Eva";
+        QTest::newRow("Vonberg") << "Vonberg" << "Eva" << "" << "7b" << "Vonberg, Eva" << "Vonberg, Eva (7b)" << "Vonberg, E."
+                                 << "Vonberg, Eva";
+        QTest::newRow("blanks around") << "  von Berg " << " Eva " << "" << " 7b " << "v.Berg, Eva" << "v.Berg, Eva (7b)"
+                                       << "v.Berg,  ." << "Berg, v., Eva";
         QTest::newRow("van") << "van Berg" << "Eva" << "" << "7b" << "van Berg, Eva" << "van Berg, Eva (7b)" << "van Berg, E."
                              << "van Berg, Eva";
         QTest::newRow("empty first name") << "Linde" << "" << "" << "7b" << "Linde, " << "Linde,  (7b)" << "Linde, ."
@@ -454,6 +574,16 @@ private Q_SLOTS:
         r = Schuelerdat::KurseSch(1, 2);
         QCOMPARE(r.kursArten, QStringList({"K", "K1", "WP2", "wp1", "WP"}));
         QCOMPARE(r.labels.first(), QStringLiteral("Deutsch 2"));
+        for (int form : {0, 1, 3})
+            QCOMPARE(Schuelerdat::KurseSch(1, form).labels, r.labels);
+        // An empty course number leaves the blank behind the subject.
+        QVERIFY(db().execute(QStringLiteral("UPDATE Kurse SET KursNr = '' WHERE KursNummer = 1")));
+        QCOMPARE(Schuelerdat::KurseSch(1, 4).labels.first(), QStringLiteral("Deu "));
+        QCOMPARE(Schuelerdat::KurseSch(1, 2).labels.first(), QStringLiteral("Deutsch "));
+        // Lists that held entries come back empty for a student without courses.
+        QStringList a{"x"}, b{"x"}, c{"x"}, d{"x"}, e{"x"};
+        Schuelerdat::KurseSch(4711, 4, a, b, c, d, e);
+        QVERIFY(a.isEmpty() && b.isEmpty() && c.isEmpty() && d.isEmpty() && e.isEmpty());
     }
 
     void levels()
@@ -466,6 +596,9 @@ private Q_SLOTS:
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Deu")), QString());
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Mat")), QStringLiteral("1"));
         QCOMPARE(Schuelerdat::holeNiveau(QStringLiteral("Mat"), 1), QStringLiteral("1"));
+        QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("mat")), QString());   // the query compares exactly
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO NiveauSch (SchNummer, FachKuerzel, Stufe, Niveau) VALUES (1, 'deu', '071', '2')")));
+        QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("deu")), QStringLiteral("2"));
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Eng")), QString());
         QCOMPARE(Schuelerdat::LeseNiveau(1, QStringLiteral("Inf")), QString());
         QCOMPARE(Schuelerdat::holeNiveau(QStringLiteral("Inf"), 1), QStringLiteral("2"));
@@ -499,6 +632,10 @@ private Q_SLOTS:
         QTest::newRow("macroman bytes") << "Özdemir" << "Ayşe" << qint64(0);
         QTest::newRow("macroman bytes 2") << "Öztürk" << "Can" << qint64(8);
         QTest::newRow("empty") << "" << "Anna" << qint64(0);
+        QTest::newRow("von before van") << "v.Hoek" << "Mia" << qint64(13);
+        QTest::newRow("apostrophe finds ONeill") << "O'Neill" << "Finn" << qint64(11);
+        QTest::newRow("apostrophe finds McNeill") << "O'Neill" << "Ida" << qint64(12);
+        QTest::newRow("no form in the set") << "Yilmaz" << "Ayşe" << qint64(0);
     }
     void matching()
     {
@@ -520,6 +657,11 @@ private Q_SLOTS:
         raw(7, QStringEncoder("windows-1252").encode(QStringLiteral("Jürgens")),
             QStringEncoder("windows-1252").encode(QStringLiteral("Björn")));
         raw(8, QStringEncoder("macintosh").encode(QStringLiteral("Öztürk")), QByteArray("Can"));
+        student(9, QStringLiteral("Yilmaz"), QStringLiteral("Ay?e"));
+        student(10, QStringLiteral("van Hoek"), QStringLiteral("Mia"));
+        student(13, QStringLiteral("von Hoek"), QStringLiteral("Mia"));
+        student(11, QStringLiteral("ONeill"), QStringLiteral("Finn"));
+        student(12, QStringLiteral("McNeill"), QStringLiteral("Ida"));
         QCOMPARE(Schuelerdat::LeseSchNummer(name, vorname), expected);
     }
 
@@ -553,6 +695,17 @@ private Q_SLOTS:
         Faechernamen::Fachreihe = QStringList{"Deu", "Eng"};
         Schuelerdat::SchFaecher(1, list);
         QCOMPARE(list, QStringList({"Eng", "Spo"}));
+        // A Sport row: "Spo" at its report-order position; a subject standing
+        // twice in the report order comes once, at its first position.
+        Faechernamen::Fachreihe = QStringList{"Spo", "Deu", "Spo"};
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Spo"}));
+        Faechernamen::Fachreihe = QStringList{"Mat", "Eng", "Mat"};
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Eng", "Spo"}));
+        Jahrgaenge_Klassen::stufe = QStringLiteral("071");
+        Schuelerdat::SchFaecher(1, list);
+        QCOMPARE(list, QStringList({"Mat", "Spo"}));
     }
 
     // --- the school record window -------------------------------------------------------------
@@ -613,6 +766,131 @@ private Q_SLOTS:
         QCOMPARE(w2->record().schuleOrt, QStringLiteral("Hamburg"));
         QVERIFY(ui.lastMessage().contains(QStringLiteral("Could not find")));
         delete w2;
+    }
+
+    void schoolRecordEmptyTable()
+    {
+        ScriptedUserInteraction ui;
+        DateiverwaltungUa::DBPfad = QStringLiteral("sqlite:/irgendwo/Wabo.rbd");
+        DateiverwaltungUa::SicherungsPfad = QStringLiteral("/irgendwo/Sicherungskopien");
+        Schuldaten::setAfterSaveHook({});
+        auto *w = new Schuldaten;
+        // Nothing read: every field empty, the path areas too, the empty
+        // school type and the password row shown.
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Schulform1"))->currentIndex(), 0);
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("Pfad"))->toPlainText(), QString());
+        QCOMPARE(w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"))->toPlainText(), QString());
+        QVERIFY(!w->record().passwordStored);
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("InfoKomp"))->isVisibleTo(w));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("StaticText61"))->isVisibleTo(w));
+        // Return in a text field presses the save button: the empty school
+        // type and the empty password are stored as empty texts.
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("   "));
+        QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("Klas22")), Qt::Key_Return);
+        RecordSet rs = db().select(QStringLiteral("SELECT * FROM Schule"));
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text(QStringLiteral("Schule")), QString());
+        QCOMPARE(rs.text(QStringLiteral("SchulForm")), QString());
+        QCOMPARE(rs.text(QStringLiteral("AMP")), QString());
+
+        // A stored school type that the pop-up lacks is replaced by the
+        // empty text; a stored type in other letter case is selected.
+        QVERIFY(db().execute(QStringLiteral("UPDATE Schule SET SchulForm = 'GS'")));
+        w = new Schuldaten;
+        QCOMPARE(globalsModule::SchulForm, QStringLiteral("GS"));
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("AdminPW"))->isVisibleTo(w));
+        // The stored name is the empty text: the input check asks for it.
+        QVERIFY(!w->SchuleSichern_Action());
+        QVERIFY(ui.saw(QStringLiteral("Schulname")));
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("S"));
+        QVERIFY(w->SchuleSichern_Action());
+        QCOMPARE(db().scalar(QStringLiteral("SELECT SchulForm FROM Schule")).toString(), QString());
+        QVERIFY(db().execute(QStringLiteral("UPDATE Schule SET SchulForm = 'sts'")));
+        w = new Schuldaten;
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("Schulform1"))->currentText(), QStringLiteral("StS"));
+        delete w;
+    }
+
+    void schoolRecordInsertFails()
+    {
+        // The record was inserted elsewhere after the window opened: the
+        // insert fails, the user is told, nothing changes and the window
+        // keeps what was typed.
+        ScriptedUserInteraction ui;
+        bool hooked = false;
+        Schuldaten::setAfterSaveHook([&hooked] { hooked = true; });
+        globalsModule::schuleOk = false;
+        auto *w = new Schuldaten;
+        w->show();
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO Schule (SchuleNummer, Schule) VALUES (1, 'Alt')")));
+        w->findChild<QLineEdit *>(QStringLiteral("Schule"))->setText(QStringLiteral("Neu"));
+        QVERIFY(!w->SchuleSichern_Action());
+        QVERIFY(ui.lastMessage().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->record().schule, QStringLiteral("Neu"));
+        QVERIFY(!hooked);
+        QVERIFY(!globalsModule::schuleOk);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT Schule FROM Schule")).toString(), QStringLiteral("Alt"));
+        delete w;
+        Schuldaten::setAfterSaveHook({});
+    }
+
+    void schoolRecordControls()
+    {
+        ScriptedUserInteraction ui;
+        auto *w = new Schuldaten;
+        QCOMPARE(w->windowTitle(), QStringLiteral("Schuldaten"));
+        QCOMPARE(w->size(), QSize(844, 415));
+        // Keyboard focus order.
+        const QStringList order{"Schule", "SchuleKurz", "SchuleStrasse", "SchuleOrt", "Kennzahl", "SchuleTelefon",
+                                "SchuleLtng1", "Geschl1", "Klas11", "Klas12", "SchuleLtng2", "Geschl2", "Klas21",
+                                "Klas22", "SchuleSichern", "Pfad", "Sichernsichern", "PfadSichern", "Schulform1",
+                                "Sichernsichern1", "AdminPW"};
+        QStringList got;
+        QWidget *start = w->findChild<QWidget *>(QStringLiteral("Schule"));
+        QWidget *x = start;
+        do {
+            if (order.contains(x->objectName()) && (x->focusPolicy() & Qt::TabFocus))
+                got << x->objectName();
+            x = x->nextInFocusChain();
+        } while (x != start);
+        QCOMPARE(got, order);
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("InfoKomp"))->focusPolicy(), Qt::NoFocus);
+        QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("Pfad"))->isReadOnly());
+        QVERIFY(w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"))->isReadOnly());
+        QCOMPARE(w->findChild<QLineEdit *>(QStringLiteral("AdminPW"))->echoMode(), QLineEdit::Password);
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("SchuleNummer"))->isEnabled());
+        QVERIFY(!w->findChild<QWidget *>(QStringLiteral("StaticText61"))->isEnabled());
+        // A press on the info icon shows the password rules.
+        QVERIFY(!w->InfoKomp_MouseDown(3, 3));
+        QVERIFY(ui.saw(QStringLiteral("Das Passwort muss mindestens 8 Zeichen, Groß- und Kleinbuchstaben und Zahlen enthalten.")));
+        QVERIFY(ui.saw(QStringLiteral("Merken Sie sich das Passwort gut, da sich die Daten ohne Passwort nicht rekonstruieren lassen.")));
+        delete w;
+    }
+
+    void chooseBackupFolder()
+    {
+        ScriptedUserInteraction ui;
+        DateiverwaltungUa::SicherungsPfad.clear();
+        QVERIFY(db().execute(QStringLiteral("INSERT INTO Schule (SchuleNummer, Schule) VALUES (1, 'S')")));
+        auto *w = new Schuldaten;
+        auto *area = w->findChild<QPlainTextEdit *>(QStringLiteral("PfadSichern"));
+        // Cancelled: nothing changes.
+        w->Sichernsichern_Action();
+        QCOMPARE(area->toPlainText(), QString());
+        QCOMPARE(DateiverwaltungUa::SicherungsPfad, QString());
+        // A folder without the child: "Sicherungskopien" is made in it.
+        ui.answer(m_home->path());
+        w->Sichernsichern_Action();
+        const QString child = QDir::toNativeSeparators(m_home->path() + QStringLiteral("/Sicherungskopien"));
+        QVERIFY(QFileInfo(child).isDir());
+        QCOMPARE(DateiverwaltungUa::SicherungsPfad, child);
+        QCOMPARE(area->toPlainText(), child);
+        // The folder itself chosen: the same folder.
+        ui.answer(child);
+        w->Sichernsichern_Action();
+        QCOMPARE(area->toPlainText(), child);
+        delete w;
     }
 
     void chooseDatabaseFile()
