@@ -179,6 +179,139 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
     }
 
+    // A guard commits its own unit only: inner units left open go back with
+    // it, and a unit rolled back from elsewhere is reported, not "committed".
+    void guardOwnsItsLevel_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void guardOwnsItsLevel()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        createGrades(db);
+        const QString ins = QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)");
+        auto count = [&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(); };
+
+        // "begin transaction" without its commit inside a guard.
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {1, QStringLiteral("De")}));
+            QVERIFY(db.execute(QStringLiteral("begin transaction")));
+            QVERIFY(db.execute(ins, {2, QStringLiteral("En")}));
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(count(), 0);
+
+        // The unit was rolled back under the living guard.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {3, QStringLiteral("Ma")}));
+            db.rollbackAll();
+            QVERIFY(!t.ok());
+            QVERIFY(!t.commit());
+            QCOMPARE(t.errorText(), m_reported.value(0));
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(count(), 0);
+
+        // What the exception handler does: raw work above the guard goes,
+        // the guarded unit is marked and its guard rolls it back.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {4, QStringLiteral("Bio")}));
+            QVERIFY(db.execute(QStringLiteral("begin transaction")));
+            QVERIFY(db.execute(ins, {5, QStringLiteral("Ku")}));
+            db.abandonOpenWork(QStringLiteral("std::out_of_range in Hauptprogramm"));
+            QCOMPARE(db.transactionDepth(), 1);
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported, QStringList{QStringLiteral("Datenbankfehler: std::out_of_range in Hauptprogramm")});
+        QCOMPARE(count(), 0);
+        QVERIFY(!db.inTransaction());
+
+        // Guards still work as before afterwards.
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {6, QStringLiteral("Mu")}));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(count(), 1);
+    }
+
+    // A nested unit whose savepoint cannot be made spoils the enclosing
+    // unit: its statements would otherwise be committed with the outer work.
+    void failedSavepointSpoilsOuter()
+    {
+        class NoSavepoints : public SqliteDBHandle {
+        public:
+            using SqliteDBHandle::SqliteDBHandle;
+        protected:
+            bool rawExecute(const QString &sql, const QVariantList &params) override
+            {
+                if (sql.startsWith(QLatin1String("SAVEPOINT wabo_sp"))) {
+                    setError(1, QStringLiteral("kein Sicherungspunkt"));
+                    return false;
+                }
+                return SqliteDBHandle::rawExecute(sql, params);
+            }
+        };
+        NoSavepoints db(makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("nosp.rbd"))), true);
+        QVERIFY(db.connect());
+        createGrades(db);
+        {
+            Transaction outer(db);
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {1}));
+            {
+                Transaction inner(db);
+                QVERIFY(!inner.ok());
+                QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {2}));
+                QVERIFY(!inner.commit());
+            }
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(m_reported.size(), 2);
+        QCOMPARE(m_reported.at(1), QStringLiteral("Datenbankfehler: kein Sicherungspunkt"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 0);
+    }
+
+    // The program's transaction words in any case and spelling keep the
+    // depth right on every engine.
+    void transactionWords_data()
+    {
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("lower") << "begin transaction" << "commit" << true;
+        QTest::newRow("upper with semicolon") << "BEGIN TRANSACTION;" << "COMMIT;" << true;
+        QTest::newRow("mixed, end transaction") << "Begin  Transaction" << "End Transaction" << true;
+        QTest::newRow("rollback") << "begin" << "Rollback Transaction" << false;
+    }
+    void transactionWords()
+    {
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(bool, kept);
+        auto f = fresh(QStringLiteral("sqlite"));
+        Database &db = *f->db;
+        createGrades(db);
+        QVERIFY(db.execute(begin));
+        QCOMPARE(db.transactionDepth(), 1);
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {1}));
+        QVERIFY(db.execute(end));
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), kept ? 1 : 0);
+    }
+
     // --- connection ids and the factory ----------------------------------
     void connectId_data()
     {
