@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace SQLManagement {
 
 namespace {
@@ -199,13 +202,20 @@ void SqliteDBHandle::close()
         const QString tmp = m_file + QStringLiteral(".rekey");
         QString err;
         QFile::remove(tmp);
+        bool written = false;
         if (runKeyConverter(QStringLiteral("encrypt"), m_openFile, tmp, m_key, &err)) {
-            QFile::remove(m_file);
-            if (QFile::rename(tmp, m_file))
-                QFile::remove(m_openFile);
-        } else {
-            qWarning("Arbeitskopie der verschlüsselten Datenbank bleibt erhalten: %s", qPrintable(m_openFile));
+            // One atomic step replaces the keyed file: at no moment is
+            // neither the old nor the new one in place.
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(tmp).toStdString(), QFile::encodeName(m_file).toStdString(), ec);
+            written = !ec;
+            if (!written)
+                QFile::remove(tmp);
         }
+        if (written)
+            QFile::remove(m_openFile);
+        else
+            qWarning("Arbeitskopie der verschlüsselten Datenbank bleibt erhalten: %s", qPrintable(m_openFile));
         m_keyed = false;
     }
 }
