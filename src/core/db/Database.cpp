@@ -85,6 +85,12 @@ qint64 RecordSet::integer(int col) const
     const QVariant v = value(col);
     if (v.isNull())
         return 0;
+    // A fraction is cut off, as SQLite itself reads a number as an integer,
+    // the same whether the value came as a number or as text.
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        return d > -9.2e18 && d < 9.2e18 ? qint64(d) : 0;
+    }
     bool ok = false;
     qint64 n = v.toLongLong(&ok);
     if (ok)

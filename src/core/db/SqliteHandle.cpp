@@ -270,9 +270,8 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
     for (int i = 0; i < n; ++i) {
         names << QString::fromUtf8(sqlite3_column_name(st, i));
         const char *decl = sqlite3_column_decltype(st, i);
-        kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::VarChar);
+        kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::Unknown);
     }
-    rs.setColumns(names, kinds);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row;
         row.reserve(n);
@@ -305,6 +304,28 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         return RecordSet();
     }
     sqlite3_finalize(st);
+    // A column without declared type (rowid, COUNT(*), an expression) takes
+    // its kind from its first value, as the servers report it: whole
+    // numbers are 19 on every engine.
+    for (int i = 0; i < n; ++i) {
+        if (kinds.at(i) != ColumnKind::Unknown)
+            continue;
+        int kind = ColumnKind::VarChar;
+        for (const auto &row : rs.rows()) {
+            const QVariant &v = row.at(i);
+            if (v.isNull())
+                continue;
+            if (v.typeId() == QMetaType::LongLong)
+                kind = ColumnKind::Int64;
+            else if (v.typeId() == QMetaType::Double)
+                kind = ColumnKind::Double;
+            else if (v.typeId() == QMetaType::QByteArray)
+                kind = ColumnKind::Blob;
+            break;
+        }
+        kinds[i] = kind;
+    }
+    rs.setColumns(names, kinds);
     rs.setValid(true);
     setOk();
     return rs;
