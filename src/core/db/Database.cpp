@@ -434,7 +434,7 @@ bool Transaction::commit(bool report)
     }
     const int d = m_db.depthOfLevel(m_level);
     if (d == 0) {
-        m_error = QStringLiteral("Datenbankfehler: Die Änderungen wurden bereits zurückgenommen.");
+        m_error = QStringLiteral("Datenbankfehler: Die Transaktion wurde vorzeitig beendet.");
         if (report)
             reportDbError(m_error);
         return false;
@@ -478,7 +478,7 @@ QString Transaction::errorText() const
     if (m_started && !m_done) {
         const int d = m_db.depthOfLevel(m_level);
         if (d == 0)
-            return QStringLiteral("Datenbankfehler: Die Änderungen wurden bereits zurückgenommen.");
+            return QStringLiteral("Datenbankfehler: Die Transaktion wurde vorzeitig beendet.");
         const Database::Level &l = m_db.m_levels.at(d - 1);
         if (l.failed)
             return QStringLiteral("Datenbankfehler: ") + l.firstError;

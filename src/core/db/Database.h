@@ -213,7 +213,10 @@ private:
 // transaction is open already). commit() commits when no statement of the
 // unit failed; otherwise it rolls the unit back, reports "Datenbankfehler: "
 // plus the engine's message and returns false. A guard that is destroyed
-// without commit() rolls its unit back silently.
+// without commit() rolls its unit back silently. A guard knows its own unit:
+// inner units begun inside it and never ended make it fail and go back with
+// it, and a unit that was ended from elsewhere (rollbackAll, a stray
+// "commit") is reported instead of counted as committed.
 class Transaction {
 public:
     explicit Transaction(Database &db);
