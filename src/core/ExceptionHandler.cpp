@@ -3,6 +3,8 @@
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 
+#include <QThread>
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -20,25 +22,34 @@ QString errorTypeName(const std::exception &error)
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
 }
 
-static void rollbackOpenWork()
+namespace {
+// Rolls back the open work of the main database, then shows the text. The
+// database and the windows belong to the user-interface thread: called from
+// another thread (a worker that ended with an error), both happen there.
+void report(const QString &text)
 {
-    if (globalsModule::WaboDb && globalsModule::WaboDb->inTransaction())
-        globalsModule::WaboDb->rollbackAll();
+    auto show = [text] {
+        if (globalsModule::WaboDb && globalsModule::WaboDb->inTransaction())
+            globalsModule::WaboDb->abandonOpenWork(text);
+        ui().showMessage(text, QStringLiteral("Fehler"), UserInteraction::Icon::Critical);
+    };
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        QMetaObject::invokeMethod(app, show, Qt::QueuedConnection);
+    else
+        show();
 }
+} // namespace
 
 bool HandleException(const std::exception &error, const QString &place)
 {
-    rollbackOpenWork();
-    ui().showMessage(errorTypeName(error) + QStringLiteral(" in ") + place, QStringLiteral("Fehler"),
-                     UserInteraction::Icon::Critical);
+    report(errorTypeName(error) + QStringLiteral(" in ") + place);
     return true;
 }
 
 bool HandleUnknownException(const QString &place)
 {
-    rollbackOpenWork();
-    ui().showMessage(QStringLiteral("Unbekannter Fehler in ") + place, QStringLiteral("Fehler"),
-                     UserInteraction::Icon::Critical);
+    report(QStringLiteral("Unbekannter Fehler in ") + place);
     return true;
 }
 

@@ -8,8 +8,11 @@
 #include <exception>
 
 namespace DateiverwaltungUa {
-// Rolls back an open transaction of the main database, then shows the full
-// name of the error's type, " in " and the place in a message box. True.
+// Rolls back the open work of the main database (a unit whose guard is
+// still alive further down the stack is marked failed, so its guard rolls it
+// back and reports), then shows the full name of the error's type, " in "
+// and the place in a message box. True. From another thread than the
+// user-interface thread both happen there, queued.
 bool HandleException(const std::exception &error, const QString &place);
 // The same for an error of unknown type.
 bool HandleUnknownException(const QString &place);

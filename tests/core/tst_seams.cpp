@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <stdexcept>
@@ -107,6 +108,55 @@ private Q_SLOTS:
         QVERIFY(!globalsModule::WaboDb->inTransaction());
         QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toLongLong(), 0);
         globalsModule::WaboDb.reset();
+    }
+
+    // A unit whose guard is still alive (a window's event loop runs inside
+    // it) is not rolled back under the guard: it is marked, and the guard
+    // rolls it back and reports instead of committing.
+    void exceptionInsideLivingGuard()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        auto db = SQLManagement::DBFactory().getDatabase(
+            SQLManagement::makeConnectID(QStringLiteral("sqlite:") + home.file(QStringLiteral("g.rbd"))), true);
+        QVERIFY(db->connect());
+        QVERIFY(db->execute(QStringLiteral("CREATE TABLE T (x Integer)")));
+        globalsModule::WaboDb = std::move(db);
+        QStringList reported;
+        setDbErrorReporter([&reported](const QString &m) { reported << m; });
+        {
+            Transaction t(*globalsModule::WaboDb);
+            QVERIFY(globalsModule::WaboDb->execute(QStringLiteral("INSERT INTO T VALUES (?)"), {7}));
+            Thrower thrower;
+            QEvent ev(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &ev);
+            QCOMPARE(ui.lastMessage(), QStringLiteral("std::out_of_range in Hauptprogramm"));
+            QCOMPARE(globalsModule::WaboDb->transactionDepth(), 1);
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(reported, QStringList{QStringLiteral("Datenbankfehler: std::out_of_range in Hauptprogramm")});
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toLongLong(), 0);
+        setDbErrorReporter(nullptr);
+        globalsModule::WaboDb.reset();
+    }
+
+    // From a worker thread the message is shown on the user-interface
+    // thread, never from the worker itself.
+    void exceptionFromWorkerThread()
+    {
+        ScriptedUserInteraction ui;
+        std::unique_ptr<QThread> worker(QThread::create([] {
+            try {
+                throw std::runtime_error("Kopie");
+            } catch (const std::exception &e) {
+                App::Event_UnhandledException(e);
+            }
+        }));
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        QVERIFY(ui.messages().isEmpty());
+        QTRY_COMPARE(ui.messages().size(), 1);
+        QCOMPARE(ui.lastMessage(), QStringLiteral("std::runtime_error in Hauptprogramm"));
     }
 
     void scriptedAnswers()

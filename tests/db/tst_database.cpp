@@ -7,6 +7,7 @@
 #include "core/db/ServerSql.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,11 +81,14 @@ private Q_SLOTS:
         QCOMPARE(rs.text(QStringLiteral("Datum")), QString());
         QCOMPARE(rs.columnName(1).toLower(), QStringLiteral("schnummer"));
         QCOMPARE(rs.columnKind(1), ColumnKind::Int64);
+        QCOMPARE(rs.columnName(0).toLower(), QStringLiteral("rowid"));
+        QCOMPARE(rs.columnKind(0), ColumnKind::Int64);
 
         RecordSet d = db.select(QStringLiteral("SELECT Datum, COUNT(*) AS n FROM NotenSch WHERE SchNummer = ? GROUP BY Datum"), {8});
         QVERIFY2(d.isValid(), qPrintable(db.errorMessage()));
         QCOMPARE(d.date(QStringLiteral("Datum")), QDate(2021, 3, 10));
         QCOMPARE(d.integer(QStringLiteral("n")), 1);
+        QCOMPARE(d.columnKind(d.columnIndex(QStringLiteral("N"))), ColumnKind::Int64);
 
         // A "*" inside a literal and COUNT(*) stay untouched.
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Note = '*3'")).toLongLong(), 1);
@@ -179,6 +183,139 @@ private Q_SLOTS:
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
     }
 
+    // A guard commits its own unit only: inner units left open go back with
+    // it, and a unit rolled back from elsewhere is reported, not "committed".
+    void guardOwnsItsLevel_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void guardOwnsItsLevel()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        createGrades(db);
+        const QString ins = QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)");
+        auto count = [&] { return db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(); };
+
+        // "begin transaction" without its commit inside a guard.
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {1, QStringLiteral("De")}));
+            QVERIFY(db.execute(QStringLiteral("begin transaction")));
+            QVERIFY(db.execute(ins, {2, QStringLiteral("En")}));
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().startsWith(QStringLiteral("Datenbankfehler: ")));
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(count(), 0);
+
+        // The unit was rolled back under the living guard.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {3, QStringLiteral("Ma")}));
+            db.rollbackAll();
+            QVERIFY(!t.ok());
+            QVERIFY(!t.commit());
+            QCOMPARE(t.errorText(), m_reported.value(0));
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QCOMPARE(count(), 0);
+
+        // What the exception handler does: raw work above the guard goes,
+        // the guarded unit is marked and its guard rolls it back.
+        m_reported.clear();
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {4, QStringLiteral("Bio")}));
+            QVERIFY(db.execute(QStringLiteral("begin transaction")));
+            QVERIFY(db.execute(ins, {5, QStringLiteral("Ku")}));
+            db.abandonOpenWork(QStringLiteral("std::out_of_range in Hauptprogramm"));
+            QCOMPARE(db.transactionDepth(), 1);
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported, QStringList{QStringLiteral("Datenbankfehler: std::out_of_range in Hauptprogramm")});
+        QCOMPARE(count(), 0);
+        QVERIFY(!db.inTransaction());
+
+        // Guards still work as before afterwards.
+        {
+            Transaction t(db);
+            QVERIFY(db.execute(ins, {6, QStringLiteral("Mu")}));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(count(), 1);
+    }
+
+    // A nested unit whose savepoint cannot be made spoils the enclosing
+    // unit: its statements would otherwise be committed with the outer work.
+    void failedSavepointSpoilsOuter()
+    {
+        class NoSavepoints : public SqliteDBHandle {
+        public:
+            using SqliteDBHandle::SqliteDBHandle;
+        protected:
+            bool rawExecute(const QString &sql, const QVariantList &params) override
+            {
+                if (sql.startsWith(QLatin1String("SAVEPOINT wabo_sp"))) {
+                    setError(1, QStringLiteral("kein Sicherungspunkt"));
+                    return false;
+                }
+                return SqliteDBHandle::rawExecute(sql, params);
+            }
+        };
+        NoSavepoints db(makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath(QStringLiteral("nosp.rbd"))), true);
+        QVERIFY(db.connect());
+        createGrades(db);
+        {
+            Transaction outer(db);
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {1}));
+            {
+                Transaction inner(db);
+                QVERIFY(!inner.ok());
+                QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {2}));
+                QVERIFY(!inner.commit());
+            }
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(m_reported.size(), 2);
+        QCOMPARE(m_reported.at(1), QStringLiteral("Datenbankfehler: kein Sicherungspunkt"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 0);
+    }
+
+    // The program's transaction words in any case and spelling keep the
+    // depth right on every engine.
+    void transactionWords_data()
+    {
+        QTest::addColumn<QString>("begin");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("lower") << "begin transaction" << "commit" << true;
+        QTest::newRow("upper with semicolon") << "BEGIN TRANSACTION;" << "COMMIT;" << true;
+        QTest::newRow("mixed, end transaction") << "Begin  Transaction" << "End Transaction" << true;
+        QTest::newRow("rollback") << "begin" << "Rollback Transaction" << false;
+    }
+    void transactionWords()
+    {
+        QFETCH(QString, begin);
+        QFETCH(QString, end);
+        QFETCH(bool, kept);
+        auto f = fresh(QStringLiteral("sqlite"));
+        Database &db = *f->db;
+        createGrades(db);
+        QVERIFY(db.execute(begin));
+        QCOMPARE(db.transactionDepth(), 1);
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (?)"), {1}));
+        QVERIFY(db.execute(end));
+        QCOMPARE(db.transactionDepth(), 0);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), kept ? 1 : 0);
+    }
+
     // --- connection ids and the factory ----------------------------------
     void connectId_data()
     {
@@ -205,6 +342,27 @@ private Q_SLOTS:
         QCOMPARE(id.getURL(), url);
         id.setType(type);
         QCOMPARE(id.getURL(), type + QLatin1Char(':') + path);
+        QCOMPARE(ConnectID::typeOf(url), type);
+        QCOMPARE(ConnectID::pathOf(url), path);
+        // setPath rebuilds the URL as well, with the type kept.
+        ConnectID p;
+        p.setURL(url);
+        p.setPath(QStringLiteral("/neu.rbd"));
+        QCOMPARE(p.getURL(), type + QStringLiteral(":/neu.rbd"));
+        QCOMPARE(p.getType(), type);
+        QCOMPARE(p.getUsername(), QString());
+    }
+
+    // An id is shared: the handle sees what its holder changes later.
+    void connectIdShared()
+    {
+        auto id = makeConnectID(QStringLiteral("mysql://h:1/d"), QStringLiteral("u"));
+        auto db = DBFactory().getDatabase(id);
+        id->setPassword(QStringLiteral("neu"));
+        QCOMPARE(DBFactory().getConnectID(db.get())->getPassword(), QStringLiteral("neu"));
+        QVERIFY(!DBFactory().getConnectID(nullptr));
+        QVERIFY(!DBFactory().getDatabase(nullptr));
+        QVERIFY(!DBFactory().getDatabase(makeConnectID(QStringLiteral(":/x.rbd"))));
     }
 
     void factory_data()
@@ -233,17 +391,81 @@ private Q_SLOTS:
         QCOMPARE(DBFactory().getConnectID(db.get()), id);
     }
 
+    void serverPath_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("database");
+        QTest::newRow("slash in database name") << "postgre://H:5432/D/E" << "H" << 5432 << "D/E";
+        QTest::newRow("port not a number") << "mysql://db.schule:x/D" << "db.schule" << 0 << "D";
+        QTest::newRow("fraction cut off") << "mysql://H:3306.9/D" << "H" << 3306 << "D";
+        QTest::newRow("empty port") << "postgre://H:/D" << "H" << 0 << "D";
+        QTest::newRow("first two characters dropped") << "mysql:xxH:12/D" << "H" << 12 << "D";
+        QTest::newRow("no database") << "postgre://H:12" << "H" << 12 << "";
+    }
     void serverPath()
     {
-        auto id = makeConnectID(QStringLiteral("postgre://H:5432/D/E"), QStringLiteral("u"), QStringLiteral("p"));
-        PostgreDBHandle h(id);
-        QCOMPARE(h.host, QStringLiteral("H"));
-        QCOMPARE(h.port, 5432);
-        QCOMPARE(h.databaseName, QStringLiteral("D/E"));
-        QCOMPARE(h.userName, QStringLiteral("u"));
-        QCOMPARE(h.password, QStringLiteral("p"));
-        MysqlDBHandle m(makeConnectID(QStringLiteral("mysql://db.schule:x/D")));
-        QCOMPARE(m.port, 0);
+        QFETCH(QString, url);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, database);
+        auto id = makeConnectID(url, QStringLiteral("u"), QStringLiteral("p"));
+        PostgreDBHandle pg(id);
+        MysqlDBHandle my(id);
+        for (const ServerDBHandle *h : {static_cast<const ServerDBHandle *>(&pg), static_cast<const ServerDBHandle *>(&my)}) {
+            QCOMPARE(h->host, host);
+            QCOMPARE(h->port, port);
+            QCOMPARE(h->databaseName, database);
+            QCOMPARE(h->userName, QStringLiteral("u"));
+            QCOMPARE(h->password, QStringLiteral("p"));
+            QCOMPARE(h->getConnectID(), id);
+            QVERIFY(!h->isConnected());
+        }
+    }
+
+    // A file asked for is created empty when the handle is made, before any
+    // connection attempt; an existing file is not touched.
+    void sqliteNewFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("neu.rbd"));
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file), true);
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(QFileInfo(file).size(), 0);
+        QVERIFY(db->connect());
+        QVERIFY(db->execute(QStringLiteral("CREATE TABLE T (x Integer)")));
+        db->close();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        auto again = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file), true);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(again->connect());
+        QVERIFY(again->hasTable(QStringLiteral("t")));
+    }
+
+    // An empty password sets no key; any other one is the file's key.
+    void sqliteKey_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("empty") << "";
+        QTest::newRow("legacy key") << "mekla";
+        QTest::newRow("blank") << " ";
+    }
+    void sqliteKey()
+    {
+        QFETCH(QString, password);
+        const QString file = m_dir.filePath(QStringLiteral("key.rbd"));
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file, QStringLiteral("u"), password), true);
+        auto *h = dynamic_cast<SqliteDBHandle *>(db.get());
+        QVERIFY(h);
+        QCOMPARE(h->encryptionKey(), password);
+        QCOMPARE(h->databaseFile(), QFileInfo(file).absoluteFilePath());
+        // A plain file opens whatever key is set.
+        QVERIFY2(h->connect(), qPrintable(h->errorMessage()));
+        QVERIFY(!h->isKeyed());
     }
 
     // A mistyped SQLite path does not become an empty database.
@@ -271,6 +493,72 @@ private Q_SLOTS:
         QVERIFY(!db->errorMessage().isEmpty());
     }
 
+    // --- reading values ---------------------------------------------------
+    void recordSetValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("NULL") << QVariant() << "" << qint64(0);
+        QTest::newRow("integer") << QVariant(qint64(12)) << "12" << qint64(12);
+        QTest::newRow("text number") << QVariant(QStringLiteral("12")) << "12" << qint64(12);
+        QTest::newRow("text with tail") << QVariant(QStringLiteral("3a")) << "3a" << qint64(3);
+        QTest::newRow("text") << QVariant(QStringLiteral("abc")) << "abc" << qint64(0);
+        QTest::newRow("empty text") << QVariant(QString()) << "" << qint64(0);
+        QTest::newRow("fraction as text") << QVariant(QStringLiteral("2.7")) << "2.7" << qint64(2);
+        QTest::newRow("fraction") << QVariant(2.7) << "2.7" << qint64(2);
+        QTest::newRow("negative fraction") << QVariant(-2.7) << "-2.7" << qint64(-2);
+        QTest::newRow("date") << QVariant(QDate(2021, 3, 10)) << "2021-03-10" << qint64(2021);
+    }
+    void recordSetValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QFETCH(qint64, integer);
+        RecordSet rs;
+        rs.setColumns({QStringLiteral("Wert")}, {ColumnKind::VarChar});
+        rs.appendRow({value});
+        rs.setValid(true);
+        QCOMPARE(rs.text(QStringLiteral("WERT")), text);
+        QCOMPARE(rs.integer(QStringLiteral("wert")), integer);
+        QCOMPARE(rs.text(0), text);
+        // A column that is not there, and the end of the rows, read as nothing.
+        QCOMPARE(rs.text(QStringLiteral("Fehlt")), QString());
+        QCOMPARE(rs.integer(QStringLiteral("Fehlt")), 0);
+        rs.moveNext();
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.text(0), QString());
+        QCOMPARE(rs.integer(0), 0);
+    }
+
+    // NULL stays NULL through a real engine, and reads as "" and 0.
+    void nullValues_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void nullValues()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        createGrades(db);
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach, Note, Datum) VALUES (?, ?, ?, ?)"),
+                           {QVariant(), QVariant(), QStringLiteral(""), QVariant()}));
+        RecordSet rs = db.select(QStringLiteral("SELECT SchNummer, Fach, Note, Datum FROM NotenSch"));
+        QVERIFY2(rs.isValid(), qPrintable(db.errorMessage()));
+        QVERIFY(rs.isNull(0));
+        QVERIFY(rs.isNull(1));
+        QVERIFY(!rs.isNull(2));
+        QCOMPARE(rs.integer(0), 0);
+        QCOMPARE(rs.text(1), QString());
+        QCOMPARE(rs.text(2), QString());
+        QVERIFY(!rs.date(QStringLiteral("Datum")).isValid());
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer IS NULL")).toLongLong(), 1);
+    }
+
     // --- the SQL the servers get ------------------------------------------
     void mysqlRewrite_data()
     {
@@ -279,6 +567,10 @@ private Q_SLOTS:
         QTest::newRow("rowid star") << "select rowid, * from Kurse where Jahrgang = 7"
                                     << "SELECT *, 1 AS wabo_rowid_first from Kurse where Jahrgang = 7";
         QTest::newRow("ROWID case") << "SELECT ROWID , * FROM Kurse;" << "SELECT *, 1 AS wabo_rowid_first FROM Kurse";
+        QTest::newRow("several stars") << "SELECT rowid, * FROM Kurse WHERE Note = '*' AND x = 2*3"
+                                       << "SELECT *, 1 AS wabo_rowid_first FROM Kurse WHERE Note = '*' AND x = 2*3";
+        QTest::newRow("no blank, join") << "select rowid,* from A, B where A.x = B.x"
+                                        << "SELECT *, 1 AS wabo_rowid_first from A, B where A.x = B.x";
         QTest::newRow("star alone") << "select * from Schueler, Klassen where Schueler.Klasse = Klassen.KlasseKurz order by Name"
                                     << "select * from Schueler, Klassen where Schueler.Klasse = Klassen.KlasseKurz order by Name";
         QTest::newRow("count star") << "SELECT COUNT(*) FROM NotenSch" << "SELECT COUNT(*) FROM NotenSch";

@@ -96,6 +96,69 @@ private Q_SLOTS:
         QVERIFY(plain->connect());
     }
 
+    // Refused conversions leave every file as it was.
+    void converterRefuses_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("outputExists");
+        QTest::newRow("output exists") << "geheim" << true;
+        QTest::newRow("line break in key") << "geh\neim" << false;
+        QTest::newRow("carriage return in key") << "geheim\r" << false;
+        QTest::newRow("empty key") << "" << false;
+    }
+    void converterRefuses()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, outputExists);
+        const QString plain = m_dir.filePath(QStringLiteral("r.plain.rbd"));
+        {
+            auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + plain), true);
+            QVERIFY(db->connect());
+            db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T (x Integer)"));
+        }
+        const QString out = m_dir.filePath(QStringLiteral("r.out.rbd"));
+        QFile::remove(out);
+        if (outputExists) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Inhalt");
+        }
+        QString err;
+        QVERIFY(!runKeyConverter(QStringLiteral("encrypt"), plain, out, key, &err));
+        QVERIFY(!err.isEmpty());
+        QCOMPARE(QFile::exists(out), outputExists);
+        if (outputExists) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("Inhalt"));
+        }
+        QVERIFY(isPlainSqliteFile(plain));
+    }
+
+    // A key longer than the converter reads is refused, not cut short.
+    void converterRefusesOverlongKey()
+    {
+        const QString plain = m_dir.filePath(QStringLiteral("l.plain.rbd"));
+        {
+            auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + plain), true);
+            QVERIFY(db->connect());
+            db->execute(QStringLiteral("CREATE TABLE T (x Integer)"));
+        }
+        const QString out = m_dir.filePath(QStringLiteral("l.rbd"));
+        QString err;
+        QVERIFY(!runKeyConverter(QStringLiteral("encrypt"), plain, out, QString(5000, QLatin1Char('k')), &err));
+        QVERIFY(err.contains(QStringLiteral("zu lang")));
+        QVERIFY(!QFile::exists(out));
+        // A long key that fits is taken whole.
+        const QString key(1000, QLatin1Char('k'));
+        QVERIFY2(runKeyConverter(QStringLiteral("encrypt"), plain, out, key, &err), qPrintable(err));
+        auto keyed = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + out, {}, key));
+        QVERIFY2(keyed->connect(), qPrintable(keyed->errorMessage()));
+        keyed->close();
+        auto cut = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + out, {}, key.left(999)));
+        QVERIFY(!cut->connect());
+    }
+
     // The key never appears on the converter's command line.
     void keyOnlyOnStandardInput()
     {

@@ -45,7 +45,7 @@ int main(int argc, char **argv)
 {
     char key[1024];
     sqlite3 *db = NULL;
-    int decrypt;
+    int decrypt, rc;
     char *qout, *qkey, *sql;
     size_t len;
 
@@ -57,6 +57,12 @@ int main(int argc, char **argv)
     if (!fgets(key, sizeof key, stdin))
         return fail("Kein Schlüssel angegeben", NULL);
     len = strlen(key);
+    /* A line that fills the buffer without its end would be cut short: a
+     * file keyed with a shortened key could not be opened with the real one. */
+    if (len == sizeof key - 1 && key[len - 1] != '\n' && !feof(stdin)) {
+        memset(key, 0, sizeof key);
+        return fail("Der Schlüssel ist zu lang", NULL);
+    }
     while (len > 0 && (key[len - 1] == '\n' || key[len - 1] == '\r'))
         key[--len] = 0;
     if (len == 0)
@@ -84,19 +90,25 @@ int main(int argc, char **argv)
     sprintf(sql, "ATTACH DATABASE %s AS wabo_out KEY %s", qout, decrypt ? "''" : qkey);
     memset(qkey, 0, strlen(qkey));
     free(qkey);
-    if (sqlite3_exec(db, sql, NULL, NULL, NULL) != SQLITE_OK) {
-        free(sql);
-        free(qout);
-        return fail("Die Ausgabedatei kann nicht angelegt werden", db);
-    }
+    memset(key, 0, sizeof key);
+    rc = sqlite3_exec(db, sql, NULL, NULL, NULL);
+    memset(sql, 0, strlen(sql));
     free(sql);
     free(qout);
+    if (rc != SQLITE_OK) {
+        unlink(argv[3]);
+        return fail("Die Ausgabedatei kann nicht angelegt werden", db);
+    }
     if (sqlite3_exec(db, "SELECT sqlcipher_export('wabo_out')", NULL, NULL, NULL) != SQLITE_OK) {
+        sqlite3_exec(db, "DETACH DATABASE wabo_out", NULL, NULL, NULL);
         unlink(argv[3]);
         return fail("Die Umwandlung ist fehlgeschlagen", db);
     }
-    sqlite3_exec(db, "DETACH DATABASE wabo_out", NULL, NULL, NULL);
-    memset(key, 0, sizeof key);
-    sqlite3_close(db);
+    /* The output counts only when it is complete and closed cleanly. */
+    if (sqlite3_exec(db, "DETACH DATABASE wabo_out", NULL, NULL, NULL) != SQLITE_OK
+        || sqlite3_close(db) != SQLITE_OK) {
+        unlink(argv[3]);
+        return fail("Die Ausgabedatei kann nicht abgeschlossen werden", NULL);
+    }
     return 0;
 }

@@ -85,6 +85,12 @@ qint64 RecordSet::integer(int col) const
     const QVariant v = value(col);
     if (v.isNull())
         return 0;
+    // A fraction is cut off, as SQLite itself reads a number as an integer,
+    // the same whether the value came as a number or as text.
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        return d > -9.2e18 && d < 9.2e18 ? qint64(d) : 0;
+    }
     bool ok = false;
     qint64 n = v.toLongLong(&ok);
     if (ok)
@@ -288,9 +294,25 @@ bool Database::beginTransaction()
         ok = rawExecute(beginStatement(), {});
     else
         ok = rawExecute(QStringLiteral("SAVEPOINT wabo_sp%1").arg(m_levels.size()), {});
-    if (ok)
-        m_levels.append(Level());
+    if (ok) {
+        Level l;
+        l.id = m_nextLevelId++;
+        m_levels.append(l);
+    } else {
+        // The inner unit cannot be kept apart: what follows would land in
+        // the enclosing unit, which therefore must not commit either.
+        markFailure();
+    }
     return ok;
+}
+
+int Database::depthOfLevel(quint64 id) const
+{
+    for (int i = 0; i < m_levels.size(); ++i) {
+        if (m_levels.at(i).id == id)
+            return i + 1;
+    }
+    return 0;
 }
 
 bool Database::commitTransaction()
@@ -353,21 +375,51 @@ void Database::rollbackAll()
         rollbackTransaction();
 }
 
+void Database::abandonOpenWork(const QString &reason)
+{
+    while (!m_levels.isEmpty() && !m_levels.last().guarded)
+        rollbackTransaction();
+    if (!m_levels.isEmpty()) {
+        Level &l = m_levels.last();
+        if (!l.failed) {
+            l.failed = true;
+            l.firstError = reason;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Transaction
+//
+// A guard knows its own level by id, not by depth: when its level was rolled
+// back from elsewhere (the exception handler, a close), commit() reports the
+// loss instead of committing whatever level happens to be innermost, and
+// inner levels that were begun but never ended are rolled back with the unit.
 
 Transaction::Transaction(Database &db)
     : m_db(db)
 {
     m_started = m_db.beginTransaction();
-    if (!m_started)
+    if (m_started) {
+        m_db.m_levels.last().guarded = true;
+        m_level = m_db.m_levels.last().id;
+    } else {
         m_error = QStringLiteral("Datenbankfehler: ") + m_db.errorMessage();
+    }
 }
 
 Transaction::~Transaction()
 {
     if (m_started && !m_done)
-        m_db.rollbackTransaction();
+        rollback();
+}
+
+bool Transaction::ok() const
+{
+    if (!m_started || m_done)
+        return m_started && m_error.isEmpty();
+    const int d = m_db.depthOfLevel(m_level);
+    return d > 0 && !m_db.m_levels.at(d - 1).failed;
 }
 
 bool Transaction::commit(bool report)
@@ -380,6 +432,24 @@ bool Transaction::commit(bool report)
             reportDbError(m_error);
         return false;
     }
+    const int d = m_db.depthOfLevel(m_level);
+    if (d == 0) {
+        m_error = QStringLiteral("Datenbankfehler: Die Transaktion wurde vorzeitig beendet.");
+        if (report)
+            reportDbError(m_error);
+        return false;
+    }
+    if (m_db.transactionDepth() > d) {
+        // Inner units that were begun and never ended: their work is not
+        // known to be complete, so the whole unit goes back.
+        while (m_db.transactionDepth() > d)
+            m_db.rollbackTransaction();
+        Database::Level &l = m_db.m_levels[d - 1];
+        if (!l.failed) {
+            l.failed = true;
+            l.firstError = QStringLiteral("Eine innere Transaktion wurde nicht abgeschlossen.");
+        }
+    }
     if (!m_db.commitTransaction()) {
         m_error = QStringLiteral("Datenbankfehler: ") + m_db.errorMessage();
         if (report)
@@ -391,8 +461,13 @@ bool Transaction::commit(bool report)
 
 void Transaction::rollback()
 {
-    if (m_started && !m_done)
-        m_db.rollbackTransaction();
+    if (m_started && !m_done) {
+        const int d = m_db.depthOfLevel(m_level);
+        if (d > 0) {
+            while (m_db.transactionDepth() >= d)
+                m_db.rollbackTransaction();
+        }
+    }
     m_done = true;
 }
 
@@ -400,8 +475,14 @@ QString Transaction::errorText() const
 {
     if (!m_error.isEmpty())
         return m_error;
-    if (m_started && !m_done && m_db.currentUnitFailed())
-        return QStringLiteral("Datenbankfehler: ") + m_db.firstFailure();
+    if (m_started && !m_done) {
+        const int d = m_db.depthOfLevel(m_level);
+        if (d == 0)
+            return QStringLiteral("Datenbankfehler: Die Transaktion wurde vorzeitig beendet.");
+        const Database::Level &l = m_db.m_levels.at(d - 1);
+        if (l.failed)
+            return QStringLiteral("Datenbankfehler: ") + l.firstError;
+    }
     return QString();
 }
 

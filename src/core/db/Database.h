@@ -163,7 +163,12 @@ public:
     bool beginTransaction();
     bool commitTransaction();    // commits the innermost level (fails if it is marked failed)
     bool rollbackTransaction();  // rolls back the innermost level
-    void rollbackAll();          // used by the exception handler
+    void rollbackAll();
+    // Used by the exception handler: rolls back the levels that no live
+    // Transaction guard owns (raw "begin transaction" work whose code was
+    // left by the error) and marks the innermost guarded unit failed, so
+    // that its guard rolls it back and reports instead of committing.
+    void abandonOpenWork(const QString &reason);
     int transactionDepth() const { return m_levels.size(); }
     bool inTransaction() const { return !m_levels.isEmpty(); }
     bool currentUnitFailed() const { return !m_levels.isEmpty() && m_levels.last().failed; }
@@ -185,6 +190,7 @@ protected:
     virtual QString beginStatement() const { return QStringLiteral("BEGIN"); }
 
 private:
+    friend class Transaction;
     bool runExecute(const QString &sql, const QVariantList &params, bool markFailure);
     RecordSet runSelect(const QString &sql, const QVariantList &params, bool markFailure);
     void markFailure();
@@ -192,8 +198,12 @@ private:
     struct Level {
         bool failed = false;
         QString firstError;
+        quint64 id = 0;
+        bool guarded = false;   // owned by a Transaction guard
     };
+    int depthOfLevel(quint64 id) const;   // 1-based; 0 when the level is gone
     QVector<Level> m_levels;
+    quint64 m_nextLevelId = 1;
     bool m_error = false;
     int m_errorCode = 0;
     QString m_errorMessage;
@@ -203,7 +213,10 @@ private:
 // transaction is open already). commit() commits when no statement of the
 // unit failed; otherwise it rolls the unit back, reports "Datenbankfehler: "
 // plus the engine's message and returns false. A guard that is destroyed
-// without commit() rolls its unit back silently.
+// without commit() rolls its unit back silently. A guard knows its own unit:
+// inner units begun inside it and never ended make it fail and go back with
+// it, and a unit that was ended from elsewhere (rollbackAll, a stray
+// "commit") is reported instead of counted as committed.
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -212,7 +225,7 @@ public:
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-    bool ok() const { return m_started && !m_db.currentUnitFailed(); }
+    bool ok() const;
     // Commits or rolls back as described; report=false suppresses the message.
     bool commit(bool report = true);
     void rollback();
@@ -221,6 +234,7 @@ public:
 
 private:
     Database &m_db;
+    quint64 m_level = 0;
     bool m_started = false;
     bool m_done = false;
     QString m_error;

@@ -222,6 +222,20 @@ bool runKeyConverter(const QString &mode, const QString &in, const QString &out,
             *error = QStringLiteral("Das Hilfsprogramm für verschlüsselte Datenbanken (wabo-keyconv) wurde nicht gefunden.");
         return false;
     }
+    // The key travels as one line; a key with a line break would arrive cut
+    // short, and the file would be keyed with a key nobody knows.
+    if (key.isEmpty() || key.contains(QLatin1Char('\n')) || key.contains(QLatin1Char('\r'))) {
+        if (error)
+            *error = QStringLiteral("Der Schlüssel darf nicht leer sein und keinen Zeilenumbruch enthalten.");
+        return false;
+    }
+    // The converter never writes over a file; one that is there already is
+    // left alone also when the conversion fails.
+    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink()) {
+        if (error)
+            *error = QStringLiteral("Die Zieldatei \"%1\" existiert schon.").arg(QDir::toNativeSeparators(out));
+        return false;
+    }
     QProcess p;
     p.start(prog, {mode, in, out});
     if (!p.waitForStarted(10000)) {

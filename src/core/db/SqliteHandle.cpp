@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace SQLManagement {
 
 namespace {
@@ -199,13 +202,20 @@ void SqliteDBHandle::close()
         const QString tmp = m_file + QStringLiteral(".rekey");
         QString err;
         QFile::remove(tmp);
+        bool written = false;
         if (runKeyConverter(QStringLiteral("encrypt"), m_openFile, tmp, m_key, &err)) {
-            QFile::remove(m_file);
-            if (QFile::rename(tmp, m_file))
-                QFile::remove(m_openFile);
-        } else {
-            qWarning("Arbeitskopie der verschlüsselten Datenbank bleibt erhalten: %s", qPrintable(m_openFile));
+            // One atomic step replaces the keyed file: at no moment is
+            // neither the old nor the new one in place.
+            std::error_code ec;
+            std::filesystem::rename(QFile::encodeName(tmp).toStdString(), QFile::encodeName(m_file).toStdString(), ec);
+            written = !ec;
+            if (!written)
+                QFile::remove(tmp);
         }
+        if (written)
+            QFile::remove(m_openFile);
+        else
+            qWarning("Arbeitskopie der verschlüsselten Datenbank bleibt erhalten: %s", qPrintable(m_openFile));
         m_keyed = false;
     }
 }
@@ -260,9 +270,8 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
     for (int i = 0; i < n; ++i) {
         names << QString::fromUtf8(sqlite3_column_name(st, i));
         const char *decl = sqlite3_column_decltype(st, i);
-        kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::VarChar);
+        kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::Unknown);
     }
-    rs.setColumns(names, kinds);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         QVector<QVariant> row;
         row.reserve(n);
@@ -295,6 +304,28 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         return RecordSet();
     }
     sqlite3_finalize(st);
+    // A column without declared type (rowid, COUNT(*), an expression) takes
+    // its kind from its first value, as the servers report it: whole
+    // numbers are 19 on every engine.
+    for (int i = 0; i < n; ++i) {
+        if (kinds.at(i) != ColumnKind::Unknown)
+            continue;
+        int kind = ColumnKind::VarChar;
+        for (const auto &row : rs.rows()) {
+            const QVariant &v = row.at(i);
+            if (v.isNull())
+                continue;
+            if (v.typeId() == QMetaType::LongLong)
+                kind = ColumnKind::Int64;
+            else if (v.typeId() == QMetaType::Double)
+                kind = ColumnKind::Double;
+            else if (v.typeId() == QMetaType::QByteArray)
+                kind = ColumnKind::Blob;
+            break;
+        }
+        kinds[i] = kind;
+    }
+    rs.setColumns(names, kinds);
     rs.setValid(true);
     setOk();
     return rs;
