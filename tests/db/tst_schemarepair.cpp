@@ -201,8 +201,8 @@ private slots:
         QVERIFY(r.schemaOk && r.dataOk && r.gradesRebuilt && r.examsRebuilt);
         QVERIFY(m_reported.isEmpty());
         QCOMPARE(db->tables().size(), 23);
-        for (const QString &t : {"NotenSch", "Pruefungen", "KurseSch", "MSAPruefungTeiln", "ZwNotenSch", "Foerdern"})
-            QCOMPARE(columnsOf(*db, t), expectedColumns(t));
+        for (const char *t : {"NotenSch", "Pruefungen", "KurseSch", "MSAPruefungTeiln", "ZwNotenSch", "Foerdern"})
+            QCOMPARE(columnsOf(*db, QString::fromLatin1(t)), expectedColumns(QString::fromLatin1(t)));
         QVERIFY(!db->hasColumn(QStringLiteral("Prognosen"), QStringLiteral("Prognose10")));
         QVERIFY(db->hasColumn(QStringLiteral("Jahrgaenge"), QStringLiteral("JgWP5_10")));
         QCOMPARE(db->scalar(QStringLiteral("SELECT type FROM pragma_table_info('Jahrgaenge') WHERE name = 'WP_1'")).toString().toUpper(),

@@ -93,8 +93,9 @@ bool MysqlDBHandle::connect()
     }
     m_conn = c;
     // Strings in double quotes are literals in the program's SQL, as in
-    // SQLite; identifiers are never quoted.
-    mysql_query(m_conn, "SET SESSION sql_mode = 'NO_ENGINE_SUBSTITUTION'");
+    // SQLite; identifiers are never quoted. Strict: a value that does not fit
+    // its column is an error, never silently shortened.
+    mysql_query(m_conn, "SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'");
     setOk();
     return true;
 }
