@@ -3,6 +3,7 @@
 #include "core/ExceptionHandler.h"
 
 #include <QFont>
+#include <QFontDatabase>
 
 int main(int argc, char **argv)
 {
@@ -12,7 +13,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");
     WaboApplication app(argc, argv);
+    // The layouts were made for a narrow sans-serif user-interface font; the
+    // metric-compatible Liberation Sans keeps their texts inside their boxes.
     QFont standard = QApplication::font();
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        standard.setFamily(QStringLiteral("Liberation Sans"));
     standard.setPointSize(13);
     QApplication::setFont(standard);
     return AppStart::run(app);

@@ -104,7 +104,9 @@ void GradientBox::PaintText(QPainter &g)
 {
     // Size 0 keeps the default size of the toolkit.
     QFont f = font();
-    f.setFamily(TextFont);
+    // "System" is the platform's user-interface font: the widget's own.
+    if (!TextFont.isEmpty() && TextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
+        f.setFamily(TextFont);
     if (TextSize > 0)
         f.setPointSize(TextSize);
     g.setFont(f);

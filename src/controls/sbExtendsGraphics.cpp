@@ -72,13 +72,22 @@ int WriteStringX(int width, int sw, int alignment, int margin)
 
 void WriteString(QPainter &g, int width, int height, const QString &text, int alignment, int margin)
 {
+    const int available = qMax(0, width - 2 * margin);
+    // The condensed form: a text a little too wide is first drawn narrower
+    // (down to three quarters of its width), and only what still does not
+    // fit is cut with an ellipsis.
+    const int natural = QFontMetrics(g.font()).horizontalAdvance(text);
+    if (natural > available && available > 0) {
+        QFont f = g.font();
+        f.setStretch(qMax(75, int(100.0 * available / natural)));
+        g.setFont(f);
+    }
     const QFontMetrics fm(g.font());
     const int y = int(fm.ascent() + (height - fm.height()) / 2.0);
-    const int available = qMax(0, width - 2 * margin);
-    // The place follows the width of the whole text; a text too wide is
-    // then cut to the available width.
-    const int x = WriteStringX(width, fm.horizontalAdvance(text), alignment, margin);
-    const QString shown = fm.elidedText(text, Qt::ElideRight, available);
+    // The place follows the width of the whole (condensed) text.
+    const int sw = fm.horizontalAdvance(text);
+    const int x = WriteStringX(width, sw, alignment, margin);
+    const QString shown = sw <= available ? text : fm.elidedText(text, Qt::ElideRight, available);
     g.drawText(x, y, shown);
 }
 

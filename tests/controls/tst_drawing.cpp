@@ -99,8 +99,38 @@ private Q_SLOTS:
             QPainter g(&got);
             sbExtendsGraphics::WriteString(g, 100, 30, text, alignment, 10);
             QPainter w(&want);
+            // Condensed to three quarters at most, then cut.
+            QFont f = w.font();
+            f.setStretch(75);
+            w.setFont(f);
             const QFontMetrics fm(w.font());
             w.drawText(10, int(fm.ascent() + (30 - fm.height()) / 2.0), fm.elidedText(text, Qt::ElideRight, 80));
+        }
+        QCOMPARE(got, want);
+    }
+
+    // A text a little too wide is drawn narrower, whole, without an ellipsis.
+    void writeStringCondensed()
+    {
+        QImage probe(10, 10, QImage::Format_RGB32);
+        QPainter measure(&probe);
+        const int natural = QFontMetrics(measure.font()).horizontalAdvance(QStringLiteral("1. Hj"));
+        measure.end();
+        const int width = natural * 9 / 10 + 20;   // 90 % of the text fits between the margins
+        QImage got(width, 30, QImage::Format_RGB32), want(width, 30, QImage::Format_RGB32);
+        got.fill(Qt::white);
+        want.fill(Qt::white);
+        {
+            QPainter g(&got);
+            sbExtendsGraphics::WriteString(g, width, 30, QStringLiteral("1. Hj"), 1, 10);
+            QPainter w(&want);
+            QFont f = w.font();
+            f.setStretch(qMax(75, int(100.0 * (width - 20) / natural)));
+            w.setFont(f);
+            const QFontMetrics fm(w.font());
+            QVERIFY(fm.horizontalAdvance(QStringLiteral("1. Hj")) <= width - 20);
+            w.drawText(sbExtendsGraphics::WriteStringX(width, fm.horizontalAdvance(QStringLiteral("1. Hj")), 1, 10),
+                       int(fm.ascent() + (30 - fm.height()) / 2.0), QStringLiteral("1. Hj"));
         }
         QCOMPARE(got, want);
     }
