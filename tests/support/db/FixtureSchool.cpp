@@ -20,7 +20,7 @@ const Subject kSubjects[] = {
     {"Deu", "Deutsch", 0},     {"Mat", "Mathematik", 0}, {"Eng", "Englisch", 1},   {"Bio", "Biologie", 0},
     {"Phy", "Physik", 0},      {"Che", "Chemie", 0},     {"Ges", "Geschichte", 0}, {"Geo", "Geographie", 0},
     {"Kun", "Kunst", 0},       {"Mus", "Musik", 0},      {"Spo", "Sport", 0},      {"Rel", "Religion", 0},
-    {"Fra", "Französisch", 1}, {"Spa", "Spanisch", 1},   {"Inf", "Informatik", 0},
+    {"Frz", "Französisch", 1}, {"Spa", "Spanisch", 1},   {"Inf", "Informatik", 0},
 };
 constexpr int kSubjectCount = int(sizeof(kSubjects) / sizeof(kSubjects[0]));
 
