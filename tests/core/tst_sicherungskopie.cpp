@@ -193,7 +193,9 @@ private Q_SLOTS:
             QSKIP("no database server in this run");
         ScriptedUserInteraction ui;
         QTemporaryDir dir;
-        auto f = TestDatabases::make(engine, dir);
+        bool mustFail = false;
+        auto f = TestDatabases::makeOptional(engine, dir, &mustFail);
+        QVERIFY2(f || !mustFail, "database server not available");
         if (!f)
             QSKIP("server not available");
         QVERIFY(globalsModule::DBNeu(*f->db));

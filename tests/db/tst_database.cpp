@@ -19,12 +19,21 @@ class TestDatabase : public QObject {
     QTemporaryDir m_dir;
     QStringList m_reported;
 
+    // A fresh database of the engine; nullptr when a server may be missing.
     std::unique_ptr<TestDatabases::Fresh> fresh(const QString &engine)
     {
-        auto f = TestDatabases::make(engine, m_dir);
-        if (!f && engine != QLatin1String("sqlite") && !TestDatabases::serversRequired())
-            return nullptr;
+        bool mustFail = false;
+        auto f = TestDatabases::makeOptional(engine, m_dir, &mustFail);
+        if (mustFail)
+            qFatal("database %s not available", qPrintable(engine));
         return f;
+    }
+
+    static void checkRewrite(QString (*rewrite)(const QString &))
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(rewrite(in), out);
     }
 
     void createGrades(Database &db)
@@ -581,13 +590,6 @@ private Q_SLOTS:
         QTest::newRow("alias join") << "SELECT s.Name FROM Schueler s JOIN KurseSch k ON k.SchNummer = s.SchNummer"
                                     << "SELECT s.Name FROM Schueler s JOIN KurseSch k ON k.SchNummer = s.SchNummer";
     }
-    void mysqlRewrite()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(MysqlDBHandle::rewriteSelect(in), out);
-    }
-
     void mysqlExecute_data()
     {
         QTest::addColumn<QString>("in");
@@ -596,13 +598,6 @@ private Q_SLOTS:
         QTest::newRow("contains begin transaction") << "INSERT INTO T (x) VALUES ('begin transaction')"
                                                     << "INSERT INTO T (x) VALUES ('begin transaction')";
     }
-    void mysqlExecute()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(MysqlDBHandle::rewriteExecute(in), out);
-    }
-
     void postgreRewrite_data()
     {
         QTest::addColumn<QString>("in");
@@ -613,12 +608,10 @@ private Q_SLOTS:
         QTest::newRow("where stays") << "SELECT Name FROM T WHERE rowid = 3" << "SELECT Name FROM T WHERE rowid = 3";
         QTest::newRow("literal") << "SELECT 'rowid' FROM T" << "SELECT 'rowid' FROM T";
     }
-    void postgreRewrite()
-    {
-        QFETCH(QString, in);
-        QFETCH(QString, out);
-        QCOMPARE(PostgreDBHandle::rewriteSelect(in), out);
-    }
+    // One check for the three rewrite tables above.
+    void mysqlRewrite() { checkRewrite(&MysqlDBHandle::rewriteSelect); }
+    void mysqlExecute() { checkRewrite(&MysqlDBHandle::rewriteExecute); }
+    void postgreRewrite() { checkRewrite(&PostgreDBHandle::rewriteSelect); }
 
     void placeholders()
     {

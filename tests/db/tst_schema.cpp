@@ -181,11 +181,13 @@ private:
     QTemporaryDir m_dir;
     QStringList m_reported;
 
+    // A fresh database of the engine; nullptr when a server may be missing.
     std::unique_ptr<TestDatabases::Fresh> fresh(const QString &engine)
     {
-        auto f = TestDatabases::make(engine, m_dir);
-        if (!f && engine != QLatin1String("sqlite") && !TestDatabases::serversRequired())
-            return nullptr;
+        bool mustFail = false;
+        auto f = TestDatabases::makeOptional(engine, m_dir, &mustFail);
+        if (mustFail)
+            qFatal("database %s not available", qPrintable(engine));
         return f;
     }
 

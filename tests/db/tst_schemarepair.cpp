@@ -581,10 +581,11 @@ private slots:
     void everyEngine()
     {
         QFETCH(QString, engine);
-        auto f = TestDatabases::make(engine, m_dir);
-        if (!f && engine != QLatin1String("sqlite") && !TestDatabases::serversRequired())
+        bool mustFail = false;
+        auto f = TestDatabases::makeOptional(engine, m_dir, &mustFail);
+        QVERIFY2(f || !mustFail, "database not available");
+        if (!f)
             QSKIP("server not available");
-        QVERIFY(f);
         Database &db = *f->db;
         QVERIFY(globalsModule::DBNeu(db));
         FixtureSchool::Options o;

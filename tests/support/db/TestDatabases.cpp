@@ -112,4 +112,12 @@ std::unique_ptr<Fresh> make(const QString &engine, const QTemporaryDir &dir)
     return f;
 }
 
+std::unique_ptr<Fresh> makeOptional(const QString &engine, const QTemporaryDir &dir, bool *mustFail)
+{
+    auto f = make(engine, dir);
+    if (mustFail)
+        *mustFail = !f && (engine == QLatin1String("sqlite") || serversRequired());
+    return f;
+}
+
 } // namespace TestDatabases

@@ -32,6 +32,11 @@ struct Fresh {
 };
 std::unique_ptr<Fresh> make(const QString &engine, const QTemporaryDir &dir);
 
+// The same, but a server that is not running gives nullptr instead of a
+// failure unless the run requires the servers; the caller then skips.
+// SQLite never may be missing.
+std::unique_ptr<Fresh> makeOptional(const QString &engine, const QTemporaryDir &dir, bool *mustFail);
+
 // Adds the engines as Qt Test data rows (column "engine"). Call inside a
 // _data() function after QTest::addColumn<QString>("engine").
 void addEngineRows();
