@@ -1,5 +1,5 @@
 // Start-up only: builds the application object and hands over.
-#include "core/AppStart.h"
+#include "shell/AppStart.h"
 #include "core/ExceptionHandler.h"
 
 #include <QFont>

@@ -6,6 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
+# The layering of includes at the bottom (core, db) holds.
+bash "$root/scripts/check-layers.sh"
 bash "$root/scripts/build.sh"
 build="${WABO_BUILD:-$root/build}"
 

@@ -5,7 +5,7 @@
 
 #include "core/Blowfish.h"
 #include "core/DateiverwaltungUa.h"
-#include "printing/Druck.h"
+#include "core/Druckeinstellungen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // The assistant may be dropped right after the start: the running copy keeps
 // the thread, both connections and the view alive until it ends.
 
-#include "core/db/DBCopyThread.h"
+#include "db/DBCopyThread.h"
 
 #include <QPointer>
 

@@ -1,11 +1,10 @@
 #include "core/DateiverwaltungUa.h"
 
-#include "core/DBOeffne.h"
 
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
-#include "printing/Druck.h"
+#include "core/Druckeinstellungen.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,10 +17,6 @@
 
 class QWidget;
 
-namespace Druck {
-class Graphics;
-}
-
 namespace DateiverwaltungUa {
 
 // --- Preference file Wabo.pref ----------------------------------------------
@@ -93,35 +89,6 @@ void verschluesseln(const QString &text, const QString &file);
 // for a missing file or a name not ending in ".bin". Throws on a file that
 // cannot be read, a size that is not a multiple of 8, or an empty key.
 QString Entschluesseln(const QString &file);
-
-// --- Teacher remark files --------------------------------------------------
-// The remark text of a student and whether it came from an enciphered file
-// (left unchanged when no file was read).
-QString AnmerkungLesen(qint64 schNummer, bool &verschluesselt);
-// The candidate files in search order (for the tests and AnmerkungLesen):
-// plain names first in remarks, year-group and class folder, then the
-// enciphered ones. Names that would leave the remarks folder are left out.
-QStringList AnmerkungKandidaten(const QString &anmOrdner, const QString &klarName,
-                                const QString &klasse);
-
-// --- Level-problem list ----------------------------------------------------
-struct ProblemNiveauZeile {
-    int seite = 0;      // page index, 0 = first page
-    int y = 0;          // y position in points
-    QString text;
-};
-// Places the two headings and the entries (one line each, as handed over) on
-// pages: x 50, line height 16, first line at the top margin + 20, the entries
-// from line 3 on; page 1 holds at most 61 entries, every further page 60 from
-// its line 2 on (the headings are not repeated). A page also ends before a
-// line that would come closer than one line height to the page foot
-// (pageHeight 0: no such limit). No empty page follows the last entry.
-QList<ProblemNiveauZeile> ProblemNiveauLayout(const QStringList &entries, int raOb, int pageHeight);
-// Draws the whole list once on g (a new preview page when g is empty on the
-// preview path), starting the document with Druck::SeiteEinrichten.
-void ProblemNiveauListe(std::shared_ptr<Druck::Graphics> &g, int pageWidth, int pageHeight, const QStringList &entries);
-// Prints the list: preview first, the printer on request.
-void ProblemNiveau(const QStringList &entries);
 
 // --- Window placement --------------------------------------------------------
 // Left and top edge that put a window at the right edge of a screen,

@@ -1,6 +1,5 @@
 #include "core/Datumsroutinen.h"
 
-#include "calendar/Calendar.h"
 #include "core/Clock.h"
 #include "core/ProgramHome.h"
 #include "core/ShortDate.h"
@@ -38,13 +37,6 @@ QString datumText(const QString &fieldText, const std::function<std::optional<QD
     if (!chosen || !chosen->isValid() || chosen->year() < 1905)
         return QString();
     return ShortDate::format(*chosen);
-}
-
-void datum(QLineEdit *field)
-{
-    if (!field)
-        return;
-    field->setText(datumText(field->text(), Calendar::GetDate));
 }
 
 QString DatumLeer(const QString &text)

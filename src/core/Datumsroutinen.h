@@ -16,9 +16,6 @@ namespace Datumsroutinen {
 // One entry per day of a school-holiday period, in the order of Ferien.txt.
 extern QStringList feriendat;
 
-// Lets the user choose a date in the month calendar and writes it into the
-// field (empty for "kein Datum").
-void datum(QLineEdit *field);
 // The new text of a date field: the calendar starts at the field's date (today
 // for a text that is no date); no date chosen or a date before 1905 gives "".
 QString datumText(const QString &fieldText, const std::function<std::optional<QDate>(const QDate &)> &pick);

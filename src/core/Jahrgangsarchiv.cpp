@@ -4,10 +4,10 @@
 #include "core/FileNames.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
-#include "core/db/CopyJahrgang.h"
-#include "core/db/CopyToDisk.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/CopyJahrgang.h"
+#include "db/CopyToDisk.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 
 #include <QDir>
 #include <QFile>

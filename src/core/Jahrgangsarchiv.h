@@ -3,7 +3,7 @@
 // restore of a server main database, as plain functions. Messages go to the
 // user through ui(); the windows only gather the choices.
 
-#include "core/db/ProgressView.h"
+#include "db/ProgressView.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
+#include "core/Arbeitskontext.h"
 #include "core/Jahrgangsart.h"
 
-#include "schoolyear/Jahrgaenge_Klassen.h"
 
 namespace globalsModule {
 

@@ -1,8 +1,8 @@
+#include "core/Arbeitskontext.h"
 #include "core/Lehrername.h"
 
 #include "core/Zerlege.h"
 #include "core/globalsModule.h"
-#include "schoolyear/Jahrgaenge_Klassen.h"
 
 namespace globalsModule {
 

@@ -9,7 +9,7 @@
 // The window deletes itself when it is closed (always on the user-interface
 // thread); the state lives on as long as the copy still holds it.
 
-#include "core/db/ProgressView.h"
+#include "db/ProgressView.h"
 
 #include <QTimer>
 #include <QWidget>

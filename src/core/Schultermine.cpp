@@ -1,10 +1,10 @@
+#include "core/Arbeitskontext.h"
 #include "core/Schultermine.h"
 
 #include "core/ProgramHome.h"
 #include "core/ShortDate.h"
 #include "core/Zerlege.h"
 #include "core/globalsModule.h"
-#include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "core/DateiverwaltungUa.h"
 #include "core/ExceptionHandler.h"
 #include "core/UserInteraction.h"
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 #include "core/Jahrgangsarchiv.h"
 #include "core/ProgressViewImpl.h"

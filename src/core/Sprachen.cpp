@@ -1,7 +1,7 @@
+#include "core/Arbeitskontext.h"
 #include "core/Sprachen.h"
 
 #include "core/globalsModule.h"
-#include "schoolyear/Faechernamen.h"
 
 #include <QStringList>
 

@@ -1,8 +1,7 @@
+#include "core/Arbeitskontext.h"
 #include "core/UntVertDat.h"
 
 #include "core/globalsModule.h"
-#include "schoolyear/Faechernamen.h"
-#include "schoolyear/Jahrgaenge_Klassen.h"
 
 namespace globalsModule {
 

@@ -1,8 +1,7 @@
+#include "core/Arbeitskontext.h"
 #include "core/Zerlege.h"
 
 #include "core/FileNames.h"
-#include "schoolyear/Faechernamen.h"
-#include "schoolyear/Schuelerdat.h"
 
 #include <cmath>
 #include <limits>
@@ -109,12 +108,5 @@ QString NameFuerSchDat3(const QString &name, const QString &vorname)
     return keyOf(n + vorname);
 }
 
-QString NameFuerSchTextdatei(qint64 schNummer)
-{
-    QString n = Schuelerdat::SchuelerName3(schNummer);
-    n.remove(QLatin1Char(','));
-    const QString key = keyOf(n);
-    return key + QStringLiteral(".txt");
-}
 
 } // namespace globalsModule

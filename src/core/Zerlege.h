@@ -31,6 +31,5 @@ QString leerNull1(int value);
 // characters that a file name cannot hold are replaced.
 QString NameFuerSchDat1(const QString &name, const QString &vorname);
 QString NameFuerSchDat3(const QString &name, const QString &vorname);
-QString NameFuerSchTextdatei(qint64 schNummer);
 
 } // namespace globalsModule

@@ -24,4 +24,11 @@ Database &db()
     return *WaboDb;
 }
 
+QString standardAltDateiSchluessel()
+{
+    return QStringLiteral("mekla");
+}
+
+QString AltDateiSchluessel = standardAltDateiSchluessel();
+
 } // namespace globalsModule

@@ -3,7 +3,7 @@
 // share. Further functions of the module live in their own headers under
 // core/ and extend the same namespace.
 
-#include "core/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <QVector>
@@ -50,6 +50,11 @@ extern QString SchuleOhneStartfensterMarke;
 // Base address (scheme and host) of the update server.
 extern QString UpdateServer;
 QString standardUpdateServer();
+
+// The key with which older database files were enciphered: a setting,
+// "mekla" unless configured otherwise. Tried only for SQLite files.
+extern QString AltDateiSchluessel;
+QString standardAltDateiSchluessel();   // "mekla"
 
 // The name of a student's text file: the shown name (SchuelerName3) without
 // ",", blanks and ".", followed by ".txt".

@@ -7,7 +7,6 @@
 #include "core/Jahrgangsart.h"
 #include "core/Lehrername.h"
 #include "core/globalsModule.h"
-#include "grades/Zensuren.h"
 
 #include <QString>
 

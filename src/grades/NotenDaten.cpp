@@ -1,6 +1,6 @@
 #include "grades/NotenDaten.h"
 
-#include "core/db/QueryError.h"
+#include "db/QueryError.h"
 
 namespace NotenDaten {
 

@@ -5,7 +5,7 @@
 // regard to case, the same on every engine. A failed query raises QueryError:
 // it never passes for "no rows".
 
-#include "core/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <QVector>

@@ -3,8 +3,6 @@
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "printing/PrintPreview.h"
-#include "students/Preview1.h"
-#include "schoolyear/MenueListboxPopup.h"
 
 #include <QFile>
 #include <QLocale>
@@ -21,27 +19,14 @@ namespace Druck {
 
 double factor = 1.0;
 bool gPrintOkay = false;
-QString gThePrintSettings;
 std::shared_ptr<PrintSetup> ThePrinter;
 QList<std::shared_ptr<QImage>> p;
 int bild = 0;
 int Seitenzahl = 0;
 bool printprev = false;
-int RaLi = 0;
-int RaOb = 0;
-int RaLi2 = 0;
-int RaOb2 = 0;
-QString FontName = QStringLiteral("Arial");
-double FontSize = 10;
-double PenW = 1;
-int Unterschr = 0;
-int FehlAb = 0;
 QDate ZAusgabe;
-QString filePrinter;
 
 namespace {
-
-const QString kLayoutTag = QStringLiteral("WaboSeite1");
 
 int trunc(double v)
 {
@@ -62,11 +47,6 @@ QString adjustMargins(QString text)
     return text;
 }
 
-QString numText(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
 } // namespace
 
 // --- page-setup object ---------------------------------------------------------
@@ -74,52 +54,6 @@ QString numText(double v)
 PrintSetup::PrintSetup()
     : layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
 {
-}
-
-QString pageLayoutToString(const QPageLayout &layout)
-{
-    const QSizeF size = layout.pageSize().size(QPageSize::Point);
-    const QMarginsF m = layout.margins(QPageLayout::Point);
-    const QStringList parts = {kLayoutTag,
-                               numText(size.width()),
-                               numText(size.height()),
-                               layout.orientation() == QPageLayout::Landscape ? QStringLiteral("quer")
-                                                                              : QStringLiteral("hoch"),
-                               numText(m.left()),
-                               numText(m.top()),
-                               numText(m.right()),
-                               numText(m.bottom())};
-    return parts.join(QLatin1Char(';'));
-}
-
-bool pageLayoutFromString(const QString &text, QPageLayout *layout)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char(';'));
-    if (parts.size() != 8 || parts.at(0) != kLayoutTag)
-        return false;
-    double v[7] = {};
-    for (int i = 1; i < 8; ++i) {
-        if (i == 3)
-            continue;
-        bool ok = false;
-        v[i - 1] = parts.at(i).toDouble(&ok);
-        if (!ok || v[i - 1] < 0 || v[i - 1] > 100000)
-            return false;
-    }
-    if (v[0] <= 0 || v[1] <= 0)
-        return false;
-    const QString orient = parts.at(3);
-    if (orient != QLatin1String("hoch") && orient != QLatin1String("quer"))
-        return false;
-    const QPageSize size(QSizeF(v[0], v[1]), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    QPageLayout l(size, orient == QLatin1String("quer") ? QPageLayout::Landscape : QPageLayout::Portrait,
-                  QMarginsF(), QPageLayout::Point);
-    l.setMode(QPageLayout::FullPageMode);
-    l.setMargins(QMarginsF(v[3], v[4], v[5], v[6]));
-    if (!l.isValid())
-        return false;
-    *layout = l;
-    return true;
 }
 
 QString PrintSetup::setupText() const
@@ -160,11 +94,6 @@ void PrintSetup::takeFrom(const QPrinter &printer)
 {
     layout = printer.pageLayout();
     printerName = printer.printerName();
-}
-
-QString settingsFile()
-{
-    return ProgramHome::file(QStringLiteral("PrinterMac.dat"));
 }
 
 // --- page set-up -------------------------------------------------------------
@@ -260,40 +189,6 @@ void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight)
     Texteigenschaft(*g);
 }
 
-void PrinterLoad()
-{
-    filePrinter = settingsFile();
-    QFile f(filePrinter);
-    if (!f.exists())
-        return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        gThePrintSettings.clear();   // unreadable: no settings
-        return;
-    }
-    const QByteArray bytes = f.readAll();
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = QString(dec.decode(bytes)).trimmed();
-    QPageLayout probe;
-    // Empty, foreign or damaged: no settings.
-    gThePrintSettings = (!dec.hasError() && pageLayoutFromString(text, &probe)) ? text : QString();
-}
-
-bool PrinterWrite()
-{
-    filePrinter = settingsFile();
-    if (filePrinter.isEmpty())
-        return false;
-    QSaveFile f(filePrinter);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = gThePrintSettings.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
 // --- drawing primitives -------------------------------------------------------
 
 void Texteigenschaft(Graphics &g)
@@ -367,27 +262,6 @@ void drawpicture1(Graphics &g, const QImage &picture, double scale, int x, int y
 
 // --- text preparation -----------------------------------------------------------
 
-QString unifyLineEnds(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    t.replace(QLatin1Char('\r'), kLineEnd);
-    return t;
-}
-
-QString trimmed(const QString &text)
-{
-    return text.trimmed();
-}
-
-void reinerText(QString &text)
-{
-    // A QString is Unicode already; bytes read from files are decoded as
-    // UTF-8 by their readers.
-    text = trimmed(unifyLineEnds(text));
-}
-
 void Wraptext1(Graphics &g, const QString &text, int x, int &y, int width)
 {
     const QString t = unifyLineEnds(trimmed(text));
@@ -400,20 +274,6 @@ void druckeZusatz(Graphics &g, const QString &text, int y, int width)
 {
     int y2 = y + 20;
     Wraptext1(g, text, RaLi + 45, y2, width);
-}
-
-void Textfenster(const QString &title, const QString &text)
-{
-    Preview1 *w = Preview1::instance();
-    w->setText(text);
-    w->setWindowTitle(title);
-    if (!MenueListboxPopup::windowisopen) {
-        w->setVisible(true);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-    MenueListboxPopup::windowisopen = true;
 }
 
 // --- paginated text flow ---------------------------------------------------------

@@ -13,6 +13,7 @@
 // a second time on the printer (factor 1) when the user prints from there.
 // runPrintJob() does exactly that for a document function.
 
+#include "core/Druckeinstellungen.h"
 #include "printing/Graphics.h"
 
 #include <QDate>
@@ -28,13 +29,6 @@ class QPrinter;
 class QPdfWriter;
 
 namespace Druck {
-
-// Our own text form of a page layout, one line:
-// "WaboSeite1;width;height;hoch|quer;left;top;right;bottom" (points, the
-// page size as defined, portrait).
-QString pageLayoutToString(const QPageLayout &layout);
-// False for an empty or foreign text.
-bool pageLayoutFromString(const QString &text, QPageLayout *layout);
 
 // The page-setup object: page size, orientation, margins and the printer
 // chosen in this run. Its setup text is pageLayoutToString of the layout.
@@ -62,24 +56,12 @@ public:
 // --- print state -------------------------------------------------------------
 extern double factor;              // 1.0; 2 while drawing preview pages
 extern bool gPrintOkay;            // true: printer path, false: preview path
-extern QString gThePrintSettings;  // the page-settings text; empty = none chosen
 extern std::shared_ptr<PrintSetup> ThePrinter;
 extern QList<std::shared_ptr<QImage>> p; // preview pages, an empty slot after the last
 extern int bild;                   // index of the current page in p
 extern int Seitenzahl;             // number of preview pages
 extern bool printprev;             // the preview window is open
-extern int RaLi, RaOb;             // left and top margin in points
-extern int RaLi2, RaOb2;
-extern QString FontName;           // "Arial" by default
-extern double FontSize;            // 10 by default
-extern double PenW;                // line width, device units (not scaled)
-extern int Unterschr;
-extern int FehlAb;
 extern QDate ZAusgabe;
-extern QString filePrinter;        // location of the settings file last looked for
-
-// The settings file in the program home.
-QString settingsFile();
 
 // --- page set-up -------------------------------------------------------------
 // Page-format dialog; on confirmation the new settings go to gThePrintSettings.
@@ -95,12 +77,6 @@ bool printerOk();
 bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight);
 // Ends the page and starts the next one on g.
 void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight);
-// Reads and writes the settings file. A missing file leaves the settings as
-// they are; an unreadable or foreign file counts as absent (no settings).
-// PrinterWrite writes atomically and answers false on failure.
-void PrinterLoad();
-bool PrinterWrite();
-
 // --- drawing primitives (positions in points) ---------------------------------
 void Texteigenschaft(Graphics &g);
 void drawstring1(Graphics &g, const QString &text, int x, int y);
@@ -115,21 +91,11 @@ void drawpicture1(Graphics &g, const QImage &picture, double scale, int x, int y
 void setTextSize(Graphics &g, double points);
 
 // --- text preparation and wrapping ---------------------------------------------
-// The one line end of printed texts.
-inline constexpr QChar kLineEnd = QLatin1Char('\n');
-// CR LF, LF and CR each become one line end.
-QString unifyLineEnds(const QString &text);
-// Removes white space (blanks, tabs, line ends) at both ends.
-QString trimmed(const QString &text);
-// Cleans a free text in place: one kind of line end, trimmed.
-void reinerText(QString &text);
 // Draws the text wrapped at width with its first baseline at (x, y); y moves
 // below it (height / factor, fraction dropped).
 void Wraptext1(Graphics &g, const QString &text, int x, int &y, int width);
 // Additional text under a list: 20 points below y at RaLi + 45.
 void druckeZusatz(Graphics &g, const QString &text, int y, int width);
-// Shows the text in the shared text window under the title.
-void Textfenster(const QString &title, const QString &text);
 
 // --- paginated text flow -----------------------------------------------------
 // Draws a long text wrapped at width from (x, y), breaking pages at the

@@ -1,6 +1,6 @@
 #include "qualification/Pruefungen.h"
 
-#include "core/db/QueryError.h"
+#include "db/QueryError.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
-#include "core/db/QueryError.h"
+#include "db/QueryError.h"
 #include "core/globalsModule_Jahrgang.h"
 #include "core/Sicherungskopie.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -12,9 +12,6 @@
 namespace Faechernamen {
 
 int W_P = 0;
-QString Faechernam[7][51];
-int fachanzahl[7] = {0, 0, 0, 0, 0, 0, 0};
-QString Sprachen;
 QString PflichtFaecher;
 QStringList Pflichtfach;
 QString JhrgFaecherNam;

@@ -1,6 +1,8 @@
 #pragma once
 // Subject catalogue look-ups and the subject lists of the working year group.
 
+#include "core/Arbeitskontext.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +13,7 @@ namespace Faechernamen {
 // ---- Subject lists of the working class level ----------------------------
 // Group 0 = compulsory subjects, 1..5 = elective areas WP1..WP5.
 
-constexpr int MaxFaecherJeGruppe = 50;
-
 extern int W_P;                  // non-zero: the electives form one single area
-extern QString Faechernam[7][51];// group 0 = compulsory, 1..5 = WP1..WP5; codes from position 1
-extern int fachanzahl[7];
-extern QString Sprachen;         // comma list of foreign-language subject codes
 extern QString PflichtFaecher;   // compulsory subjects of the school type
 extern QStringList Pflichtfach;  // PflichtFaecher split at the commas
 extern QString JhrgFaecherNam;   // Jahrgaenge column of the level's compulsory subjects

@@ -1,4 +1,5 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "grades/Zensuren.h"
 
 #include "core/Clock.h"
 #include "core/UserInteraction.h"
@@ -15,11 +16,6 @@
 
 namespace Jahrgaenge_Klassen {
 
-QString Jhrg;
-QString stufe;
-int Hj = 0;
-QString stu;
-int KlStufe = 0;
 bool StS = false;
 QString Kls[6];
 int StufNr = 0;

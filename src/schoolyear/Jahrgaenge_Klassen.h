@@ -2,6 +2,8 @@
 // The working context: the year group and half-year the user works on, and
 // what follows from them. Every window reads these when it opens.
 
+#include "core/Arbeitskontext.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,6 @@ class QMenu;
 
 namespace Jahrgaenge_Klassen {
 
-extern QString Jhrg;            // name of the working year group; empty while none is chosen
-extern QString stufe;           // stage code of the working half-year ("051" .. "102")
-extern int Hj;                  // half-year, 1 or 2
-extern QString stu;             // class level as two digits ("05" .. "10")
-extern int KlStufe;             // class level 5 .. 10
 extern bool StS;                // the year group belongs to a Stadtteilschule
 extern QString Kls[6];          // 1..4: stage codes of the two-year band
 extern int StufNr;              // position 1..4 of stufe in Kls

@@ -4,7 +4,7 @@
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
-#include "core/db/QueryError.h"
+#include "db/QueryError.h"
 #include "core/globalsModule.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"

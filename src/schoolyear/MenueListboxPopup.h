@@ -7,7 +7,7 @@
 // List boxes are QTableWidgets (student lists: column 0 the student
 // number, 1 the surname as shown, 2 the first name); pop-ups are QComboBoxes.
 
-#include "core/db/Database.h"
+#include "db/Database.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,6 @@
 #include "controls/WindowRegistry.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
-#include "core/UpdateCheck.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 
@@ -131,14 +130,10 @@ void MenueAusfuehren(int index, QWidget *front, WindowRegistry &registry)
     case Aktion::Fensterfoto:
         DateiverwaltungUa::Screenshot(front ? front : QApplication::activeWindow());
         break;
-    case Aktion::Update: {
-        // A new update checker each time; it reports its outcome itself.
-        const QString name = QStringLiteral("cAutoUpdate.CheckVersion");
-        if (!registry.hasCommand(name))
-            registry.registerCommand(name, [] { cAutoUpdate().CheckVersion(); });
-        registry.runCommand(name);
+    case Aktion::Update:
+        // The shell registers the update check as a command.
+        registry.runCommand(QStringLiteral("cAutoUpdate.CheckVersion"));
         break;
-    }
     case Aktion::Hilfe:
         Handbuch();
         break;

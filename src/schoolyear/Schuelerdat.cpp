@@ -1,7 +1,7 @@
 #include "schoolyear/Schuelerdat.h"
 
 #include "core/UserInteraction.h"
-#include "core/db/QueryError.h"
+#include "db/QueryError.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "schoolyear/Faechernamen.h"

@@ -5,11 +5,11 @@
 #include "core/Confirmations.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Messages.h"
-#include "core/Passwort.h"
+#include "core/Passwortregeln.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 
 #include <QDir>

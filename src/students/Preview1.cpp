@@ -53,3 +53,21 @@ void Preview1::closeEvent(QCloseEvent *event)
     MenueListboxPopup::windowisopen = false;
     QWidget::closeEvent(event);
 }
+
+namespace Druck {
+
+void Textfenster(const QString &title, const QString &text)
+{
+    Preview1 *w = Preview1::instance();
+    w->setText(text);
+    w->setWindowTitle(title);
+    if (!MenueListboxPopup::windowisopen) {
+        w->setVisible(true);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    MenueListboxPopup::windowisopen = true;
+}
+
+} // namespace Druck

@@ -1,6 +1,6 @@
 #pragma once
 // The shared text window "Textfeld": one instance for the whole program.
-// (Only what the print toolkit's Druck::Textfenster needs so far.)
+// (Only what the text window Druck::Textfenster needs so far.)
 
 #include <QWidget>
 
@@ -23,3 +23,10 @@ protected:
 private:
     Preview1();
 };
+
+namespace Druck {
+
+// Shows the text in the shared text window under the title.
+void Textfenster(const QString &title, const QString &text);
+
+} // namespace Druck

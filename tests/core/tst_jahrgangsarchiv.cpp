@@ -8,8 +8,8 @@
 
 #include "core/Jahrgangsarchiv.h"
 #include "core/globalsModule.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "core/DateiverwaltungUa.h"
-#include "core/DBOeffne.h"
+#include "shell/DBOeffne.h"
 #include "core/ProgramHome.h"
 #include "core/globalsModule.h"
 #include "printing/Druck.h"

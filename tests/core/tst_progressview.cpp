@@ -6,7 +6,7 @@
 
 #include "core/DBDataAssistant.h"
 #include "core/ProgressViewImpl.h"
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "core/ProgramHome.h"
 #include "core/ShortDate.h"
 #include "core/globalsModule.h"
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 
 #include <QDir>
 #include <QTemporaryDir>

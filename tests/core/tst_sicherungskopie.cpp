@@ -2,9 +2,9 @@
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
 #include "core/Sicherungskopie.h"
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 #include "core/globalsModule.h"
-#include "core/db/Schema.h"
+#include "db/Schema.h"
 
 #include "TestDatabases.h"
 

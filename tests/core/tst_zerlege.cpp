@@ -1,6 +1,7 @@
 // Text splitting, number fields and the students' file-name keys.
 #include "core/FileNames.h"
 #include "core/Zerlege.h"
+#include "remarks/AnmerkungLesen.h"
 #include "core/globalsModule.h"
 #include "db/TestDatabases.h"
 #include "schoolyear/Faechernamen.h"

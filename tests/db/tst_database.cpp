@@ -3,8 +3,8 @@
 
 #include "TestDatabases.h"
 
-#include "core/db/SQLManagement.h"
-#include "core/db/ServerSql.h"
+#include "db/SQLManagement.h"
+#include "db/ServerSql.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "RecordingProgressView.h"
 #include "TestDatabases.h"
 
-#include "core/db/DBCopyThread.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/SqlNames.h"
+#include "db/DBCopyThread.h"
+#include "db/SQLManagement.h"
+#include "db/SqlNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>

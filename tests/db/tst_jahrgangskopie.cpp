@@ -1,9 +1,9 @@
 // Copying a year group between databases and the year-group archive file.
 
-#include "core/db/CopyJahrgang.h"
-#include "core/db/CopyToDisk.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/CopyJahrgang.h"
+#include "db/CopyToDisk.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 
 #include <QFile>
 #include <QTemporaryDir>

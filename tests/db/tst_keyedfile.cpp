@@ -1,6 +1,6 @@
 // Keyed SQLite files: made and read only through the converter program.
 
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 
 #include <QDir>
 #include <QFile>

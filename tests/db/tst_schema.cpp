@@ -1,8 +1,8 @@
 // Creation of the schema and dropping of all tables, on every engine.
 
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
-#include "core/db/SchemaRepair.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "db/SchemaRepair.h"
 #include "db/TestDatabases.h"
 
 #include <QMap>

@@ -1,9 +1,9 @@
 // The schema repair and the grade and exam table rebuilds.
 
 #include "db/FixtureSchool.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
-#include "core/db/SchemaRepair.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "db/SchemaRepair.h"
 #include "db/TestDatabases.h"
 
 #include <QRegularExpression>

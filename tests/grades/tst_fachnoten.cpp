@@ -1,9 +1,9 @@
 // Subject grades read from grade records: fixture SQLite databases with the
 // tables and columns of the program's schema.
 
-#include "core/db/QueryError.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/QueryError.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"

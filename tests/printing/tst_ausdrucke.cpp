@@ -4,8 +4,8 @@
 #include "ScriptedUserInteraction.h"
 
 #include "core/Clock.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 #include "core/globalsModule.h"
 #include "printing/Ausdrucke.h"
 #include "schoolyear/Faechernamen.h"

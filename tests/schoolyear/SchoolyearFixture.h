@@ -6,9 +6,10 @@
 #include "TestHome.h"
 
 #include "core/Clock.h"
+#include "grades/Zensuren.h"
 #include "core/DateiverwaltungUa.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 #include "core/globalsModule.h"
 #include "core/globalsModule_Jahrgang.h"
 #include "schoolyear/Faechernamen.h"

@@ -6,6 +6,7 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
+#include "shell/App.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,12 +137,13 @@ private Q_SLOTS:
 
     void updateRunsTheChecker()
     {
-        // Without a command of its own the registry runs a new update
-        // checker, which reports its outcome itself.
+        // The shell's command runs a new update checker, which reports its
+        // outcome itself.
         ScriptedUserInteraction sui;
         const QString server = globalsModule::UpdateServer;
         globalsModule::UpdateServer = QStringLiteral("http://127.0.0.1:1");
         WindowRegistry reg;
+        App::registriereBefehle(reg);
         QWidget front;
         MenueAusfuehren(30, &front, reg);
         globalsModule::UpdateServer = server;

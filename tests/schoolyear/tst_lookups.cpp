@@ -5,8 +5,8 @@
 #include "TestHome.h"
 
 #include "core/DateiverwaltungUa.h"
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "qualification/Pruefungen.h"

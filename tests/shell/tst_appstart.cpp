@@ -1,13 +1,13 @@
 // Start-up outcomes, the single-instance lock with two processes and the
 // backup question over the ways out of the program.
 
-#include "core/App.h"
+#include "shell/App.h"
 #include "core/DateiverwaltungUa.h"
-#include "core/InstanceLock.h"
-#include "core/Menu.h"
-#include "core/ProgrEnde.h"
-#include "core/ShellServices.h"
-#include "core/db/SQLManagement.h"
+#include "shell/InstanceLock.h"
+#include "shell/Menu.h"
+#include "shell/ProgrEnde.h"
+#include "shell/ShellServices.h"
+#include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 

@@ -1,13 +1,13 @@
 // The menu bar, its enabling, the year-group texts, the menu commands and
 // the settings menus.
 
-#include "core/AboutWindow.h"
-#include "core/App.h"
+#include "shell/AboutWindow.h"
+#include "shell/App.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Fensterbild.h"
 #include "core/FileTypes.h"
-#include "core/Menu.h"
-#include "core/ShellServices.h"
+#include "shell/Menu.h"
+#include "shell/ShellServices.h"
 #include "core/globalsModule.h"
 #include "controls/WindowRegistry.h"
 #include "printing/Druck.h"

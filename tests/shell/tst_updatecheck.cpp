@@ -1,9 +1,9 @@
 // The update check against a local HTTP server, and the start password.
 
 #include "core/DateiverwaltungUa.h"
-#include "core/Passwort.h"
-#include "core/UpdateCheck.h"
-#include "core/db/SQLManagement.h"
+#include "shell/Passwort.h"
+#include "shell/UpdateCheck.h"
+#include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 
 #include "ScriptedUserInteraction.h"

@@ -1,7 +1,7 @@
 #include "SchoolFixture.h"
 
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
 #include "core/globalsModule.h"
 
 SchoolFixture::SchoolFixture()

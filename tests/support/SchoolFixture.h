@@ -4,7 +4,7 @@
 // tables Schueler, Klassen, Kurse, Faecher, Prognosen and Foerdern (the
 // columns those helpers read, named as in the program's schema).
 
-#include "core/db/Database.h"
+#include "db/Database.h"
 
 #include <QTemporaryDir>
 #include <QVariantList>

@@ -1,8 +1,8 @@
 #include "FixtureSchool.h"
 
-#include "core/db/SQLManagement.h"
-#include "core/db/Schema.h"
-#include "core/db/SchemaRepair.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "db/SchemaRepair.h"
 
 #include <QRandomGenerator>
 

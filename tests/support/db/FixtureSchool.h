@@ -5,7 +5,7 @@
 // teachers, subjects, courses, students with their class and course
 // memberships and grades, absences and remarks over several half-years.
 
-#include "core/db/Database.h"
+#include "db/Database.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // "max:N", "step", "msg:CODE:TEXT", "finished"). Safe to report to from a
 // worker thread.
 
-#include "core/db/ProgressView.h"
+#include "db/ProgressView.h"
 
 #include <QMutex>
 #include <QStringList>

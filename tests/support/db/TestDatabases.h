@@ -5,7 +5,7 @@
 // WABO_REQUIRE_SERVERS=1 (set by scripts/test.sh) a missing server is a
 // failure, not a skip.
 
-#include "core/db/SQLManagement.h"
+#include "db/SQLManagement.h"
 
 #include <QString>
 #include <QStringList>

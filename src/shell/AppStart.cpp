@@ -1,0 +1,205 @@
+#include "shell/AppStart.h"
+
+#include "shell/App.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/FileTypes.h"
+#include "shell/MainFrame.h"
+#include "shell/Menu.h"
+#include "shell/Passwort.h"
+#include "core/ProgramHome.h"
+#include "shell/ShellServices.h"
+#include "shell/UpdateCheck.h"
+#include "core/UserInteraction.h"
+#include "db/Database.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "shell/DBOeffne.h"
+#include "core/ExceptionHandler.h"
+#include "controls/RoundRectangle.h"
+#include "core/Sprachen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/MenueListboxPopup.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Schuldaten.h"
+#include "schoolyear/Startfenster.h"
+#include "controls/WindowRegistry.h"
+#include "core/globalsModule.h"
+
+#include <QColor>
+#include <QLabel>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace AppStart {
+
+namespace {
+
+// The real services of the other areas.
+
+// The menu texts and enablings that loading a year group adapts.
+void uebernimmMenuzustand()
+{
+    const Jahrgaenge_Klassen::MenuZustand &z = Jahrgaenge_Klassen::Menues;
+    Menu &m = Menu::instance();
+    m.setCaption(QStringLiteral("FileMenu"), z.FileMenu);
+    m.setCaption(QStringLiteral("Klassenkurse"), z.Klassenkurse);
+    m.setCaption(QStringLiteral("Pruefe"), z.Pruefe);
+    m.setCaption(QStringLiteral("Pruefung"), z.Pruefung);
+    m.setCaption(QStringLiteral("ArbeitsfelderPruefung"), z.ArbeitsfelderPruefung);
+    m.setCaption(QStringLiteral("DateienPraxis"), z.DateienPraxis);
+    App::kontextGeaendert();
+    m.setEnabled(QStringLiteral("Niveau"), z.NiveauEnabled);
+    m.setEnabled(QStringLiteral("empfehlung"), z.empfehlungEnabled);
+}
+
+QList<App::JahrgangEintrag> eintraege(const QList<Jahrgaenge_Klassen::JahrgangEintrag> &liste)
+{
+    QList<App::JahrgangEintrag> out;
+    for (const auto &e : liste)
+        if (!e.stufe.isEmpty()) // a year group not yet in class 5
+            out.append({e.name, e.stufe});
+    return out;
+}
+
+void verdrahteDienste()
+{
+    App::ShellServices &s = App::services();
+    s.sucheUpdate = [] { DateiverwaltungUa::SucheUpdate(); };
+    s.dbOeffne = [] { return globalsModule::DBOeffne(); };
+    s.ordnerSetzen = [] { globalsModule::OrdnerSetzen(); };
+    s.passwort = [] { return Passwort::pruefen(); };
+    s.menuepunkte = [] { MenueListboxPopup::Menuepunkte(); };
+    s.sucheSprachen = [] { DateiverwaltungUa::SucheSprachen(); };
+    s.jahrgaengeLaden = [] {
+        Jahrgaenge_Klassen::JahrgaengeLaden();
+        App::fuelleJahrgangsmenues(eintraege(Jahrgaenge_Klassen::jahrgangItems),
+                                   eintraege(Jahrgaenge_Klassen::NeuJahrgangItems));
+    };
+    s.jahrgDatenLesen = [] {
+        Jahrgaenge_Klassen::JahrgDatenLesen();
+        uebernimmMenuzustand();
+    };
+    s.startfensterZeigen = [] {
+        try {
+            Startfenster::instance();
+        } catch (const std::exception &e) {
+            DateiverwaltungUa::HandleException(e, QStringLiteral("Startfenster"));
+        }
+    };
+    s.startfensterMarkieren = [](const QString &name, int row, int cell) {
+        Startfenster *f = Startfenster::existing();
+        if (!f)
+            return;
+        f->ResetFarben();
+        if (row < 0 || row > 5 || cell < 0 || cell > 3)
+            return;
+        if (f->Jhrgang(row) && f->Jhrgang(row)->text().compare(name, Qt::CaseInsensitive) == 0)
+            if (RoundRectangle *zelle = f->wahl(row + 1, cell))
+                zelle->setFillColor(QColor(Startfenster::Gewaehlt));
+    };
+    // After "neues Schuljahr": the context of the coming school year.
+    s.neuesSchuljahrNachlesen = [] {
+        Jahrgaenge_Klassen::SchuljahrLfd(0);
+        Jahrgaenge_Klassen::Klassenstufe();
+        Jahrgaenge_Klassen::KlassID();
+        if (globalsModule::WaboDb) {
+            RecordSet row = globalsModule::WaboDb->select(QStringLiteral("SELECT * FROM Jahrgaenge WHERE Jahrgang = ?"),
+                                                          {Jahrgaenge_Klassen::Jhrg});
+            Faechernamen::Fachfolgen(row.isValid() && !row.eof() ? &row : nullptr);
+        }
+        Faechernamen::SucheFachreihe();
+        QString klassen;
+        Jahrgaenge_Klassen::SuchKlassen(klassen);
+    };
+    Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
+
+    // The school record window, and what its save brings up to date.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    Schuldaten::setAfterSaveHook([] {
+        Menu &m = Menu::instance();
+        for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
+            m.setEnabled(QString::fromLatin1(item), true);
+        App::services().jahrgaengeLaden();
+        DateiverwaltungUa::SucheSprachen();
+        App::kontextGeaendert();
+    });
+    Startfenster::beenden = [] { App::services().beenden(); };
+}
+
+} // namespace
+
+bool datenbankBereitstellen(QString *fehler)
+{
+    DateiverwaltungUa::loadPrefs();
+    QString pfad = DateiverwaltungUa::DBPfad;
+    const QString typ = SQLManagement::ConnectID::typeOf(pfad);
+    if (!typ.isEmpty() && typ.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) != 0)
+        return true;   // a server database: nothing to create here
+    pfad = QDir::fromNativeSeparators(SQLManagement::ConnectID::pathOf(pfad));
+    if (QFileInfo::exists(pfad))
+        return true;
+    SQLManagement::SqliteDBHandle db(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + pfad), true);
+    if (!db.connect() || !Schema::createCurrent(db)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datenbank \"%1\" konnte nicht angelegt werden: %2")
+                          .arg(QDir::toNativeSeparators(pfad), db.errorMessage());
+        db.close();
+        QFile::remove(pfad);
+        return false;
+    }
+    db.close();
+    DateiverwaltungUa::DBPfad = QStringLiteral("sqlite:") + QDir::toNativeSeparators(pfad);
+    return DateiverwaltungUa::prefspeichern();
+}
+
+int run(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Wabo"));
+    QApplication::setOrganizationName(QStringLiteral("Wabo"));
+    ProgramHome::init(QApplication::arguments());
+
+    if (QApplication::arguments().contains(QStringLiteral("--init-db"))) {
+        QString fehler;
+        if (datenbankBereitstellen(&fehler))
+            return 0;
+        qCritical("%s", qPrintable(fehler));
+        return 1;
+    }
+
+    static QtUserInteraction qtUi;
+    setUserInteraction(&qtUi);
+    setDbErrorReporter([](const QString &message) {
+        ui().showMessage(message, QStringLiteral("Datenbankfehler"), UserInteraction::Icon::Critical);
+    });
+
+    // File types before any window, then the menu bar and its frame.
+    FileTypes::build();
+    Menu &menu = Menu::instance();
+    App::verbindeMenue(menu);
+    App::registriereFenstertitel();
+    DateiverwaltungUa::setMenuCaptionSetter(
+        [](const QString &item, const QString &caption) { Menu::instance().setCaption(item, caption); });
+    verdrahteDienste();
+
+    // The program ends on its own terms, not when a last window closes.
+    app.setQuitOnLastWindowClosed(false);
+    MainFrame frame;
+    frame.show();
+
+    const App::StartErgebnis ergebnis = App::Event_Open();
+    int code = 0;
+    if (App::laeuftWeiter(ergebnis))
+        code = app.exec();
+    // Whatever ended the loop: the windows close first (they may still save).
+    App::schliesseDokumentfenster(false);
+    App::Event_CancelClose();
+    App::Event_Close();
+    return code;
+}
+
+} // namespace AppStart

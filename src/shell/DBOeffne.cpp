@@ -1,0 +1,227 @@
+#include "shell/DBOeffne.h"
+
+#include "core/Clock.h"
+#include "shell/DBConnectAssistant.h"
+#include "shell/DBDialog.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/ProgramHome.h"
+#include "core/UserInteraction.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "db/SchemaRepair.h"
+#include "core/globalsModule.h"
+#include "schoolyear/Faechernamen.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace globalsModule {
+
+namespace {
+
+using SQLManagement::SqliteDBHandle;
+
+void decipher(Database *db)
+{
+    if (auto *s = dynamic_cast<SqliteDBHandle *>(db)) {
+        s->setEncryptionKey(AltDateiSchluessel);
+        if (!s->decrypt())
+            ui().showMessage(s->errorMessage(), QString(), UserInteraction::Icon::Warning);
+    }
+}
+
+// A copy of every table of a server database in a new SQLite file.
+bool copyServerToFile(Database &src, const QString &file)
+{
+    auto dst = SQLManagement::DBFactory().getDatabase(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file), true);
+    if (!dst || !dst->connect())
+        return false;
+    Transaction tx(*dst);
+    for (const QString &t : src.tables()) {
+        const QList<ColumnInfo> cols = src.columns(t);
+        QStringList defs, names;
+        for (const ColumnInfo &c : cols) {
+            const QString type = c.kind == ColumnKind::Int64 ? QStringLiteral("Integer")
+                : c.kind == ColumnKind::Date                  ? QStringLiteral("Date")
+                                                             : QStringLiteral("VarChar");
+            defs << c.name + QLatin1Char(' ') + type;
+            names << c.name;
+        }
+        dst->execute(QStringLiteral("CREATE TABLE ") + t + QStringLiteral(" (") + defs.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        RecordSet rs = src.select(QStringLiteral("SELECT * FROM ") + t);
+        if (!rs.isValid())
+            return false;
+        for (const auto &row : rs.rows()) {
+            QVariantList v;
+            for (const QVariant &x : row)
+                v << x;
+            dst->insertRecord(t, names, v);
+        }
+    }
+    return tx.commit(false);
+}
+
+// The copy taken before the clean-up deletes of the repair.
+QString backupBeforeCleanup(Database &db)
+{
+    const QString folder = SicherungsOrdner();
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(
+        QStringLiteral("Wabo-vor-Bereinigung-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".rbd"));
+    bool ok;
+    if (auto *s = dynamic_cast<SqliteDBHandle *>(&db))
+        ok = s->backupTo(file);
+    else
+        ok = copyServerToFile(db, file);
+    if (!ok) {
+        QFile::remove(file);
+        return QString();
+    }
+    return QDir::toNativeSeparators(file);
+}
+
+} // namespace
+
+void DBKorrektur()
+{
+    if (!WaboDb)
+        return;
+    SchemaRepair::Hooks h;
+    h.fachname = [](const QString &code) { return Faechernamen::Fachname(code); };
+    h.backup = backupBeforeCleanup;
+    h.inform = [](const QString &text) { ui().showMessage(text); };
+    SchemaRepair::run(*WaboDb, h);
+}
+
+void NotenschKorrektur()
+{
+    if (WaboDb)
+        NotenschKorrektur(*WaboDb);
+}
+
+void PruefungKorrektur()
+{
+    if (WaboDb)
+        PruefungKorrektur(*WaboDb);
+}
+
+std::unique_ptr<Database> DBOeffneDialog(const QString &reason)
+{
+    SQLManagement::DBConnectAssistant a;
+    a.setFileOnlyKey(AltDateiSchluessel);
+    const int choice = DBDialog::openDialog(reason + QStringLiteral(" Folgende Aktionen sind möglich:"));
+    if (choice == 1) {
+        const QString home = ProgramHome::path();
+        if (home.isEmpty())
+            return nullptr;
+        const QString file = QDir::toNativeSeparators(QDir(home).filePath(QStringLiteral("Wabo.rbd")));
+        const QString url = QStringLiteral("sqlite:") + file;
+        auto db = a.connect(url, QString(), QString(), true, true);
+        if (db)
+            return db;
+        db = a.connect(url, QString(), AltDateiSchluessel, true, false);
+        if (!db)
+            return nullptr;
+        ui().showMessage(QStringLiteral("Die Datenbank ") + file + QStringLiteral(" wurde geöffnet."));
+        decipher(db.get());
+        return db;
+    }
+    if (choice == 2) {
+        auto db = a.connect(QString(), QString(), QString());
+        if (db)
+            return db;
+        db = a.connect(QString(), QString(), AltDateiSchluessel);
+        if (db)
+            decipher(db.get());
+        return db;
+    }
+    return nullptr;
+}
+
+bool DBOeffne()
+{
+    SQLManagement::DBConnectAssistant a;
+    a.setFileOnlyKey(AltDateiSchluessel);
+    QString location = DateiverwaltungUa::DBPfad;
+    std::unique_ptr<Database> db;
+    if (location.isEmpty()) {
+        db = DBOeffneDialog(QStringLiteral("Es ist keine Datenbank gesetzt."));
+    } else {
+        QString filePath;
+        if (location.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
+            filePath = SQLManagement::ConnectID::pathOf(location);
+        } else if (QFileInfo(location).isFile()) {
+            filePath = location;
+            location = QStringLiteral("sqlite:") + location;
+        }
+        if (!filePath.isEmpty()) {
+            if (QFileInfo(filePath).isFile()) {
+                db = a.connect(location, QString(), QString());
+                if (!db) {
+                    db = a.connect(location, QString(), AltDateiSchluessel);
+                    if (db)
+                        decipher(db.get());
+                }
+            } else {
+                db = DBOeffneDialog(QStringLiteral("Die Datenbank '") + filePath
+                                    + QStringLiteral("' konnte nicht geöffnet werden."));
+            }
+        } else {
+            // A server URL, or a plain path without a file: the login window
+            // follows; a missing file is never created without the user's word.
+            db = a.connect(location, QString(), QString());
+        }
+    }
+
+    if (!db) {
+        WaboDb.reset();
+        ok_ende = true;
+        abbruchende = true;
+        return false;
+    }
+    ok_ende = false;
+    abbruchende = false;
+    if (const auto id = a.getConnectID(db.get()))
+        DateiverwaltungUa::DBPfad = id->getURL();   // never the password
+    DateiverwaltungUa::prefspeichern();
+    WaboDb = std::shared_ptr<Database>(db.release());
+
+    // Only a table list that was read and is empty means a new database; a
+    // list that could not be read counts as a database with tables.
+    const QStringList tables = WaboDb->tables();
+    if (tables.isEmpty() && !WaboDb->error())
+        DBNeu(*WaboDb);
+    else
+        DBKorrektur();
+    WaboDb->tryExecute(QStringLiteral("SET NAMES 'utf8'"));
+    WaboDb->clearError();
+    return true;
+}
+
+QString SicherungsOrdner()
+{
+    if (!DateiverwaltungUa::SicherungsPfad.isEmpty())
+        return QDir::fromNativeSeparators(DateiverwaltungUa::SicherungsPfad);
+    if (const auto *s = dynamic_cast<const SqliteDBHandle *>(WaboDb.get()))
+        return QFileInfo(s->databaseFile()).absoluteDir().filePath(QStringLiteral("Sicherungskopien"));
+    return ProgramHome::file(QStringLiteral("Sicherungskopien"));
+}
+
+void OrdnerSetzen()
+{
+    const QString backup = QDir::cleanPath(SicherungsOrdner());
+    if (!QFileInfo(backup).isDir()) {
+        QDir().mkpath(backup);
+        DateiverwaltungUa::SicherungsPfad = QDir::toNativeSeparators(backup);
+        DateiverwaltungUa::prefspeichern();
+    }
+    const QString remarks = QFileInfo(backup).absoluteDir().filePath(QStringLiteral("Anmerkungen"));
+    DateiverwaltungUa::AnmOrdner = QDir::toNativeSeparators(remarks);
+    if (!QFileInfo(remarks).isDir()) {
+        QDir().mkpath(remarks);
+        DateiverwaltungUa::AnmOrdnerPfad = QDir::toNativeSeparators(remarks);
+        DateiverwaltungUa::prefspeichern();
+    }
+}
+
+} // namespace globalsModule
