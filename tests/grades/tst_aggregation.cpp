@@ -162,7 +162,8 @@ void TstAggregation::componentOrder()
     Notenmatrix z = matrix(zeilen);
     Notenmatrix k(30, 11);
     ZeilenZusammenfassen(k, z, false, false, false);
-    QVERIFY2(k.at(0, 1).startsWith(anfang) && (anfang.isEmpty() == k.at(0, 1).isEmpty()), qPrintable(k.at(0, 1)));
+    QCOMPARE(k.at(0, 1).left(anfang.size()), anfang);
+    QCOMPARE(k.at(0, 1).isEmpty(), anfang.isEmpty());
     QCOMPARE(spalte(k, 1, 1, 3), kombiZeilen);
     QCOMPARE(z.at(0, 0), QString::number(rest));
 }
