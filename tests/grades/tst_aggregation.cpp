@@ -277,13 +277,17 @@ void TstAggregation::removalAndTwoGroups()
                             {"X", "X", "nb"},
                             {"A", "C", "8", "K", "2", "2"},
                             {"B", "D", "11", "K", "4", "2"},
+                            {"A", "F", "8", "K", "2", "2"},
                             {"", "", "5"},
                             {"E", "E", "5"}});
     Notenmatrix k(30, 11);
     ZeilenZusammenfassen(k, z, false, false, false);
     QCOMPARE(k.at(0, 0), QString("2"));
-    QCOMPARE(k.at(0, 1), QString("A+C=2-/B+D=2-"));
-    QCOMPARE(spalte(k, 1, 1, 6), QStringList({"A", "C", "", "B", "D", ""}));
+    // (6 x 11 + 4 x 8 + 4 x 8) / 14 = 9.3; the group of two after it has no
+    // third component.
+    QCOMPARE(k.at(0, 1), QString("A+C+F=3+/B+D=2-"));
+    QCOMPARE(spalte(k, 1, 1, 6), QStringList({"A", "C", "F", "B", "D", ""}));
+    QCOMPARE(spalte(k, 2, 1, 6), QStringList({"6", "4", "4", "8", "8", "0"}));
     QCOMPARE(z.at(0, 0), QString("4"));
     QCOMPARE(spalte(z, 1, 1, 4), QStringList({"A", "B", "X", "E"}));
     QCOMPARE(spalte(z, 10, 1, 4), QStringList({"ja", "ja", "", ""}));
