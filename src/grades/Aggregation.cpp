@@ -209,7 +209,8 @@ void ZeilenZusammenfassen(Notenmatrix &komb, Notenmatrix &z, bool gNiveau, bool 
         if (anzahl == 1) {
             if (pruef.isEmpty() || !pruefung)
                 continue;
-            const QString gesamt = GUmschreiben(BildeGesamtnote(komponenten.first().note, pruef, QString(), sts), gNiveau);
+            const QString gesamt =
+                GUmschreiben(BildeGesamtnote(komponenten.first().note, pruef, QString(), sts), gNiveau);
             z.set(i, 2, Note_NoteNachCodiert(gesamt));
             continue;
         }

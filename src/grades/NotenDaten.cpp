@@ -135,7 +135,9 @@ QVector<KursNiveau> kursNiveaus(Database &db, const QString &stufe, const QStrin
 
 bool imKurs(Database &db, int schNummer, qint64 kursNummer)
 {
-    RecordSet rs = selectOrThrow(db, QStringLiteral("SELECT SchNummer FROM KurseSch WHERE SchNummer = ? AND KursNummer = ?"),
+    RecordSet rs = selectOrThrow(db,
+                                 QStringLiteral("SELECT SchNummer FROM KurseSch WHERE SchNummer = ? "
+                                                "AND KursNummer = ?"),
                                  {schNummer, kursNummer});
     return !rs.eof();
 }
