@@ -17,6 +17,10 @@ QString zeiten;
 qint64 KursNumber = 0;
 QString Schulform2;
 bool archiv2 = false;
+qint64 SchuelNumber = 0;
+bool opensch2 = false;
+bool opensch3 = false;
+bool fuebZusatz = false;
 
 Database &db()
 {

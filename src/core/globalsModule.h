@@ -65,6 +65,14 @@ QString NameFuerSchTextdatei(qint64 schNummer);
 
 // The student window shows the archived copy of the year group.
 extern bool archiv2;
+// The student chosen last in the student window.
+extern qint64 SchuelNumber;
+// The absences window (opensch2) or the competence window (opensch3) was
+// opened from the student window and follows its choice of student.
+extern bool opensch2;
+extern bool opensch3;
+// Cleared when the text window closes.
+extern bool fuebZusatz;
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();

@@ -1,4 +1,5 @@
 #include "shell/AppStart.h"
+#include "shell/AppSchuelerfenster.h"
 
 #include "shell/App.h"
 #include "core/DateiverwaltungUa.h"
@@ -120,6 +121,7 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
+    App::registriereSchuelerfenster(WindowRegistry::instance());
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})

@@ -1,5 +1,7 @@
 #include "students/Preview1.h"
 
+#include "core/globalsModule.h"
+
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QCloseEvent>
@@ -51,6 +53,7 @@ void Preview1::showEvent(QShowEvent *event)
 void Preview1::closeEvent(QCloseEvent *event)
 {
     MenueListboxPopup::windowisopen = false;
+    globalsModule::fuebZusatz = false;
     QWidget::closeEvent(event);
 }
 

@@ -1,0 +1,155 @@
+#pragma once
+// The student window "Schüler": the record of one student of the working
+// year group at a time, on four pages (personal data, grades, languages and
+// exams, requirement levels), with the student list on the left.
+//
+// The window is a frame (Schuelerdaten.ui: tab panel, list panel, name line,
+// buttons) with one layer per page (SchuelerdatenSeite1..4.ui), each laid
+// out in window coordinates and shown with its tab. One ControlRegistry
+// covers the frame and all layers: ctl("st", 38) finds a control on any page.
+// The pages' clear, load and save entry points are virtual methods of the
+// window; the page code fills them in, tests replace them by recording ones.
+
+#include "controls/ControlRegistry.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Autolistbox;
+class AutoButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class SelectCellLB;
+
+namespace Ui {
+class Schuelerdaten;
+class SchuelerdatenSeite1;
+class SchuelerdatenSeite2;
+class SchuelerdatenSeite3;
+class SchuelerdatenSeite4;
+} // namespace Ui
+
+class Schuelerdaten : public QWidget {
+    Q_OBJECT
+public:
+    // The window's accessor: the open instance, or a new one (built and opened).
+    static Schuelerdaten *instance();
+    // Called when a student window has closed (the shell enables its menus).
+    static void setClosedHook(std::function<void()> hook);
+
+    // Builds the frame and the controls; open() runs the controls' Open
+    // events and the window's opening.
+    explicit Schuelerdaten(QWidget *parent = nullptr);
+    ~Schuelerdaten() override;
+    void open();
+
+    // A control by name (and index for a member of a control set), case
+    // ignored; throws std::out_of_range for a name or index that does not exist.
+    QWidget *ctl(const QString &name, int index = -1) const;
+    template <class T>
+    T *ctl(const QString &name, int index = -1) const
+    {
+        return qobject_cast<T *>(ctl(name, index));
+    }
+    // The same, nullptr for a control that the pages do not have (yet).
+    QWidget *findCtl(const QString &name, int index = -1) const { return m_controls.ctl(name, index); }
+    const ControlRegistry &controls() const { return m_controls; }
+
+    // The window-wide controls.
+    QTabWidget *TabPanel1 = nullptr;
+    Autolistbox *SchuelerList = nullptr;
+    QComboBox *PopupWahl = nullptr;
+    QLabel *SchZahl = nullptr;
+    QLabel *NameSchueler = nullptr;
+    SelectCellLB *Alpha = nullptr;
+    AutoButton *AutoButton5 = nullptr;
+    AutoButton *AutoButton9 = nullptr;
+    AutoButton *Ausgang1 = nullptr;
+    AutoButton *SchSpeichern = nullptr;
+    AutoButton *AutoButton1 = nullptr;
+    AutoButton *AutoButton2 = nullptr;
+    AutoButton *SchLoesch = nullptr;
+
+    // Working state of the window.
+    qint64 SchNumber = 0;       // the shown student; 0 until one is chosen
+    int size = 0;               // text size of the grade grid
+    QString Kurse;              // the shown student's courses (grade page)
+    int wahl = 0;
+    bool zeige = false;         // grade-deletion controls shown
+    bool zeige1 = false;        // grade-check controls shown
+    bool aufbau = false;        // course members selected on the exam page
+    bool SchuelerNeu = false;   // the exam page is being filled by code
+    bool DoppelPruef = false;
+
+    int tab() const;
+
+    // --- opening, list, selection, tabs, buttons, closing ---
+    void Event_Open();
+    void SchuelerList_Open();
+    void SchuelerList_Change();
+    bool SchuelerList_KeyDown(const QString &key);
+    void PopupWahl_Open();
+    void PopupWahl_Change();
+    void Alpha_Open();
+    bool Alpha_CellClick(int row, int column);
+    void TabPanel1_Change();
+    void AutoButton5_Action();
+    void AutoButton9_Action();
+    void AutoButton1_Action();
+    void AutoButton2_Action();
+    void SchSpeichern_Action();
+    void Ausgang1_Action();
+    void Event_Close();
+
+    void Groesse(bool groesser);
+    void FuelleSchListbox();
+    void Druck(bool vorschau);
+
+    // --- entry points of the pages ---
+    // Page "Schülerdaten": SchDaten and VersDaten read the selected row and
+    // set SchNumber from it; the other loads work on SchNumber.
+    virtual void SchClearData() {}
+    virtual void SchDaten();
+    // Page "Noten des Schülers".
+    virtual void VersClear() {}
+    virtual void VersDaten();
+    virtual void NotenClear();
+    virtual void NotenDaten() {}
+    virtual void loesche(bool zeigen);
+    virtual void ZeigeBemerkung() {}
+    virtual void ZeigeZusammenfassungen() {}
+    // Page "Fremdspr./Prüfungen".
+    virtual void AbschlClearData() {}
+    virtual void AbschlussDaten() {}
+    virtual void AbschlussSpeichern() {}
+    // Page "StS: Anforderungsniveaus".
+    virtual void NiveauClear() {}
+    virtual void NiveauDaten() {}
+    virtual void NiveauSpeichern() {}
+    // Saves the part of the record that belongs to the tab in front.
+    virtual void SchSpeichere();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void baueNotenraster(QWidget *seite);
+    void legeSeitenAn();
+    void folgeFenster();
+
+    std::unique_ptr<Ui::Schuelerdaten> ui;
+    std::unique_ptr<Ui::SchuelerdatenSeite1> ui1;
+    std::unique_ptr<Ui::SchuelerdatenSeite2> ui2;
+    std::unique_ptr<Ui::SchuelerdatenSeite3> ui3;
+    std::unique_ptr<Ui::SchuelerdatenSeite4> ui4;
+    QWidget *m_seiten[4] = {};
+    ControlRegistry m_controls;
+    bool m_geoeffnet = false;
+    bool m_fuellt = false;
+};
