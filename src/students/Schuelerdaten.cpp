@@ -669,16 +669,21 @@ void Schuelerdaten::Druck(bool vorschau)
 
 // --- Page entry points the shell relies on ---------------------------------------
 
-void Schuelerdaten::SchDaten()
+void Schuelerdaten::nummerAusListe()
 {
     const int zeile = ersteGewaehlteZeile(SchuelerList);
     if (zeile >= 0)
         SchNumber = nummerDerZeile(SchuelerList, zeile);
 }
 
+void Schuelerdaten::SchDaten()
+{
+    nummerAusListe();
+}
+
 void Schuelerdaten::VersDaten()
 {
-    SchDaten();
+    nummerAusListe();
 }
 
 void Schuelerdaten::NotenClear()

@@ -142,6 +142,8 @@ private:
     void baueNotenraster(QWidget *seite);
     void legeSeitenAn();
     void folgeFenster();
+    // SchNumber from the selected row of the list (none selected: unchanged).
+    void nummerAusListe();
 
     std::unique_ptr<Ui::Schuelerdaten> ui;
     std::unique_ptr<Ui::SchuelerdatenSeite1> ui1;
