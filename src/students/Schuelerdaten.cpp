@@ -190,6 +190,7 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     SchuelerList->setColumnWidth(1, 90);
     SchuelerList->horizontalHeader()->setStretchLastSection(true);
     SchuelerList->verticalHeader()->hide();
+    SchuelerList->verticalHeader()->setDefaultSectionSize(18);
     SchuelerList->setSelectionBehavior(QAbstractItemView::SelectRows);
     SchuelerList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SchuelerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
