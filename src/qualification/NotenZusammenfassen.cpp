@@ -16,14 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 const QString kName = QStringLiteral("NotenZusammenfassen");
 
 // Names of the controls of band k (1..3); the layout spells them so.
 const char *const kUNote[] = {"UNote1", "UNOte2", "UNOte3"};
 const char *const kPrfNote[] = {"PrfNote1", "PrfNote2", "PrfNote3"};
 const char *const kGesamtnote[] = {"Gesamtnote1", "GesamtNote2", "GesamtNote3"};
-const int kErstesLabel[] = {17, 25, 33};   // "Prüfung", "Gesamtnote", "+", "="
+const int kErstesLabel[] = {17, 25, 33}; // "Prüfung", "Gesamtnote", "+", "="
 
 void setFarbe(QLineEdit *feld, bool blau)
 {
@@ -31,7 +32,8 @@ void setFarbe(QLineEdit *feld, bool blau)
 }
 } // namespace
 
-NotenZusammenfassen::NotenZusammenfassen(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::NotenZusammenfassen>())
+NotenZusammenfassen::NotenZusammenfassen(QWidget *parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::NotenZusammenfassen>())
 {
     m_ui->setupUi(this);
     m_controls.scan(this);

@@ -11,12 +11,14 @@
 
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class NotenZusammenfassen;
 }
 class QLineEdit;
 
-class NotenZusammenfassen : public QWidget {
+class NotenZusammenfassen : public QWidget
+{
     Q_OBJECT
 public:
     explicit NotenZusammenfassen(QWidget *parent = nullptr);

@@ -10,9 +10,11 @@
 
 #include <cmath>
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
-namespace {
+namespace
+{
 
 // The combined report subjects from the report grade aggregation
 // (Zensuren::ZusammengefUNotenLesen); every caller reaches it through here.
@@ -43,11 +45,12 @@ QString abschluss10(qint64 schNummer)
 bool pruefungsband(const QString &fach)
 {
     const QString &stufe = Jahrgaenge_Klassen::stufe;
-    const bool abschlussstufe = stufe == QLatin1String("102") || (Jahrgaenge_Klassen::StS && stufe == QLatin1String("092"));
+    const bool abschlussstufe =
+        stufe == QLatin1String("102") || (Jahrgaenge_Klassen::StS && stufe == QLatin1String("092"));
     if (!abschlussstufe || fach.isEmpty())
         return false;
-    return Zensuren::gleich(fach, QStringLiteral("Deu")) || Zensuren::gleich(fach, QStringLiteral("Mat"))
-           || Faechernamen::Sprachen.contains(fach, Qt::CaseInsensitive);
+    return Zensuren::gleich(fach, QStringLiteral("Deu")) || Zensuren::gleich(fach, QStringLiteral("Mat")) ||
+           Faechernamen::Sprachen.contains(fach, Qt::CaseInsensitive);
 }
 
 } // namespace

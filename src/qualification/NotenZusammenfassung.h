@@ -11,28 +11,29 @@
 
 #include <functional>
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
 struct Teilfach {
     QString kursArt;
-    QString fach;          // the name shown
+    QString fach; // the name shown
     QString gewicht;
     QString note;
-    bool hauptfach = false;   // the part is itself the main subject (shown blue)
+    bool hauptfach = false; // the part is itself the main subject (shown blue)
 };
 
 struct Kombinationsband {
-    QList<Teilfach> teile;   // two or three lines
+    QList<Teilfach> teile; // two or three lines
     QString uNote;
-    bool pruefung = false;   // the exam part is shown
+    bool pruefung = false; // the exam part is shown
     QString prfNote;
     QString gesamtnote;
     bool keinAbschluss = false;
 };
 
 struct Zusammenfassung {
-    int anzahl = 0;                 // combined report subjects found
-    QList<Kombinationsband> baender;   // the first three of them
+    int anzahl = 0;                  // combined report subjects found
+    QList<Kombinationsband> baender; // the first three of them
 };
 
 // Reads the combined report subjects of the student at the working stage
@@ -40,7 +41,7 @@ struct Zusammenfassung {
 // count, rows 3k-2 .. 3k the parts of subject k). The report grade
 // aggregation does this; tests may put a reader of their own.
 using Kombinationsleser = std::function<void(qint64 schNummer, const QString &stufe, Zensuren::Notenmatrix &tabelle)>;
-void setKombinationsleser(Kombinationsleser leser);   // an empty one restores the aggregation
+void setKombinationsleser(Kombinationsleser leser); // an empty one restores the aggregation
 
 // Empties the table and fills it through the reader; the lesson grades of
 // bands without exam are written back in basic-level form for a student

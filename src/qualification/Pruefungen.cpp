@@ -7,9 +7,11 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
-namespace {
+namespace
+{
 
 // The class level of the working stage ("09", "10").
 QString level()
@@ -59,10 +61,10 @@ Zaehlung pruefung(qint64 schNummer, const char *klStufe, const char *abschl)
 {
     if (!globalsModule::WaboDb)
         return {};
-    return zaehle(lies(QStringLiteral("SELECT PFNote FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? "
-                                      "AND KlStufe = ? AND Abschl = ?"),
-                       {Jahrgaenge_Klassen::Jhrg, schNummer, QString::fromLatin1(klStufe),
-                        QString::fromLatin1(abschl)}));
+    return zaehle(
+        lies(QStringLiteral("SELECT PFNote FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? "
+                            "AND KlStufe = ? AND Abschl = ?"),
+             {Jahrgaenge_Klassen::Jhrg, schNummer, QString::fromLatin1(klStufe), QString::fromLatin1(abschl)}));
 }
 
 Zaehlung pruefungMSAGy(qint64 schNummer)
@@ -80,16 +82,18 @@ Zaehlung pruefungMSAGy(qint64 schNummer)
 QString spracheErsatzNote(qint64 schNummer)
 {
     Database &db = *globalsModule::WaboDb;
-    RecordSet spr = db.select(QStringLiteral("SELECT Note, Zusatz FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? "
-                                             "AND Stufe = ?"),
-                              {schNummer, QStringLiteral("Spr"), Jahrgaenge_Klassen::stufe});
+    RecordSet spr =
+        db.select(QStringLiteral("SELECT Note, Zusatz FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? "
+                                 "AND Stufe = ?"),
+                  {schNummer, QStringLiteral("Spr"), Jahrgaenge_Klassen::stufe});
     if (!spr.isValid())
         return QString();
     if (!spr.eof())
         return Zensuren::gleich(spr.text(1), QStringLiteral("Englisch")) ? spr.text(0) : QString();
-    RecordSet noten = db.select(QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
-                                               "ORDER BY FachKuerzel"),
-                                {schNummer, Jahrgaenge_Klassen::stufe});
+    RecordSet noten =
+        db.select(QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
+                                 "ORDER BY FachKuerzel"),
+                  {schNummer, Jahrgaenge_Klassen::stufe});
     QString note;
     for (; noten.isValid() && !noten.eof(); noten.moveNext()) {
         if (Faechernamen::Herkunftssprache(noten.text(0)))
@@ -300,7 +304,7 @@ void HoleWiederhPruefFaecherESA10(qint64 schNummer, QStringList &namen, QStringL
             QStringList vergleich{QString(), Zensuren::HoleGNote(int(schNummer), QStringLiteral("092"), fach),
                                   Zensuren::HoleGNote(int(schNummer), QStringLiteral("102"), fach)};
             jahre[n] = Zensuren::BessereNote(vergleich) == 1 ? Jahrgaenge_Klassen::Vor_Schuljahr()
-                                                              : Jahrgaenge_Klassen::schuljahr;
+                                                             : Jahrgaenge_Klassen::schuljahr;
         }
     }
     namen[0] = QString::number(n);
@@ -308,12 +312,14 @@ void HoleWiederhPruefFaecherESA10(qint64 schNummer, QStringList &namen, QStringL
 
 // --- Lookups --------------------------------------------------------------------
 
-namespace {
+namespace
+{
 bool pruefungInFachStufe(qint64 schNummer, const QString &fach, const QString &ziel, const QString &klStufe)
 {
     if (Zensuren::gleich(ziel, QStringLiteral("MSAGy")))
-        return any(QStringLiteral("SELECT SchNummer FROM MSAPruefung WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ?"),
-                   {Jahrgaenge_Klassen::Jhrg, schNummer, fach});
+        return any(
+            QStringLiteral("SELECT SchNummer FROM MSAPruefung WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ?"),
+            {Jahrgaenge_Klassen::Jhrg, schNummer, fach});
     return any(QStringLiteral("SELECT SchNummer FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? "
                               "AND KlStufe = ? AND Abschl = ?"),
                {Jahrgaenge_Klassen::Jhrg, schNummer, fach, klStufe, ziel});
@@ -332,7 +338,8 @@ bool PruefungInFach1(qint64 schNummer, const QString &fach, const QString &stufe
 
 bool mPruefungInFach(qint64 schNummer, const QString &fach)
 {
-    if (!any(QStringLiteral("SELECT SchNummer FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? AND KlStufe = ?"),
+    if (!any(QStringLiteral(
+                 "SELECT SchNummer FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? AND KlStufe = ?"),
              {Jahrgaenge_Klassen::Jhrg, schNummer, fach, level()}))
         return false;
     QStringList faecher, muendl;
@@ -363,15 +370,17 @@ QString HolePruefungsnote(const QString &fach, qint64 schNummer)
     if (!globalsModule::WaboDb)
         return QString();
     const QString ziel = HoleAbschlZiel(schNummer);
-    RecordSet rs = lies(QStringLiteral("SELECT PFNote FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? "
-                                       "AND KlStufe = ? AND Abschl = ?"),
-                        {Jahrgaenge_Klassen::Jhrg, schNummer, fach, level(), ziel});
+    RecordSet rs =
+        lies(QStringLiteral("SELECT PFNote FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND Fach = ? "
+                            "AND KlStufe = ? AND Abschl = ?"),
+             {Jahrgaenge_Klassen::Jhrg, schNummer, fach, level(), ziel});
     return rs.eof() ? QString() : rs.text(0);
 }
 
 // --- Exam grade -------------------------------------------------------------------
 
-namespace {
+namespace
+{
 // A grade written with a level letter (G or E).
 bool mitNiveau(const QString &note)
 {
@@ -403,9 +412,9 @@ QString BerechneNotePruefungausMS(const QString &note1, const QString &note2, in
         return ohneTendenz(note1);
     const bool niveau = mitNiveau(zweite);
     if (mitNiveau(erste) != niveau)
-        return QString();   // a mean of a plain and a level grade has no notation
+        return QString(); // a mean of a plain and a level grade has no notation
     const int summe = Zensuren::Note_NoteNachWert(erste) + Zensuren::Note_NoteNachWert(zweite);
-    const int mittel = (summe + 1) / 2;   // values are never negative: halves go up
+    const int mittel = (summe + 1) / 2; // values are never negative: halves go up
     return ohneTendenz(Zensuren::Note_CodiertNachNote(Zensuren::Note_WertNachCodiert(mittel, niveau)));
 }
 

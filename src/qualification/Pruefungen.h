@@ -13,7 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
 // --- Participation ------------------------------------------------------------
 // Registered: the exam's rows exist, whatever their grades. The ESA exams
@@ -50,8 +51,7 @@ QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe);
 // are grown to at least four entries; slots 1..3 are cleared first, slot 0
 // is left alone.
 void suchePfKuerzel(qint64 schNummer, QStringList &faecher, QStringList &muendl);
-void SuchePfKuerzelAbschl(qint64 schNummer, const QString &abschlussziel, QStringList &faecher,
-                          QStringList &muendl);
+void SuchePfKuerzelAbschl(qint64 schNummer, const QString &abschlussziel, QStringList &faecher, QStringList &muendl);
 // The subjects of the class-10 ESA exam of a student who repeats it: entry 0
 // of `namen` the count n, entries 1..n the subject names; entry i of `jahre`
 // the school year of the better of the subject's class-9 and class-10 grade.

@@ -22,15 +22,16 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
-namespace {
+namespace
+{
 
 bool pruefungsfachKursliste(const QString &fach)
 {
-    return Zensuren::gleich(fach, QStringLiteral("Deu")) || Zensuren::gleich(fach, QStringLiteral("Eng"))
-           || Zensuren::gleich(fach, QStringLiteral("Mat"))
-           || Faechernamen::Sprachen.contains(fach, Qt::CaseInsensitive);
+    return Zensuren::gleich(fach, QStringLiteral("Deu")) || Zensuren::gleich(fach, QStringLiteral("Eng")) ||
+           Zensuren::gleich(fach, QStringLiteral("Mat")) || Faechernamen::Sprachen.contains(fach, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -48,8 +49,9 @@ void PruefNoteAusKursliste(bool msaGy)
         const QString fach = bezeichnungen.at(k).left(3);
         if (fach.trimmed().isEmpty() || !pruefungsfachKursliste(fach))
             continue;
-        RecordSet mitglieder = db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ? ORDER BY SchNummer"),
-                                         {nummern.at(k).toLongLong()});
+        RecordSet mitglieder =
+            db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ? ORDER BY SchNummer"),
+                      {nummern.at(k).toLongLong()});
         for (; mitglieder.isValid() && !mitglieder.eof(); mitglieder.moveNext()) {
             const qint64 nr = mitglieder.integer(0);
             RecordSet noten = db.select(QStringLiteral("SELECT Prf FROM NotenSch WHERE Stufe = ? AND SchNummer = ? "
@@ -62,9 +64,10 @@ void PruefNoteAusKursliste(bool msaGy)
                 continue;
             const QString note = Zensuren::Note_CodiertNachNote(prf);
             if (!StS && msaGy) {
-                RecordSet ziel = db.select(QStringLiteral("SELECT Fach FROM MSAPruefung WHERE Jahrgang = ? AND SchNummer = ? "
-                                                          "AND Fach = ?"),
-                                           {Jhrg, nr, fach});
+                RecordSet ziel =
+                    db.select(QStringLiteral("SELECT Fach FROM MSAPruefung WHERE Jahrgang = ? AND SchNummer = ? "
+                                             "AND Fach = ?"),
+                              {Jhrg, nr, fach});
                 if (ziel.isValid() && !ziel.eof())
                     db.execute(QStringLiteral("UPDATE MSAPruefung SET PFNote = ? WHERE Jahrgang = ? AND SchNummer = ? "
                                               "AND Fach = ?"),
@@ -72,8 +75,9 @@ void PruefNoteAusKursliste(bool msaGy)
                 continue;
             }
             // A class-10 row comes before a class-9 row.
-            QString sql = QStringLiteral("SELECT KlStufe, Fach, Abschl FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? "
-                                         "AND Fach = ?");
+            QString sql =
+                QStringLiteral("SELECT KlStufe, Fach, Abschl FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? "
+                               "AND Fach = ?");
             QVariantList werte{Jhrg, nr, fach};
             if (StS || stufe != QLatin1String("102")) {
                 sql += QStringLiteral(" AND KlStufe = ?");
@@ -91,9 +95,10 @@ void PruefNoteAusKursliste(bool msaGy)
 
 // --- Exam list files --------------------------------------------------------
 
-namespace {
-constexpr int kZeilen = 45;        // lines of a list after the header
-constexpr int kPrueflinge = 44;    // candidates a list takes
+namespace
+{
+constexpr int kZeilen = 45;     // lines of a list after the header
+constexpr int kPrueflinge = 44; // candidates a list takes
 
 bool pruefungsfachListe(const QString &fach)
 {
@@ -111,8 +116,9 @@ Pruefungsliste PruefungslisteKurs(qint64 kursNummer, const QString &abschlusszie
     if (!globalsModule::WaboDb || abschlussziel.isEmpty())
         return liste;
     Database &db = *globalsModule::WaboDb;
-    RecordSet kurs = db.select(QStringLiteral("SELECT FachKuerzel, KursNr, LehrerKuerzel, KursArt FROM Kurse WHERE KursNummer = ?"),
-                               {kursNummer});
+    RecordSet kurs =
+        db.select(QStringLiteral("SELECT FachKuerzel, KursNr, LehrerKuerzel, KursArt FROM Kurse WHERE KursNummer = ?"),
+                  {kursNummer});
     if (!kurs.isValid() || kurs.eof())
         return liste;
     const QString fach = kurs.text(0);
@@ -121,13 +127,14 @@ Pruefungsliste PruefungslisteKurs(qint64 kursNummer, const QString &abschlusszie
     const QString kursNr = kurs.text(1);
     const QString lehrerKuerzel = kurs.text(2);
     const QString kursArt = kurs.text(3);
-    const QString kursTeil = (stufe + QLatin1Char('-') + kursArt + QLatin1Char(' ') + fach + QLatin1Char(' ') + kursNr
-                              + QStringLiteral(" (") + lehrerKuerzel + QLatin1Char(')'))
+    const QString kursTeil = (stufe + QLatin1Char('-') + kursArt + QLatin1Char(' ') + fach + QLatin1Char(' ') + kursNr +
+                              QStringLiteral(" (") + lehrerKuerzel + QLatin1Char(')'))
                                  .trimmed();
     const QString fachText = Faechernamen::Fachname(fach) + QLatin1Char(' ') + kursNr;
     const QString lehrerName = globalsModule::lehrername(lehrerKuerzel);
 
-    RecordSet mitglieder = db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ?"), {kursNummer});
+    RecordSet mitglieder =
+        db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ?"), {kursNummer});
     if (!mitglieder.isValid() || mitglieder.eof())
         return liste;
     QStringList namen;
@@ -153,16 +160,16 @@ Pruefungsliste PruefungslisteKurs(qint64 kursNummer, const QString &abschlusszie
             liste.ohneZeile << name;
             continue;
         }
-        kandidaten << name + QStringLiteral(",;;;") + p.text(0) + QStringLiteral(";;;") + p.text(1)
-                          + QStringLiteral(";;;;") + abschlussziel;
+        kandidaten << name + QStringLiteral(",;;;") + p.text(0) + QStringLiteral(";;;") + p.text(1) +
+                          QStringLiteral(";;;;") + abschlussziel;
     }
     if (kandidaten.isEmpty())
         return liste;
-    liste.dateiname = FileNames::sanitize(QStringLiteral("Pr-") + kursTeil + QLatin1Char('-') + abschlussziel
-                                          + (verschluesselt ? QStringLiteral(".bin") : QStringLiteral(".txt")));
-    liste.zeilen << (StS ? QStringLiteral("StS") : QStringLiteral("Gy")) + QLatin1Char(';') + stufe + QLatin1Char(';')
-                        + kursArt + QLatin1Char(';') + fachText + QLatin1Char(';') + lehrerName
-                        + QStringLiteral(";Pr;") + abschlussziel;
+    liste.dateiname = FileNames::sanitize(QStringLiteral("Pr-") + kursTeil + QLatin1Char('-') + abschlussziel +
+                                          (verschluesselt ? QStringLiteral(".bin") : QStringLiteral(".txt")));
+    liste.zeilen << (StS ? QStringLiteral("StS") : QStringLiteral("Gy")) + QLatin1Char(';') + stufe + QLatin1Char(';') +
+                        kursArt + QLatin1Char(';') + fachText + QLatin1Char(';') + lehrerName + QStringLiteral(";Pr;") +
+                        abschlussziel;
     liste.zeilen << kandidaten;
     for (int i = kandidaten.size(); i < std::min(mitgliederZahl, kZeilen); ++i)
         liste.zeilen << QString();
@@ -198,13 +205,15 @@ void PruefungslistenSchreiben(const QList<qint64> &kurse, const QString &abschlu
             ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit();
         }
         if (!ok)
-            globalsModule::ShowMessage(QStringLiteral("Speichern nicht möglich: Fehlerhafter Dateiname, Speicherplatz reicht nicht bzw. "
-                                       "ist schreibgeschützt?"));
+            globalsModule::ShowMessage(
+                QStringLiteral("Speichern nicht möglich: Fehlerhafter Dateiname, Speicherplatz reicht nicht bzw. "
+                               "ist schreibgeschützt?"));
         else if (!liste.ohneZeile.isEmpty())
-            globalsModule::ShowMessage(QStringLiteral("In der Liste %1 ist nur Platz für %2 Prüflinge. Nicht aufgenommen:\n%3")
-                            .arg(liste.dateiname)
-                            .arg(kPrueflinge)
-                            .arg(liste.ohneZeile.join(QLatin1Char('\n'))));
+            globalsModule::ShowMessage(
+                QStringLiteral("In der Liste %1 ist nur Platz für %2 Prüflinge. Nicht aufgenommen:\n%3")
+                    .arg(liste.dateiname)
+                    .arg(kPrueflinge)
+                    .arg(liste.ohneZeile.join(QLatin1Char('\n'))));
     }
 }
 

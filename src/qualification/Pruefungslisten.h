@@ -8,7 +8,8 @@
 
 class QAbstractItemView;
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
 // Copies the exam grades that the course grade lists hold (NotenSch.Prf) of
 // every German, English, mathematics and foreign-language course of the
@@ -24,7 +25,7 @@ void PruefNoteAusKursliste(bool msaGy);
 struct Pruefungsliste {
     QString dateiname;
     QStringList zeilen;
-    QStringList ohneZeile;   // candidates beyond the 44 lines of a list
+    QStringList ohneZeile; // candidates beyond the 44 lines of a list
 };
 // The list of a course for the target, or nullopt-like empty `dateiname`
 // when the course gets no file (unknown course, subject without exam, no

@@ -5,7 +5,8 @@
 #include "grades/Zensuren.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace {
+namespace
+{
 const QString kTabelle = QStringLiteral("ZusatzLeistungen");
 
 bool istPoP(const QString &art)
@@ -14,7 +15,8 @@ bool istPoP(const QString &art)
 }
 } // namespace
 
-namespace Zensuren {
+namespace Zensuren
+{
 
 void ZusatzSpeichern(qint64 schNummer, const QString &thema, const QString &note, const QString &stufe,
                      const QString &zusatz, const QString &art)
@@ -29,16 +31,17 @@ void ZusatzSpeichern(qint64 schNummer, const QString &thema, const QString &note
     const QString stufenWert = pop ? stufe.left(2) + QLatin1Char('%') : stufe;
     // The row of the given stage comes first, so that moving the first row to
     // that stage never meets a row already there.
-    RecordSet rs = db.select(QStringLiteral("SELECT Stufe, Art FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND ")
-                                 + stufenBedingung
-                                 + QStringLiteral(" ORDER BY CASE WHEN Stufe = ? THEN 0 ELSE 1 END, Stufe DESC"),
-                             {schNummer, art, stufenWert, stufe});
+    RecordSet rs =
+        db.select(QStringLiteral("SELECT Stufe, Art FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND ") +
+                      stufenBedingung + QStringLiteral(" ORDER BY CASE WHEN Stufe = ? THEN 0 ELSE 1 END, Stufe DESC"),
+                  {schNummer, art, stufenWert, stufe});
     const bool behalteNote = gleich(note, QStringLiteral("xx"));
     const bool gefuellt = !thema.isEmpty() || !note.isEmpty() || !zusatz.isEmpty();
     if (!rs.isValid() || rs.eof()) {
         if (gefuellt)
-            db.insertRecord(kTabelle, {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Thema"),
-                                       QStringLiteral("Note"), QStringLiteral("Art"), QStringLiteral("Zusatz")},
+            db.insertRecord(kTabelle,
+                            {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Thema"),
+                             QStringLiteral("Note"), QStringLiteral("Art"), QStringLiteral("Zusatz")},
                             {schNummer, stufe, thema, behalteNote ? QString() : note, art, zusatz});
     } else if (gefuellt) {
         QStringList setzen{QStringLiteral("Stufe = ?")};
@@ -56,11 +59,12 @@ void ZusatzSpeichern(qint64 schNummer, const QString &thema, const QString &note
             werte << zusatz;
         }
         werte << schNummer << rs.text(0) << rs.text(1);
-        db.execute(QStringLiteral("UPDATE ZusatzLeistungen SET ") + setzen.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE SchNummer = ? AND Stufe = ? AND Art = ?"),
+        db.execute(QStringLiteral("UPDATE ZusatzLeistungen SET ") + setzen.join(QStringLiteral(", ")) +
+                       QStringLiteral(" WHERE SchNummer = ? AND Stufe = ? AND Art = ?"),
                    werte);
     } else {
-        db.execute(QStringLiteral("DELETE FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND ") + stufenBedingung,
+        db.execute(QStringLiteral("DELETE FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND ") +
+                       stufenBedingung,
                    {schNummer, art, stufenWert});
     }
     t.commit();
@@ -68,7 +72,8 @@ void ZusatzSpeichern(qint64 schNummer, const QString &thema, const QString &note
 
 } // namespace Zensuren
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 
 void KorrekturZusatzleistung()
 {
@@ -81,16 +86,18 @@ void KorrekturZusatzleistung()
         QString stufe, art;
     };
     QList<Zeile> weg;
-    RecordSet schueler = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY SchNummer"),
-                                   {Jahrgaenge_Klassen::Jhrg});
+    RecordSet schueler =
+        db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY SchNummer"),
+                  {Jahrgaenge_Klassen::Jhrg});
     for (; schueler.isValid() && !schueler.eof(); schueler.moveNext()) {
         const qint64 nr = schueler.integer(0);
         for (const char *kl : {"09", "10"}) {
             for (const char *art : {"PoP", "BLA"}) {
                 // Of two rows the one without grade goes first, else the earlier stage.
                 RecordSet gruppe = db.select(
-                    QStringLiteral("SELECT Stufe, Art FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ? "
-                                   "ORDER BY CASE WHEN COALESCE(TRIM(Note), '') = '' THEN 0 ELSE 1 END, Stufe"),
+                    QStringLiteral(
+                        "SELECT Stufe, Art FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ? "
+                        "ORDER BY CASE WHEN COALESCE(TRIM(Note), '') = '' THEN 0 ELSE 1 END, Stufe"),
                     {nr, QString::fromLatin1(art), QString::fromLatin1(kl) + QLatin1Char('%')});
                 if (gruppe.isValid() && gruppe.rowCount() >= 2)
                     weg << Zeile{nr, gruppe.text(0), gruppe.text(1)};

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-namespace Zensuren {
+namespace Zensuren
+{
 // Stores one achievement: updates the matching row (a "PoP" row matches any
 // stage of the class level and moves to the given stage), inserts one when
 // there is none, deletes the matching rows when topic, grade and extra are
@@ -17,7 +18,8 @@ void ZusatzSpeichern(qint64 schNummer, const QString &thema, const QString &note
                      const QString &zusatz, const QString &art);
 } // namespace Zensuren
 
-namespace Pruefungen {
+namespace Pruefungen
+{
 // Removes duplicate "PoP" and "BLA" rows of the working year group's
 // students (one row per class level and kind is kept: the one with a grade,
 // else the later stage; one row per group and run) and every row of
