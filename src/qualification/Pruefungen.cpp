@@ -102,9 +102,13 @@ QString spracheErsatzNote(qint64 schNummer)
     return note;
 }
 
-bool ersatzBenotet(qint64 schNummer)
+// The taken count, with exactly two taken rows raised to three when the
+// language substitute has a grade.
+int genommenMitErsatz(const Zaehlung &z, qint64 schNummer)
 {
-    return !spracheErsatzNote(schNummer).isEmpty();
+    if (z.genommen == 2 && !spracheErsatzNote(schNummer).isEmpty())
+        return 3;
+    return z.genommen;
 }
 
 // The target: AbschlussPr9 for class 9, else Prognose ("MSA" when empty at a
@@ -166,12 +170,8 @@ bool pruefung_tgMSA10(qint64 schNummer)
     if (!globalsModule::WaboDb)
         return false;
     const Zaehlung z = pruefung(schNummer, "10", "MSA");
-    if (z.zeilen > 0) {
-        if (z.genommen > 2)
-            return true;
-        if (z.genommen == 2 && ersatzBenotet(schNummer))
-            return true;
-    }
+    if (z.zeilen > 0 && genommenMitErsatz(z, schNummer) > 2)
+        return true;
     if (Jahrgaenge_Klassen::StS)
         return false;
     RecordSet rs = lies(QStringLiteral("SELECT AbschlPr10MSA FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
@@ -184,9 +184,7 @@ bool pruefung_tgESA10(qint64 schNummer)
     const Zaehlung z = pruefung(schNummer, "10", "ESA");
     if (z.zeilen == 0)
         return false;
-    int n = z.genommen;
-    if (n == 2 && ersatzBenotet(schNummer))
-        n = 3;
+    const int n = genommenMitErsatz(z, schNummer);
     if (n == 3)
         return true;
     if (n >= 1)
@@ -207,10 +205,7 @@ bool pruefung_tgESA9(qint64 schNummer)
     const Zaehlung z = pruefung(schNummer, "09", "ESA");
     if (z.zeilen == 0)
         return false;
-    int n = z.genommen;
-    if (n == 2 && ersatzBenotet(schNummer))
-        n = 3;
-    if (n <= 2)
+    if (genommenMitErsatz(z, schNummer) <= 2)
         return false;
     // Record the participation; inside a caller's unit this is a savepoint,
     // so the caller's pending changes are neither committed nor lost.

@@ -2,6 +2,7 @@
 // student window, checking typed lesson grades.
 
 #include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungskontext.h"
 
 #include "controls/AutoButton.h"
 #include "controls/WindowRegistry.h"
@@ -79,11 +80,7 @@ void TstNotenZusammenfassen::init()
     Pruefungen::setKombinationsleser(testLeser);
     g_kombination.clear();
     Jahrgaenge_Klassen::Jhrg = kJg;
-    Jahrgaenge_Klassen::stufe = "102";
-    Jahrgaenge_Klassen::stu = "10";
-    Jahrgaenge_Klassen::KlStufe = 10;
-    Jahrgaenge_Klassen::Hj = 2;
-    Jahrgaenge_Klassen::StS = true;
+    pruefungsKontext("102", true);
     f->fach(1, "Deu", "Deutsch");
     f->fach(2, "DaZ", "Deutsch als Zweitsprache", {}, "Deu");
     f->fach(3, "Mat", "Mathematik");

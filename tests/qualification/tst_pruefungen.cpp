@@ -2,6 +2,7 @@
 // grade formed from written and oral grade.
 
 #include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungskontext.h"
 
 #include "db/QueryError.h"
 #include "qualification/Pruefungen.h"
@@ -40,7 +41,6 @@ private slots:
     void examGrade();
 
 private:
-    void kontext(const QString &stufe, bool sts);
     void schueler(qint64 nr, const QString &pr9 = {}, const QString &prognose = {}, const QString &msa10 = {},
                   const QString &jahrgang = kJg);
     // "10 MSA Deu 3" (class level, qualification, subject, PFNote; "Gy Deu 3"
@@ -63,15 +63,6 @@ void TstPruefungen::init()
 void TstPruefungen::cleanup()
 {
     f.reset();
-}
-
-void TstPruefungen::kontext(const QString &stufe, bool sts)
-{
-    Jahrgaenge_Klassen::stufe = stufe;
-    Jahrgaenge_Klassen::stu = stufe.left(2);
-    Jahrgaenge_Klassen::KlStufe = stufe.left(2).toInt();
-    Jahrgaenge_Klassen::Hj = stufe.right(1).toInt();
-    Jahrgaenge_Klassen::StS = sts;
 }
 
 void TstPruefungen::schueler(qint64 nr, const QString &pr9, const QString &prognose, const QString &msa10,
@@ -148,7 +139,7 @@ void TstPruefungen::participation()
     QFETCH(QString, ersatz);
     QFETCH(QString, predicate);
     QFETCH(bool, expected);
-    kontext(stufe, sts);
+    pruefungsKontext(stufe, sts);
     schueler(1, pr9, {}, msa10);
     zeilen(1, rows);
     if (ersatz == "Tür")
@@ -183,7 +174,7 @@ void TstPruefungen::withoutExam()
 {
     QFETCH(QString, prognose);
     QFETCH(bool, expected);
-    kontext("101", true);
+    pruefungsKontext("101", true);
     if (prognose != "-")
         f->exec("INSERT INTO Prognosen (SchNummer, Stufe, Prognose) VALUES (1, '092', ?)", {prognose});
     f->exec("INSERT INTO Prognosen (SchNummer, Stufe, Prognose) VALUES (1, '091', 'SEK II')");
@@ -194,17 +185,17 @@ void TstPruefungen::msaGyActive()
 {
     schueler(1, {}, "MSAGy");
     schueler(2, {}, "MSA");
-    kontext("101", false);
+    pruefungsKontext("101", false);
     QVERIFY(MSAGyAktiv(1));
     QVERIFY(!MSAGyAktiv(2));
     QVERIFY(!MSAGyAktiv(3));
-    kontext("101", true);
+    pruefungsKontext("101", true);
     QVERIFY(!MSAGyAktiv(1));
 }
 
 void TstPruefungen::esa9IsRecordedOnce()
 {
-    kontext("092", true);
+    pruefungsKontext("092", true);
     schueler(1);
     zeilen(1, "09 ESA Deu 3;09 ESA Mat 2;09 ESA Eng 4");
     QVERIFY(pruefung_tgESA9(1));
@@ -219,7 +210,7 @@ void TstPruefungen::esa9IsRecordedOnce()
 
 void TstPruefungen::esa9RecordedInsideCallersUnit()
 {
-    kontext("092", true);
+    pruefungsKontext("092", true);
     schueler(1);
     zeilen(1, "09 ESA Deu 3;09 ESA Mat 2;09 ESA Eng 4");
     {
@@ -234,7 +225,7 @@ void TstPruefungen::esa9RecordedInsideCallersUnit()
 
 void TstPruefungen::failedQueryIsAnError()
 {
-    kontext("102", true);
+    pruefungsKontext("102", true);
     schueler(1);
     f->exec("DROP TABLE Pruefungen");
     QVERIFY_THROWS_EXCEPTION(QueryError, pruefung_tgMSA10(1));
@@ -267,7 +258,7 @@ void TstPruefungen::target()
     QFETCH(QString, ask);
     QFETCH(QString, prognose);
     QFETCH(QString, expected);
-    kontext(stufe, sts);
+    pruefungsKontext(stufe, sts);
     schueler(1, "ESA9", prognose);
     QCOMPARE(ask.isEmpty() ? HoleAbschlZiel(1) : HoleAbschlZiel1(1, ask), expected);
     QCOMPARE(HoleAbschlZiel(99), QString());   // no student row, also at a Gymnasium in class 10
@@ -275,7 +266,7 @@ void TstPruefungen::target()
 
 void TstPruefungen::subjectSlots()
 {
-    kontext("102", true);
+    pruefungsKontext("102", true);
     schueler(1, {}, "MSA");
     f->exec("INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl, muendl) VALUES "
             "(1, '2016', '10', 'Mat', 'MSA', 0), (1, '2016', '10', 'Eng', 'MSA', 1), (1, '2016', '10', 'Deu', 'MSA', -1), "
@@ -303,7 +294,7 @@ void TstPruefungen::subjectSlots()
 
 void TstPruefungen::repeatedEsaSubjects()
 {
-    kontext("102", false);
+    pruefungsKontext("102", false);
     Zensuren::Jahresnoten = false;
     Faechernamen::Fachreihe = {"Deu", "Mat"};
     Faechernamen::FachreiheAnz = 1;
@@ -330,7 +321,7 @@ void TstPruefungen::repeatedEsaSubjects()
 
 void TstPruefungen::lookups()
 {
-    kontext("102", false);
+    pruefungsKontext("102", false);
     schueler(1, {}, "MSA");
     schueler(2, {}, "MSAGy");
     schueler(3, {}, "");

@@ -1,6 +1,7 @@
 // Exam grades taken over from the course lists, and the exam list files.
 
 #include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungskontext.h"
 
 #include "core/Blowfish.h"
 #include "core/DateiverwaltungUa.h"
@@ -35,12 +36,13 @@ private slots:
     void unwritableFolder();
 
 private:
-    void kontext(const QString &stufe, bool sts);
     void kurs(qint64 nr, const QString &fach, const QString &art, const QString &kursNr, const QString &lehrer);
     void schueler(qint64 nr, const QString &name, const QString &vorname, const QString &klasse, qint64 kurs);
     void pruefung(qint64 nr, const QString &kl, const QString &fach, const QString &abschl, const QString &s = {},
                   const QString &m = {});
     QStringList lies(const QString &datei, bool bin = false);
+    // Courses 7 (Deu) and 8 (Mat) of stage 101 with one student examined in both.
+    void zweiKurse(const QString &abschl);
 
     std::unique_ptr<SchoolyearFixture> f;
     QString m_ordner;
@@ -65,15 +67,6 @@ void TstPruefungslisten::init()
 void TstPruefungslisten::cleanup()
 {
     f.reset();
-}
-
-void TstPruefungslisten::kontext(const QString &stufe, bool sts)
-{
-    Jahrgaenge_Klassen::stufe = stufe;
-    Jahrgaenge_Klassen::stu = stufe.left(2);
-    Jahrgaenge_Klassen::KlStufe = stufe.left(2).toInt();
-    Jahrgaenge_Klassen::Hj = stufe.right(1).toInt();
-    Jahrgaenge_Klassen::StS = sts;
 }
 
 void TstPruefungslisten::kurs(qint64 nr, const QString &fach, const QString &art, const QString &kursNr,
@@ -123,6 +116,17 @@ QStringList TstPruefungslisten::lies(const QString &datei, bool bin)
     return QString::fromUtf8(bytes).split('\n');
 }
 
+void TstPruefungslisten::zweiKurse(const QString &abschl)
+{
+    pruefungsKontext("101", true);
+    kurs(7, "Deu", "K1", "2", "ABC");
+    kurs(8, "Mat", "K", "1", "ABC");
+    schueler(1, "A", "V", "10a", 7);
+    f->exec("INSERT INTO KurseSch (KursNummer, SchNummer) VALUES (8, 1)");
+    pruefung(1, "10", "Deu", abschl);
+    pruefung(1, "10", "Mat", abschl);
+}
+
 // ---------------------------------------------------------------------------
 
 void TstPruefungslisten::gradesFromCourseLists_data()
@@ -153,7 +157,7 @@ void TstPruefungslisten::gradesFromCourseLists()
     QFETCH(QString, stufe);
     QFETCH(QString, prf);
     QFETCH(QString, expected);
-    kontext(stufe, sts);
+    pruefungsKontext(stufe, sts);
     kurs(1, "Deu", "K", "1", "ABC");
     kurs(2, "Bio", "K", "1", "ABC");
     schueler(1, "Berg", "Anna", "10a", 1);
@@ -180,7 +184,7 @@ void TstPruefungslisten::gradesFromCourseLists()
 
 void TstPruefungslisten::courseListFailureRollsBack()
 {
-    kontext("102", true);
+    pruefungsKontext("102", true);
     kurs(1, "Deu", "K", "1", "ABC");
     schueler(1, "Berg", "Anna", "10a", 1);
     schueler(2, "Cohn", "Ben", "10a", 1);
@@ -197,7 +201,7 @@ void TstPruefungslisten::courseListFailureRollsBack()
 
 void TstPruefungslisten::listLines()
 {
-    kontext("101", true);
+    pruefungsKontext("101", true);
     kurs(7, "Deu", "K1", "2", "ABC");
     // 25 members, 3 candidates (one abroad), one only for another target.
     for (int i = 1; i <= 25; ++i)
@@ -223,7 +227,7 @@ void TstPruefungslisten::listLines()
 
 void TstPruefungslisten::listFiles()
 {
-    kontext("101", true);
+    pruefungsKontext("101", true);
     kurs(7, "Deu", "K1", "2", "ABC");
     for (int i = 1; i <= 5; ++i)
         schueler(i, QString("N%1").arg(i), "V", "10b", 7);
@@ -249,7 +253,7 @@ void TstPruefungslisten::listFiles()
 
 void TstPruefungslisten::listLimits()
 {
-    kontext("101", true);
+    pruefungsKontext("101", true);
     kurs(7, "Eng", "K", "1", "ABC");
     for (int i = 1; i <= 46; ++i) {
         schueler(i, QString("N%1").arg(i, 2, 10, QChar('0')), "V", "10b", 7);
@@ -266,7 +270,7 @@ void TstPruefungslisten::listLimits()
 
 void TstPruefungslisten::listSkips()
 {
-    kontext("102", false);
+    pruefungsKontext("102", false);
     kurs(7, "Bio", "K", "1", "ABC");
     kurs(8, "eng", "K", "1", "ABC");
     kurs(9, "Mat", "K", "1", "ABC");
@@ -290,13 +294,7 @@ void TstPruefungslisten::listSkips()
 
 void TstPruefungslisten::exportFromCourseList()
 {
-    kontext("101", true);
-    kurs(7, "Deu", "K1", "2", "ABC");
-    kurs(8, "Mat", "K", "1", "ABC");
-    schueler(1, "A", "V", "10a", 7);
-    f->exec("INSERT INTO KurseSch (KursNummer, SchNummer) VALUES (8, 1)");
-    pruefung(1, "10", "Deu", "MSA");
-    pruefung(1, "10", "Mat", "MSA");
+    zweiKurse("MSA");
     QStandardItemModel model(2, 2);
     model.setItem(0, 0, new QStandardItem("7"));
     model.setItem(1, 0, new QStandardItem("8.0"));
@@ -318,13 +316,7 @@ void TstPruefungslisten::exportFromCourseList()
 
 void TstPruefungslisten::unwritableFolder()
 {
-    kontext("101", true);
-    kurs(7, "Deu", "K1", "2", "ABC");
-    kurs(8, "Mat", "K", "1", "ABC");
-    schueler(1, "A", "V", "10a", 7);
-    f->exec("INSERT INTO KurseSch (KursNummer, SchNummer) VALUES (8, 1)");
-    pruefung(1, "10", "Deu", "ESA");
-    pruefung(1, "10", "Mat", "ESA");
+    zweiKurse("ESA");
     const QString meldung("Speichern nicht möglich: Fehlerhafter Dateiname, Speicherplatz reicht nicht bzw. "
                           "ist schreibgeschützt?");
     // A folder that cannot take the files: a message per course, nothing written.
