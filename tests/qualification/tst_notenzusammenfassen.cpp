@@ -203,6 +203,9 @@ void TstNotenZusammenfassen::examLine()
     f->exec("INSERT INTO Pruefungen (SchNummer, Jahrgang, KlStufe, Fach, Abschl, PFNote) VALUES (1, ?, '10', 'Deu', 'MSA', 'E3')", {kJg});
     g_kombination[1] = {"Deu:4:E2:K1,DaZ:2:E4:K|E3"};
     zeige(1);
+    QCOMPARE(text("WP1", 0) + '/' + text("Fach1", 0) + '/' + text("Gew1", 0) + '/' + text("Noten1", 0), QString("K1/Deutsch/4/E2"));
+    QCOMPARE(text("WP1", 1) + '/' + text("Fach1", 1) + '/' + text("Gew1", 1) + '/' + text("Noten1", 1),
+             QString("K/Deutsch als Zweitsprache/2/E4"));
     QCOMPARE(text("UNote1"), QString("E3"));
     QCOMPARE(text("PrfNote1"), QString("E3"));
     QVERIFY(sichtbar("PrfNote1") && sichtbar("Gesamtnote1") && sichtbar("St", 17) && sichtbar("St", 20));
