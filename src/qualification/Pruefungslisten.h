@@ -27,7 +27,7 @@ struct Pruefungsliste {
     QStringList zeilen;
     QStringList ohneZeile; // candidates beyond the 44 lines of a list
 };
-// The list of a course for the target, or nullopt-like empty `dateiname`
+// The list of a course for the target; an empty `dateiname`
 // when the course gets no file (unknown course, subject without exam, no
 // members, no candidate, empty target).
 Pruefungsliste PruefungslisteKurs(qint64 kursNummer, const QString &abschlussziel, bool verschluesselt);
