@@ -2,6 +2,7 @@
 
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "grades/Aggregation.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
 #include "qualification/Pruefungen.h"
@@ -20,9 +21,8 @@ namespace
 // (Zensuren::ZusammengefUNotenLesen); every caller reaches it through here.
 void kombinationAusAggregation(qint64 schNummer, const QString &stufe, Zensuren::Notenmatrix &tabelle)
 {
-    Q_UNUSED(schNummer);
-    Q_UNUSED(stufe);
-    Q_UNUSED(tabelle);
+    Zensuren::Notenmatrix zeilen(30, 11);
+    Zensuren::ZusammengefUNotenLesen(int(schNummer), stufe, tabelle, zeilen, true);
 }
 
 Kombinationsleser &leser()
