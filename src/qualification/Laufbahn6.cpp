@@ -150,6 +150,9 @@ void Laufbahn6::klassenBeschriften()
     RecordSet rs = selectOrThrow(globalsModule::db(),
                                  QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID"),
                                  {Jahrgaenge_Klassen::Jhrg});
+    // Buttons without a class keep a single blank.
+    for (int i = 1; i <= Zeilen; ++i)
+        Kl(i)->setText(QStringLiteral(" "));
     for (int i = 1; i <= Zeilen && !rs.eof(); ++i, rs.moveNext())
         Kl(i)->setText(rs.text(0));
 }

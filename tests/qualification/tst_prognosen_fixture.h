@@ -116,8 +116,13 @@ public:
                          QStringLiteral("Klasse"), QStringLiteral("Jahrgang")};
         QVariantList vals{nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("Vorname%1").arg(nr), klasse, Jg};
         for (auto it = mehr.begin(); it != mehr.end(); ++it) {
-            cols << it.key();
-            vals << it.value();
+            const int i = cols.indexOf(it.key());
+            if (i >= 0) {
+                vals[i] = it.value();
+            } else {
+                cols << it.key();
+                vals << it.value();
+            }
         }
         if (!db->insertRecord(QStringLiteral("Schueler"), cols, vals))
             QTest::qFail(qPrintable(db->errorMessage()), __FILE__, __LINE__);

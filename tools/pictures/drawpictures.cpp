@@ -54,7 +54,53 @@ int main(int argc, char **argv)
         }
         return img;
     };
-    bool ok = square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
+    // The exit picture (29 x 22): a door with an arrow pointing out.
+    auto exitPicture = [&] {
+        QImage img(29, 22, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.5));
+        p.setBrush(QColor(235, 225, 205));
+        p.drawRect(QRectF(3.5, 2.5, 11, 17));
+        p.setPen(QPen(QColor(200, 40, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(10, 11), QPointF(25, 11));
+        p.drawLine(QPointF(21, 7), QPointF(25, 11));
+        p.drawLine(QPointF(21, 15), QPointF(25, 11));
+        return img;
+    };
+    // The save picture (26 x 26): a database drum with an arrow going in.
+    auto dataInPicture = [&] {
+        QImage img(26, 26, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(QColor(190, 210, 235));
+        p.drawRect(QRectF(5.5, 11.5, 15, 10));
+        p.drawEllipse(QRectF(5.5, 18.5, 15, 6));
+        p.drawEllipse(QRectF(5.5, 8.5, 15, 6));
+        p.setPen(QPen(mark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(13, 1.5), QPointF(13, 9));
+        p.drawLine(QPointF(9.5, 5.5), QPointF(13, 9));
+        p.drawLine(QPointF(16.5, 5.5), QPointF(13, 9));
+        return img;
+    };
+    // The red marker of a chosen class button.
+    auto redMarker = [&] {
+        QImage img(12, 12, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 0, 0));
+        p.drawEllipse(QRectF(1, 1, 10, 10));
+        return img;
+    };
+    bool ok = exitPicture().save(dir + QStringLiteral("/Exit.png"))
+              && dataInPicture().save(dir + QStringLiteral("/DataIn.png"))
+              && redMarker().save(dir + QStringLiteral("/sehrrot.png"))
+              && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
               && square(true).save(dir + QStringLiteral("/ButtonQuadrChecked.png"))
               && round(true).save(dir + QStringLiteral("/round1.png"))
               && round(false).save(dir + QStringLiteral("/round2.png"));
