@@ -2,13 +2,13 @@
 
 #include "ui_Laufbahn6.h"
 
+#include "calendar/Datumswahl.h"
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
 #include "controls/ControlRegistry.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
-#include "calendar/Datumswahl.h"
 #include "core/Datumsroutinen.h"
 #include "core/ShortDate.h"
 #include "core/UserInteraction.h"
@@ -29,7 +29,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 constexpr QSize kEntwurf(757, 538);
 
@@ -124,24 +125,66 @@ QWidget *Laufbahn6::ctl(const QString &name, int index) const
     return m_controls->ctl(name, index);
 }
 
-Autolistbox *Laufbahn6::SchuelerList() const { return m_ui->SchuelerList; }
-QComboBox *Laufbahn6::PopupWahl() const { return m_ui->PopupWahl; }
-QLabel *Laufbahn6::St(int index) const { return m_controls->ctl<QLabel>(QStringLiteral("St"), index); }
-QLineEdit *Laufbahn6::SchGebtag() const { return m_ui->SchGebtag; }
-QLineEdit *Laufbahn6::SchKlasse() const { return m_ui->SchKlasse; }
-QLineEdit *Laufbahn6::SchVorname() const { return m_ui->SchVorname; }
-QLineEdit *Laufbahn6::SchName() const { return m_ui->SchName; }
-QPushButton *Laufbahn6::Kl(int index) const { return m_controls->ctl<QPushButton>(QStringLiteral("Kl"), index); }
-QLineEdit *Laufbahn6::Raum(int index) const { return m_controls->ctl<QLineEdit>(QStringLiteral("Raum"), index); }
-QLineEdit *Laufbahn6::Termin(int index) const { return m_controls->ctl<QLineEdit>(QStringLiteral("Termin"), index); }
-QLineEdit *Laufbahn6::zeit(int index) const { return m_controls->ctl<QLineEdit>(QStringLiteral("zeit"), index); }
+Autolistbox *Laufbahn6::SchuelerList() const
+{
+    return m_ui->SchuelerList;
+}
+QComboBox *Laufbahn6::PopupWahl() const
+{
+    return m_ui->PopupWahl;
+}
+QLabel *Laufbahn6::St(int index) const
+{
+    return m_controls->ctl<QLabel>(QStringLiteral("St"), index);
+}
+QLineEdit *Laufbahn6::SchGebtag() const
+{
+    return m_ui->SchGebtag;
+}
+QLineEdit *Laufbahn6::SchKlasse() const
+{
+    return m_ui->SchKlasse;
+}
+QLineEdit *Laufbahn6::SchVorname() const
+{
+    return m_ui->SchVorname;
+}
+QLineEdit *Laufbahn6::SchName() const
+{
+    return m_ui->SchName;
+}
+QPushButton *Laufbahn6::Kl(int index) const
+{
+    return m_controls->ctl<QPushButton>(QStringLiteral("Kl"), index);
+}
+QLineEdit *Laufbahn6::Raum(int index) const
+{
+    return m_controls->ctl<QLineEdit>(QStringLiteral("Raum"), index);
+}
+QLineEdit *Laufbahn6::Termin(int index) const
+{
+    return m_controls->ctl<QLineEdit>(QStringLiteral("Termin"), index);
+}
+QLineEdit *Laufbahn6::zeit(int index) const
+{
+    return m_controls->ctl<QLineEdit>(QStringLiteral("zeit"), index);
+}
 class_iOS_Button *Laufbahn6::Stand(int index) const
 {
     return m_controls->ctl<class_iOS_Button>(QStringLiteral("Stand"), index);
 }
-class_iOS_Button *Laufbahn6::Progno() const { return m_ui->Progno; }
-AutoButton *Laufbahn6::Ausg() const { return m_ui->Ausg; }
-AutoButton *Laufbahn6::Speichern() const { return m_ui->Speichern; }
+class_iOS_Button *Laufbahn6::Progno() const
+{
+    return m_ui->Progno;
+}
+AutoButton *Laufbahn6::Ausg() const
+{
+    return m_ui->Ausg;
+}
+AutoButton *Laufbahn6::Speichern() const
+{
+    return m_ui->Speichern;
+}
 
 // --- Opening ----------------------------------------------------------------------
 
@@ -190,12 +233,21 @@ void Laufbahn6::resizeEvent(QResizeEvent *event)
     for (const Platz &p : std::as_const(m_plaetze)) {
         QRect r = p.entwurf;
         switch (p.art) {
-        case AlleVier: r.setSize(r.size() + QSize(dx, dy)); break;
-        case ObenRechts: r.translate(dx, 0); break;
+        case AlleVier:
+            r.setSize(r.size() + QSize(dx, dy));
+            break;
+        case ObenRechts:
+            r.translate(dx, 0);
+            break;
         case LinksUnten:
-        case Unten: r.translate(0, dy); break;
-        case RechtsUnten: r.translate(dx, dy); break;
-        default: break;
+        case Unten:
+            r.translate(0, dy);
+            break;
+        case RechtsUnten:
+            r.translate(dx, dy);
+            break;
+        default:
+            break;
         }
         p.control->setGeometry(r);
     }
@@ -231,9 +283,9 @@ void Laufbahn6::Eintrag()
     if (zeile < 0 || !SchuelerList()->item(zeile, 0))
         return;
     const qint64 nr = SchuelerList()->item(zeile, 0)->text().toLongLong();
-    RecordSet rs = selectOrThrow(globalsModule::db(),
-                                 QStringLiteral("SELECT Name, Vorname, Klasse, Gebtag, Notiz FROM Schueler WHERE SchNummer = ?"),
-                                 {nr});
+    RecordSet rs = selectOrThrow(
+        globalsModule::db(),
+        QStringLiteral("SELECT Name, Vorname, Klasse, Gebtag, Notiz FROM Schueler WHERE SchNummer = ?"), {nr});
     if (rs.eof())
         return;
     SchName()->setText(rs.text(0));
@@ -290,8 +342,8 @@ void Laufbahn6::Eintragen()
             continue;
         const qint64 nr = nrItem->text().toLongLong();
         nummern << nr;
-        namen.insert(nr, (liste->item(r, 1) ? liste->item(r, 1)->text() : QString()) + QStringLiteral(", ")
-                             + (liste->item(r, 2) ? liste->item(r, 2)->text() : QString()));
+        namen.insert(nr, (liste->item(r, 1) ? liste->item(r, 1)->text() : QString()) + QStringLiteral(", ") +
+                             (liste->item(r, 2) ? liste->item(r, 2)->text() : QString()));
     }
     QVector<Prognosen::LaufbahnKlasse> klassen(Zeilen);
     for (int i = 1; i <= Zeilen; ++i)
@@ -309,7 +361,7 @@ void Laufbahn6::Eintragen()
         for (const qint64 nr : e.uebersprungen)
             liste2 << namen.value(nr);
         ui().showMessage(QStringLiteral("Nicht eingetragen (die Klasse hat keine Zeile, oder der Schülerdatensatz "
-                                        "fehlt):\n\n")
-                         + liste2.join(QLatin1Char('\n')));
+                                        "fehlt):\n\n") +
+                         liste2.join(QLatin1Char('\n')));
     }
 }

@@ -17,14 +17,16 @@ class QLineEdit;
 class QPushButton;
 class class_iOS_Button;
 
-namespace Ui {
+namespace Ui
+{
 class Laufbahn6;
 }
 
-class Laufbahn6 : public QWidget {
+class Laufbahn6 : public QWidget
+{
     Q_OBJECT
 public:
-    static constexpr int Zeilen = 9;   // class rows
+    static constexpr int Zeilen = 9; // class rows
 
     explicit Laufbahn6(QWidget *parent = nullptr);
     ~Laufbahn6() override;

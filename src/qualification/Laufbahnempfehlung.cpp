@@ -4,7 +4,8 @@
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 
-namespace Prognosen {
+namespace Prognosen
+{
 
 const QString LaufbahnPraefix = QStringLiteral("Laufbahnempfehlung Klasse 6/1: StS");
 
@@ -47,8 +48,8 @@ QString LaufbahnNotiz(const QString &notiz, bool eintragen, const QString &datum
     }
     if (!eintragen)
         return rest;
-    return LaufbahnPraefix + QStringLiteral(" (") + datum + QLatin1Char(';') + raum + QLatin1Char(';') + zeit
-           + QStringLiteral(") ") + rest;
+    return LaufbahnPraefix + QStringLiteral(" (") + datum + QLatin1Char(';') + raum + QLatin1Char(';') + zeit +
+           QStringLiteral(") ") + rest;
 }
 
 LaufbahnEintrag LaufbahnLesen(const QString &notiz)
@@ -64,7 +65,7 @@ LaufbahnEintrag LaufbahnLesen(const QString &notiz)
     const int s2 = s1 < 0 ? -1 : notiz.indexOf(QLatin1Char(';'), s1 + 1);
     const int c = s2 < 0 ? -1 : notiz.indexOf(QLatin1Char(')'), s2);
     if (c < 0)
-        return e;   // edited by hand beyond reading: an entry without fields
+        return e; // edited by hand beyond reading: an entry without fields
     const QDate d = ShortDate::parse(notiz.mid(o + 1, s1 - o - 1).trimmed());
     if (d.isValid())
         e.datum = ShortDate::format(d);
@@ -81,7 +82,7 @@ LaufbahnErgebnis Eintragen(const QList<qint64> &schueler, bool eintragen, QVecto
     for (const qint64 nr : schueler) {
         RecordSet rs = db.select(QStringLiteral("SELECT Klasse, Notiz FROM Schueler WHERE SchNummer = ?"), {nr});
         if (!rs.isValid())
-            break;   // the unit has failed: commit() reports it
+            break; // the unit has failed: commit() reports it
         LaufbahnKlasse *zeile = nullptr;
         if (!rs.eof()) {
             for (LaufbahnKlasse &k : klassen) {

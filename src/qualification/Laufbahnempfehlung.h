@@ -8,9 +8,10 @@
 #include <QString>
 #include <QVector>
 
-namespace Prognosen {
+namespace Prognosen
+{
 
-extern const QString LaufbahnPraefix;   // "Laufbahnempfehlung Klasse 6/1: StS"
+extern const QString LaufbahnPraefix; // "Laufbahnempfehlung Klasse 6/1: StS"
 
 // A field text made safe for the entry: no ";" (it becomes ",") and no ")".
 // The room first has its "(" turned into "- " and the matching ")" removed.
@@ -25,7 +26,7 @@ QString LaufbahnNotiz(const QString &notiz, bool eintragen, const QString &datum
 
 struct LaufbahnEintrag {
     bool gefunden = false;
-    QString datum;   // short date, or " " when the text is no date
+    QString datum; // short date, or " " when the text is no date
     QString raum;
     QString zeit;
 };
@@ -34,7 +35,7 @@ LaufbahnEintrag LaufbahnLesen(const QString &notiz);
 
 // One class row of the recommendation window.
 struct LaufbahnKlasse {
-    QString klasse;   // short class name; empty for a row without class
+    QString klasse; // short class name; empty for a row without class
     QString termin;
     QString raum;
     QString zeit;

@@ -4,12 +4,15 @@
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "grades/Zensuren.h"
+#include "qualification/PrognosenIntern.h"
 #include "qualification/PrognosenPruefungen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Prognosen {
+namespace Prognosen
+{
 
-namespace {
+namespace
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
@@ -28,8 +31,8 @@ QString schuelerSpalte(qint64 nr, const QString &sql)
 
 QString lies(qint64 nr, const QString &stufe)
 {
-    RecordSet rs = selectOrThrow(db(), QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                                 {nr, stufe});
+    RecordSet rs = selectOrThrow(
+        db(), QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"), {nr, stufe});
     return rs.eof() ? QString() : rs.text(0);
 }
 
@@ -43,7 +46,7 @@ void meldungenAnhaengen(QString &text, const Meldungsmatrix &m, int zeile)
 
 struct Ergebnistexte {
     QString prognose;
-    QString schluessel;   // the qualification key that drives Abschluss9 / Abschluss
+    QString schluessel; // the qualification key that drives Abschluss9 / Abschluss
     QString erlaeuterung;
 };
 
@@ -52,8 +55,8 @@ Ergebnistexte texte(int ergebnis, const Meldungsmatrix &m)
     Ergebnistexte e;
     switch (ergebnis) {
     case ErgESA:
-        e.prognose = Jahrgaenge_Klassen::stufe.left(2) == QLatin1String("10") ? QStringLiteral("eESA")
-                                                                              : QStringLiteral("ESA");
+        e.prognose =
+            Jahrgaenge_Klassen::stufe.left(2) == QLatin1String("10") ? QStringLiteral("eESA") : QStringLiteral("ESA");
         e.schluessel = e.prognose;
         meldungenAnhaengen(e.erlaeuterung, m, 1);
         meldungenAnhaengen(e.erlaeuterung, m, 2);
@@ -121,6 +124,43 @@ QString abschluss10(qint64 nr, const QString &k, const QString &bisher)
 
 } // namespace
 
+namespace intern
+{
+
+int kernzeile(const QString &fach, QString *name)
+{
+    static const char *const namen[3] = {"Deutsch", "Mathematik", "Englisch"};
+    static const char *const codes[3] = {"Deu", "Mat", "Eng"};
+    for (int i = 0; i < 3; ++i) {
+        if (gleich(fach, QString::fromLatin1(codes[i]))) {
+            *name = QString::fromLatin1(namen[i]);
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
+                   const QString &erlaeuterung)
+{
+    RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
+                             {schNummer, stufe});
+    if (!row.isValid())
+        return false;
+    if (!row.eof())
+        d.execute(
+            QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
+            {prognose, erlaeuterung, schNummer, stufe});
+    else
+        d.insertRecord(QStringLiteral("Prognosen"),
+                       {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
+                        QStringLiteral("Erlaeuterung")},
+                       {schNummer, stufe, prognose, erlaeuterung});
+    return true;
+}
+
+} // namespace intern
+
 Zensuren::Notenmatrix neueNotenmatrix()
 {
     return Zensuren::Notenmatrix(NotenmatrixLetzteZeile, NotenmatrixLetzteSpalte);
@@ -154,16 +194,17 @@ bool ESAin9(qint64 schNummer)
 
 bool abschlussPrESA9(qint64 schNummer)
 {
-    RecordSet rs = selectOrThrow(db(), QStringLiteral("SELECT AbschlussPr9 FROM Schueler WHERE SchNummer = ?"),
-                                 {schNummer});
+    RecordSet rs =
+        selectOrThrow(db(), QStringLiteral("SELECT AbschlussPr9 FROM Schueler WHERE SchNummer = ?"), {schNummer});
     if (rs.eof() || !gleich(rs.text(0), QStringLiteral("ESA")))
         return false;
     const QString &jahrgang = Jahrgaenge_Klassen::Jhrg;
     const QString &klStufe = Jahrgaenge_Klassen::stu;
-    RecordSet da = selectOrThrow(db(),
-                                 QStringLiteral("SELECT Fach FROM Pruefungen WHERE LOWER(Jahrgang) = LOWER(?) AND SchNummer = ? "
-                                                "AND KlStufe = ? AND LOWER(Abschl) = LOWER(?)"),
-                                 {jahrgang, schNummer, klStufe, QStringLiteral("ESA")});
+    RecordSet da =
+        selectOrThrow(db(),
+                      QStringLiteral("SELECT Fach FROM Pruefungen WHERE LOWER(Jahrgang) = LOWER(?) AND SchNummer = ? "
+                                     "AND KlStufe = ? AND LOWER(Abschl) = LOWER(?)"),
+                      {jahrgang, schNummer, klStufe, QStringLiteral("ESA")});
     if (!da.eof())
         return true;
     Transaction t(db());
@@ -189,25 +230,14 @@ void PrognoseSpeichern(qint64 schNummer, int ergebnis, const QString &stufe, con
     // Every statement is checked by the guard: a failed selection ends the
     // unit here, and commit() reports it and rolls everything back.
     auto speichern = [&]() {
-        RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                                 {schNummer, stufe});
-        if (!row.isValid())
+        if (!intern::prognoseZeile(d, schNummer, stufe, e.prognose, e.erlaeuterung))
             return;
-        if (!row.eof()) {
-            d.execute(QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
-                      {e.prognose, e.erlaeuterung, schNummer, stufe});
-        } else {
-            d.insertRecord(QStringLiteral("Prognosen"),
-                           {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
-                            QStringLiteral("Erlaeuterung")},
-                           {schNummer, stufe, e.prognose, e.erlaeuterung});
-        }
         const bool klasse9 = stufe == QLatin1String("092");
         if (!klasse9 && stufe != QLatin1String("102"))
             return;
         RecordSet sch = d.select(QStringLiteral("SELECT Abschluss FROM Schueler WHERE SchNummer = ?"), {schNummer});
         if (!sch.isValid() || sch.eof())
-            return;   // no student row: the prognosis alone is stored
+            return; // no student row: the prognosis alone is stored
         if (klasse9) {
             d.execute(QStringLiteral("UPDATE Schueler SET Abschluss9 = ? WHERE SchNummer = ?"),
                       {abschluss9(schNummer, e.schluessel), schNummer});

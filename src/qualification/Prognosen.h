@@ -12,21 +12,22 @@
 
 #include <QString>
 
-namespace Prognosen {
+namespace Prognosen
+{
 
 // --- The grade matrix ---------------------------------------------------------
 //
 // Rows 1 .. n are subject rows, n in (0,0). Rows 1, 2, 3 are Deutsch,
 // Mathematik, Englisch; row 1 stays even when empty. Columns:
 enum NotenSpalte {
-    SpName = 0,     // subject name; empty marks a row that closing the gaps removes
-    SpCode = 1,     // grade code
-    SpESA = 2,      // ESA category
-    SpMSA = 3,      // MSA category
-    SpNote = 4,     // grade text
-    SpStunden = 5,  // weekly hours (interim matrix only)
-    SpFach = 6,     // subject code (report matrix only)
-    SpFaktor = 7,   // weight factor (written by no builder)
+    SpName = 0,    // subject name; empty marks a row that closing the gaps removes
+    SpCode = 1,    // grade code
+    SpESA = 2,     // ESA category
+    SpMSA = 3,     // MSA category
+    SpNote = 4,    // grade text
+    SpStunden = 5, // weekly hours (interim matrix only)
+    SpFach = 6,    // subject code (report matrix only)
+    SpFaktor = 7,  // weight factor (written by no builder)
 };
 // Last row and column of a grade matrix: room for the three core rows, 22
 // further subjects and the two extra rows of a Stadtteilschule.

@@ -4,17 +4,20 @@
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "grades/Zensuren.h"
+#include "qualification/PrognosenIntern.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <cmath>
 
-namespace Prognosen {
+namespace Prognosen
+{
 
-namespace {
+namespace
+{
 
-using Zensuren::Notenmatrix;
 using Zensuren::gleich;
+using Zensuren::Notenmatrix;
 
 // Points of a grade cell: its leading number cut toward zero ("kB" is 0).
 int punkte(const QString &zelle)
@@ -34,8 +37,8 @@ QString notation(double wert)
 // the comma when the whole part is 0.
 QString schnittText(qint64 hundertstel)
 {
-    QString s = QString::number(hundertstel / 100) + QLatin1Char(',')
-                + QStringLiteral("%1").arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
+    QString s = QString::number(hundertstel / 100) + QLatin1Char(',') +
+                QStringLiteral("%1").arg(hundertstel % 100, 2, 10, QLatin1Char('0'));
     if (s.startsWith(QLatin1String("0,")))
         s.remove(0, 1);
     return s;
@@ -64,18 +67,9 @@ void LeseNoten6(int schNummer, Notenmatrix &m, bool &kB)
             kB = true;
         if (!Zensuren::IstNote(note) || fach.isEmpty())
             continue;
-        int z;
         QString name;
-        if (gleich(fach, QStringLiteral("Deu"))) {
-            z = 1;
-            name = QStringLiteral("Deutsch");
-        } else if (gleich(fach, QStringLiteral("Mat"))) {
-            z = 2;
-            name = QStringLiteral("Mathematik");
-        } else if (gleich(fach, QStringLiteral("Eng"))) {
-            z = 3;
-            name = QStringLiteral("Englisch");
-        } else {
+        int z = intern::kernzeile(fach, &name);
+        if (z == 0) {
             z = ++letzte;
             name = Faechernamen::Fachname(fach);
         }
@@ -103,8 +97,8 @@ void Pruefe6(const Notenmatrix &m, QString &erlaeuterung, QString &prognose)
         ++anzahl;
         if (punkte(zelle) < 4) {
             ++defizite;
-            erlaeuterung += QStringLiteral("Keine Versetzung möglich: ") + Zensuren::Note_CodiertNachNote(zelle)
-                            + QStringLiteral(" in ") + fach + QStringLiteral(".\n");
+            erlaeuterung += QStringLiteral("Keine Versetzung möglich: ") + Zensuren::Note_CodiertNachNote(zelle) +
+                            QStringLiteral(" in ") + fach + QStringLiteral(".\n");
             versetzung = false;
         }
     }
@@ -119,8 +113,8 @@ void Pruefe6(const Notenmatrix &m, QString &erlaeuterung, QString &prognose)
             ++defizite;
     }
     if (defizite > 2) {
-        erlaeuterung += QStringLiteral("Keine Versetzung bei ") + QString::number(defizite)
-                        + QStringLiteral(" mangelhaften Noten, (nur 2 sind ausgleichbar).\n");
+        erlaeuterung += QStringLiteral("Keine Versetzung bei ") + QString::number(defizite) +
+                        QStringLiteral(" mangelhaften Noten, (nur 2 sind ausgleichbar).\n");
         versetzung = false;
     }
     if (anzahl == 0) {
@@ -138,10 +132,10 @@ void Pruefe6(const Notenmatrix &m, QString &erlaeuterung, QString &prognose)
     } else {
         const int bruch = int(hundertstel % 100);
         if (bruch == 50) {
-            erlaeuterung += QStringLiteral(" (Note ") + notation(schnitt) + QLatin1Char('/') + notation(schnitt - 0.6)
-                            + QLatin1Char(')');
+            erlaeuterung += QStringLiteral(" (Note ") + notation(schnitt) + QLatin1Char('/') + notation(schnitt - 0.6) +
+                            QLatin1Char(')');
         } else {
-            const QString wortlaut = bruch > 50   ? QStringLiteral(" (etwas schlechter als")
+            const QString wortlaut = bruch > 50  ? QStringLiteral(" (etwas schlechter als")
                                      : bruch > 0 ? QStringLiteral(" (etwas besser als")
                                                  : QStringLiteral(" ( =");
             const double naechste = std::floor(schnitt + 0.5);
@@ -161,22 +155,9 @@ void Gym6Ber(int schNummer)
     Pruefe6(m, erlaeuterung, prognose);
 
     Database &db = globalsModule::db();
-    const QString &stufe = Jahrgaenge_Klassen::stufe;
     Transaction t(db);
-    RecordSet row = db.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                              {schNummer, stufe});
-    // A failed selection leaves the unit failed: commit() reports it and
-    // stores nothing.
-    if (row.isValid()) {
-        if (!row.eof())
-            db.execute(QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
-                       {prognose, erlaeuterung, schNummer, stufe});
-        else
-            db.insertRecord(QStringLiteral("Prognosen"),
-                            {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
-                             QStringLiteral("Erlaeuterung")},
-                            {schNummer, stufe, prognose, erlaeuterung});
-    }
+    // A failed selection fails the unit: commit() reports it and stores nothing.
+    intern::prognoseZeile(db, schNummer, Jahrgaenge_Klassen::stufe, prognose, erlaeuterung);
     t.commit();
 }
 

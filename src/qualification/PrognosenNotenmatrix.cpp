@@ -7,6 +7,7 @@
 #include "grades/Prognosen.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
+#include "qualification/PrognosenIntern.h"
 #include "qualification/PrognosenPruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -15,13 +16,15 @@
 
 #include <QRegularExpression>
 
-namespace Prognosen {
+namespace Prognosen
+{
 
-namespace {
+namespace
+{
 
-using Zensuren::Notenmatrix;
 using Zensuren::beginntMit;
 using Zensuren::gleich;
+using Zensuren::Notenmatrix;
 
 Database &db()
 {
@@ -86,7 +89,7 @@ int lueckenSchliessen(Notenmatrix &m, int r)
 
 void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB, bool &zielDiff, bool &nb)
 {
-    Q_UNUSED(stufe)   // the grades are those of the working stage
+    Q_UNUSED(stufe) // the grades are those of the working stage
     if (m.rows() <= NotenmatrixLetzteZeile || m.columns() <= NotenmatrixLetzteSpalte)
         m = neueNotenmatrix();
     leeren(m, 19, 7);
@@ -98,8 +101,7 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
     const bool msaGy = !sts && Pruefung::msaGyAktiv(schNummer);
     kB = false;
     int r = 3;
-    const bool abschlussstufe =
-        arbeitsstufe == QLatin1String("102") || (sts && arbeitsstufe == QLatin1String("092"));
+    const bool abschlussstufe = arbeitsstufe == QLatin1String("102") || (sts && arbeitsstufe == QLatin1String("092"));
     QStringList faecher;
     Schuelerdat::SchFaecher(schNummer, faecher);
 
@@ -211,10 +213,11 @@ void HoleSpracheErsatz(qint64 schNummer, QString &note, QString &sprache)
         return;
     }
     // The last heritage-language subject in subject-code order wins.
-    RecordSet rs = selectOrThrow(db(),
-                                 QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
-                                                "ORDER BY LOWER(FachKuerzel), KursArt"),
-                                 {schNummer, stufe});
+    RecordSet rs =
+        selectOrThrow(db(),
+                      QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
+                                     "ORDER BY LOWER(FachKuerzel), KursArt"),
+                      {schNummer, stufe});
     for (; !rs.eof(); rs.moveNext()) {
         const QString fach = rs.text(0);
         if (!Faechernamen::Herkunftssprache(fach))
@@ -271,22 +274,14 @@ void LeseNotenEMSAZw(int schNummer, const QString &datum, Notenmatrix &m, bool &
             if (gleich(code, QStringLiteral("KB")))
                 kB = true;
             const QString note = Zensuren::IstNoteKB(code) ? Zensuren::Note_CodiertNachNote(code) : QString();
-            int z = 0;
             QString name;
-            if (note.isEmpty() || fach.isEmpty()) {
-                z = 0;
-            } else if (gleich(fach, QStringLiteral("Deu"))) {
-                z = 1;
-                name = QStringLiteral("Deutsch");
-            } else if (gleich(fach, QStringLiteral("Mat"))) {
-                z = 2;
-                name = QStringLiteral("Mathematik");
-            } else if (gleich(fach, QStringLiteral("Eng"))) {
-                z = 3;
-                name = QStringLiteral("Englisch");
-            } else {
-                z = ++r;
-                name = Faechernamen::Fachname(fach);
+            int z = 0;
+            if (!note.isEmpty() && !fach.isEmpty()) {
+                z = intern::kernzeile(fach, &name);
+                if (z == 0) {
+                    z = ++r;
+                    name = Faechernamen::Fachname(fach);
+                }
             }
             if (z > 0) {
                 m.set(z, SpCode, code);

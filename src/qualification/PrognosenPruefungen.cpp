@@ -6,9 +6,11 @@
 #include "qualification/Prognosen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Prognosen::Pruefung {
+namespace Prognosen::Pruefung
+{
 
-namespace {
+namespace
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
@@ -52,8 +54,8 @@ bool msaGyAktiv(qint64 nr)
 {
     if (Jahrgaenge_Klassen::StS)
         return false;
-    RecordSet rs = selectOrThrow(globalsModule::db(), QStringLiteral("SELECT Prognose FROM Schueler WHERE SchNummer = ?"),
-                                 {nr});
+    RecordSet rs =
+        selectOrThrow(globalsModule::db(), QStringLiteral("SELECT Prognose FROM Schueler WHERE SchNummer = ?"), {nr});
     return !rs.eof() && gleich(rs.text(0), QStringLiteral("MSAGy"));
 }
 
@@ -107,8 +109,7 @@ bool tgMSA10(qint64 nr)
 bool tgMSAGy(qint64 nr)
 {
     return zaehle(QStringLiteral("SELECT PFNote FROM MSAPruefung WHERE LOWER(Jahrgang) = LOWER(?) AND SchNummer = ?"),
-                  {Jahrgaenge_Klassen::Jhrg, nr})
-           > 2;
+                  {Jahrgaenge_Klassen::Jhrg, nr}) > 2;
 }
 
 } // namespace Prognosen::Pruefung

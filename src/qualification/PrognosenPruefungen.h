@@ -8,7 +8,8 @@
 
 #include <QString>
 
-namespace Prognosen::Pruefung {
+namespace Prognosen::Pruefung
+{
 
 // At a Gymnasium the student's target (Schueler.Prognose) is "MSAGy".
 bool msaGyAktiv(qint64 schNummer);

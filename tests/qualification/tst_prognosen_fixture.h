@@ -19,7 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class PrognosenFixture {
+class PrognosenFixture
+{
 public:
     static inline const QString Jg = QStringLiteral("Jg 2021");
 
@@ -48,10 +49,18 @@ public:
         Faechernamen::PflichtFaecher = QStringLiteral("Deu,Mat,Eng,Ges,Bio,Phy,Che,Kun,Mus,Spo");
         Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Spa,Tue");
         int nr = 0;
-        for (const auto &[code, name] : std::initializer_list<std::pair<const char *, const char *>>{
-                 {"Deu", "Deutsch"}, {"Mat", "Mathematik"}, {"Eng", "Englisch"}, {"Ges", "Geschichte"},
-                 {"Bio", "Biologie"}, {"Phy", "Physik"}, {"Che", "Chemie"}, {"Kun", "Kunst"}, {"Mus", "Musik"},
-                 {"Frz", "Französisch"}, {"Spo", "Sport"}})
+        for (const auto &[code, name] :
+             std::initializer_list<std::pair<const char *, const char *>>{{"Deu", "Deutsch"},
+                                                                          {"Mat", "Mathematik"},
+                                                                          {"Eng", "Englisch"},
+                                                                          {"Ges", "Geschichte"},
+                                                                          {"Bio", "Biologie"},
+                                                                          {"Phy", "Physik"},
+                                                                          {"Che", "Chemie"},
+                                                                          {"Kun", "Kunst"},
+                                                                          {"Mus", "Musik"},
+                                                                          {"Frz", "Französisch"},
+                                                                          {"Spo", "Sport"}})
             fach(++nr, code, name);
         fach(++nr, "Tue", "Türkisch", "Herkunftssprache");
         kontext("082", false);
@@ -94,19 +103,14 @@ public:
         if (!db->execute(sql, params))
             QTest::qFail(qPrintable(db->errorMessage()), __FILE__, __LINE__);
     }
-    QString value(const QString &sql, const QVariantList &params = {})
-    {
-        return db->scalar(sql, params).toString();
-    }
-    qint64 count(const QString &sql, const QVariantList &params = {})
-    {
-        return db->scalar(sql, params).toLongLong();
-    }
+    QString value(const QString &sql, const QVariantList &params = {}) { return db->scalar(sql, params).toString(); }
+    qint64 count(const QString &sql, const QVariantList &params = {}) { return db->scalar(sql, params).toLongLong(); }
     void fach(int nr, const QString &code, const QString &name, const QString &zusatz = QString(),
               const QString &haupt = QString(), int kennung = 0)
     {
-        exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, FachName, FachZusatz, Hauptfach, FachKennung) "
-                            "VALUES (?, ?, ?, ?, ?, ?)"),
+        exec(QStringLiteral(
+                 "INSERT INTO Faecher (FachNummer, FachKuerzel, FachName, FachZusatz, Hauptfach, FachKennung) "
+                 "VALUES (?, ?, ?, ?, ?, ?)"),
              {nr, code, name, zusatz.isNull() ? QStringLiteral("") : zusatz,
               haupt.isNull() ? QStringLiteral("") : haupt, kennung});
     }
@@ -151,7 +155,8 @@ public:
     }
     void msaGy(qint64 nr, const QString &fach, const QString &pfNote, const QString &zeugnNote = QString())
     {
-        exec(QStringLiteral("INSERT INTO MSAPruefung (SchNummer, Jahrgang, Fach, PFNote, ZeugnNote) VALUES (?, ?, ?, ?, ?)"),
+        exec(QStringLiteral(
+                 "INSERT INTO MSAPruefung (SchNummer, Jahrgang, Fach, PFNote, ZeugnNote) VALUES (?, ?, ?, ?, ?)"),
              {nr, Jg, fach, pfNote, zeugnNote.isNull() ? QStringLiteral("") : zeugnNote});
     }
     void prognose(qint64 nr, const QString &stufe, const QString &p)
@@ -162,7 +167,8 @@ public:
     void schreibsperre(const QString &tabelle)
     {
         for (const char *op : {"INSERT", "UPDATE"})
-            exec(QStringLiteral("CREATE TRIGGER sperre_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
-                     .arg(tabelle, QString::fromLatin1(op)));
+            exec(
+                QStringLiteral("CREATE TRIGGER sperre_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                    .arg(tabelle, QString::fromLatin1(op)));
     }
 };
