@@ -105,13 +105,11 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
     QStringList faecher;
     Schuelerdat::SchFaecher(schNummer, faecher);
 
-    for (int e = 0; e < faecher.size(); ++e) {
+    // The scan ends when the further subjects have reached row 25.
+    for (int e = 0; e < faecher.size() && r < 25; ++e) {
         const QString code = faecher.at(e);
-        if (code.isEmpty() || !Faechernamen::ImZeugnis(code)) {
-            if (r == 25)
-                break;
+        if (code.isEmpty() || !Faechernamen::ImZeugnis(code))
             continue;
-        }
         QString g = Zensuren::ZusammengefUNotenLesenFach(schNummer, arbeitsstufe, code, abschlussstufe);
         // A repeated subject and the subjects assigned to this one are part
         // of its grade.
@@ -159,8 +157,6 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
                     ++nbAnzahl;
             }
         }
-        if (r == 25)
-            break;
     }
 
     if (sts && Jahrgaenge_Klassen::KlStufe > 8) {
@@ -173,7 +169,7 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
                                       {schNummer, QStringLiteral("PoP"), arbeitsstufe.left(2) + QLatin1Char('%')});
         if (!pop.eof() && !pop.text(0).trimmed().isEmpty()) {
             const QString p = pop.text(0);
-            if (gleich(p, QStringLiteral("KB")))
+            if (gleich(p.trimmed(), QStringLiteral("KB")))
                 kB = true;
             zeileFuellen(m, ++r, QStringLiteral("praxisor. Prüfung"), p, QString());
         }

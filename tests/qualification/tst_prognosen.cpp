@@ -90,6 +90,13 @@ void TstPrognosen::matrixCoreRows()
     QCOMPARE(m.at(2, SpESA), QString("2"));
     QCOMPARE(m.at(2, SpMSA), QString("4"));
     QCOMPARE(m.at(4, SpFach), QString("Ges"));
+
+    // A subject assigned to a main subject listed before it has no row of
+    // its own; its grade is part of the main subject's.
+    f->fach(40, "Rob", "Robotik", "", "Bio");
+    Faechernamen::Fachreihe.insert(5, "Rob");
+    f->note(1, "Rob", "14");
+    QCOMPARE(namen(matrix(1)).size(), 5);
 }
 
 void TstPrognosen::matrixMovedRows()
@@ -482,6 +489,13 @@ void TstPrognosen::failingStore()
     QVERIFY(f->ui.lastMessage().startsWith("Datenbankfehler: "));
     QCOMPARE(HolePrognose(1, "102"), QString("ESA"));
     QCOMPARE(f->value("SELECT Abschluss FROM Schueler WHERE SchNummer = 1"), QString("alt"));
+
+    // A selection that fails inside the unit: reported, nothing stored.
+    f->exec("DROP TABLE Schueler");
+    PrognoseSpeichern(1, ErgMSA, "102", Meldungsmatrix(4, 23));
+    QCOMPARE(f->ui.messages().size(), 2);
+    QVERIFY(f->ui.lastMessage().startsWith("Datenbankfehler: "));
+    QCOMPARE(HolePrognose(1, "102"), QString("ESA"));
 }
 
 void TstPrognosen::lastPrognosis_data()
