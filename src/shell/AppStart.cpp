@@ -21,6 +21,7 @@
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
+#include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "controls/WindowRegistry.h"
@@ -117,6 +118,8 @@ void verdrahteDienste()
     };
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
 
+    // The career recommendation window (Gymnasium, class 6).
+    Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
