@@ -8,12 +8,15 @@
 
 #include "core/Jahrgangsarchiv.h"
 #include "core/globalsModule.h"
+#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace SQLManagement;
 
@@ -94,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(globalsModule::startServerBackup(main, file, view));
         QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
         QCOMPARE(view->messages(), QStringList());
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
         {
             SqliteDBHandle backup(makeConnectID(QStringLiteral("sqlite:") + file));
             QVERIFY(backup.connect());
@@ -130,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(view->messages().size(), 2);
         QVERIFY(view->messages().last().contains(QStringLiteral("unvollständig")));
         QVERIFY(!QFileInfo::exists(file));
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
     }
 
     void restoreRefusesIncompleteBackup()
@@ -207,6 +210,139 @@ private Q_SLOTS:
         f.close();
         QVERIFY(!globalsModule::JahrgangEinfuegen(*main, junk));
         QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
+    }
+
+    // A kill during a restore leaves the old database (SQLite), or a mark
+    // that the next start finds: it says so and repeats the restore from the
+    // untouched backup (servers).
+    void restoreKilled_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("step");
+        for (const QString &e : TestDatabases::engines()) {
+            if (e == QLatin1String("sqlite")) {
+                QTest::newRow("sqlite before the swap") << e << "restore-before-swap";
+            } else {
+                QTest::newRow(qPrintable(e + QStringLiteral(" tables emptied"))) << e << "restore-emptied";
+                QTest::newRow(qPrintable(e + QStringLiteral(" last row copied"))) << e << "restore-copied";
+            }
+        }
+    }
+    void restoreKilled()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, step);
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(engine, holder);
+        if (!main)
+            skipOrFail(engine);
+        QVERIFY(main->execute(QStringLiteral("CREATE TABLE Fremd (Nr %1)").arg(engineColumnType(main->kind(), QStringLiteral("Integer")))));
+        QVERIFY(main->execute(QStringLiteral("INSERT INTO Fremd (Nr) VALUES (1)")));
+        const auto backedUp = counts(*main);
+        const QString file = newFile();
+        auto view = std::make_shared<RecordingProgressView>();
+        QVERIFY(globalsModule::startServerBackup(main, file, view));
+        QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
+        QVERIFY(main->execute(QStringLiteral("DELETE FROM NotenSch")));
+        const auto changed = counts(*main);
+
+        AtomicFiles::setStepHook([step](const QString &s) {
+            if (s == step)
+                throw std::runtime_error("kill");
+        });
+        auto back = std::make_shared<RecordingProgressView>();
+        if (step == QLatin1String("restore-copied")) {
+            QVERIFY(globalsModule::startServerRestore(main, file, back));   // the kill comes on the worker
+            QTRY_VERIFY_WITH_TIMEOUT(back->isFinished(), 60000);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, globalsModule::startServerRestore(main, file, back));
+        }
+        AtomicFiles::setStepHook({});
+
+        if (engine == QLatin1String("sqlite")) {
+            QCOMPARE(counts(*main), changed);
+            QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
+            QVERIFY(!globalsModule::checkInterruptedRestore(main));
+            QVERIFY(sui.log.isEmpty());
+        } else {
+            sui.answerButton(QStringLiteral("Wiederholen"));
+            QVERIFY(globalsModule::checkInterruptedRestore(main));
+            QVERIFY(sui.log.first().text.contains(QStringLiteral("wurde unterbrochen")));
+            QVERIFY(sui.log.first().text.contains(QDir::toNativeSeparators(file)));
+            QCOMPARE(counts(*main), backedUp);
+            QVERIFY(!globalsModule::checkInterruptedRestore(main));
+        }
+        QCOMPARE(count(*main, QStringLiteral("SELECT COUNT(*) FROM Fremd")), 1);
+        QTRY_VERIFY(main.use_count() == 1);
+        main->close();
+    }
+
+    // The SQLite restore takes what a killed one left beside the database.
+    void restoreRemovesLeftover()
+    {
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(QStringLiteral("sqlite"), holder);
+        const auto before = counts(*main);
+        const QString file = newFile();
+        QVERIFY(static_cast<SqliteDBHandle *>(main.get())->backupTo(file));
+        const QString mainFile = static_cast<SqliteDBHandle *>(main.get())->databaseFile();
+        const QString leftover = mainFile + QStringLiteral(".Ab12Cd.wabo-tmp");
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler")));
+        QVERIFY(globalsModule::startServerRestore(main, file));
+        QCOMPARE(counts(*main), before);
+        QVERIFY(!QFileInfo::exists(leftover));
+        main->close();
+    }
+
+    // A kill before the new archive has its name keeps the older archive
+    // whole; the next archive removes the leftover.
+    void archiveKilled_data() { engines_data(); }
+    void archiveKilled()
+    {
+        QFETCH(QString, engine);
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(engine, holder);
+        if (!main)
+            skipOrFail(engine);
+        globalsModule::WaboDb = main;
+        const QString jg = main->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge ORDER BY JahrgNummer")).toString();
+        const QString folder = m_dir.filePath(QStringLiteral("archiv-kill-%1").arg(engine));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder);
+        QVERIFY(!file.isEmpty());
+        auto studentsIn = [](const QString &f) {
+            SqliteDBHandle a(makeConnectID(QStringLiteral("sqlite:") + f));
+            return a.connect() ? count(a, QStringLiteral("SELECT COUNT(*) FROM Schueler")) : -1;
+        };
+        const int students = studentsIn(file);
+        QVERIFY(students > 0);
+
+        QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = ?"), {jg}));
+        AtomicFiles::setStepHook([](const QString &s) {
+            if (s == QLatin1String("archive-written"))
+                throw std::runtime_error("kill");
+        });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder));
+        AtomicFiles::setStepHook({});
+        QCOMPARE(studentsIn(file), students);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
+
+        const QString leftover = file + QStringLiteral(".x9Y8z7.part");
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder), file);
+        QCOMPARE(studentsIn(file), 0);
+        QVERIFY(!QFileInfo::exists(leftover));
+        main->close();
     }
 
     void archiveFileName_data()

@@ -1,12 +1,16 @@
 // Keyed SQLite files: made and read only through the converter program.
 
+#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace SQLManagement;
 
@@ -94,6 +98,32 @@ private Q_SLOTS:
         db->close();
         auto plain = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed));
         QVERIFY(plain->connect());
+    }
+
+    // A kill between keeping the keyed original and putting the plain file
+    // in place leaves the keyed file under its name; the next try succeeds.
+    void decryptKilledBeforeReplace()
+    {
+        const QString keyed = makeKeyed(QStringLiteral("k"), QStringLiteral("mekla"));
+        {
+            auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("mekla")));
+            QVERIFY(db->connect());
+            AtomicFiles::setStepHook([](const QString &step) {
+                if (step == QLatin1String("decrypt-before-replace"))
+                    throw std::runtime_error("kill");
+            });
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, static_cast<SqliteDBHandle *>(db.get())->decrypt());
+            AtomicFiles::setStepHook({});
+        }
+        QVERIFY(QFileInfo::exists(keyed));
+        QVERIFY(!isPlainSqliteFile(keyed));
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("mekla")));
+        QVERIFY(db->connect());
+        QVERIFY(static_cast<SqliteDBHandle *>(db.get())->decrypt());
+        QVERIFY(isPlainSqliteFile(keyed));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Schule")).toLongLong(), 1);
+        db->close();
+        QVERIFY(!QFileInfo::exists(keyed + QStringLiteral(".keyed-old")));
     }
 
     // Refused conversions leave every file as it was.
