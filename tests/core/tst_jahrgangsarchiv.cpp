@@ -2,21 +2,19 @@
 // and restore of a server main database, on every engine of the run.
 
 #include "FixtureSchool.h"
+#include "KillAt.h"
 #include "RecordingProgressView.h"
 #include "ScriptedUserInteraction.h"
 #include "TestDatabases.h"
 
 #include "core/Jahrgangsarchiv.h"
 #include "core/globalsModule.h"
-#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <stdexcept>
 
 using namespace SQLManagement;
 
@@ -60,6 +58,25 @@ class TestJahrgangsarchiv : public QObject {
 
     QString newFile() { return m_dir.filePath(QStringLiteral("f%1.rbd").arg(++m_n)); }
 
+    // A table of someone else in the same database, which backups and
+    // restores leave alone.
+    static bool addForeignTable(Database &db)
+    {
+        return db.execute(QStringLiteral("CREATE TABLE Fremd (Nr %1)").arg(engineColumnType(db.kind(), QStringLiteral("Integer"))))
+            && db.execute(QStringLiteral("INSERT INTO Fremd (Nr) VALUES (1)"));
+    }
+
+    // A backup of `main` through the copy thread, with the messages it got.
+    QString backupOf(const std::shared_ptr<Database> &main, QStringList *messages)
+    {
+        const QString file = newFile();
+        auto view = std::make_shared<RecordingProgressView>();
+        if (!globalsModule::startServerBackup(main, file, view) || !QTest::qWaitFor([&] { return view->isFinished(); }, 60000))
+            return QString();
+        *messages = view->messages();
+        return file;
+    }
+
     static void skipOrFail(const QString &engine)
     {
         if (engine == QLatin1String("sqlite") || TestDatabases::serversRequired())
@@ -86,17 +103,14 @@ private Q_SLOTS:
         auto main = mainDb(engine, holder);
         if (!main)
             skipOrFail(engine);
-        // A table of someone else in the same database is left alone.
-        QVERIFY(main->execute(QStringLiteral("CREATE TABLE Fremd (Nr %1)").arg(engineColumnType(main->kind(), QStringLiteral("Integer")))));
-        QVERIFY(main->execute(QStringLiteral("INSERT INTO Fremd (Nr) VALUES (1)")));
+        QVERIFY(addForeignTable(*main));
         const auto before = counts(*main);
         QVERIFY(before.value(QStringLiteral("NotenSch")) > 0);
 
-        const QString file = newFile();
-        auto view = std::make_shared<RecordingProgressView>();
-        QVERIFY(globalsModule::startServerBackup(main, file, view));
-        QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
-        QCOMPARE(view->messages(), QStringList());
+        QStringList messages;
+        const QString file = backupOf(main, &messages);
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(messages, QStringList());
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
         {
             SqliteDBHandle backup(makeConnectID(QStringLiteral("sqlite:") + file));
@@ -107,11 +121,19 @@ private Q_SLOTS:
 
         QVERIFY(main->execute(QStringLiteral("DELETE FROM NotenSch")));
         QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler")));
+        // What a killed restore left beside an SQLite database goes.
+        const auto *sqlite = dynamic_cast<SqliteDBHandle *>(main.get());
+        const QString leftover = sqlite ? sqlite->databaseFile() + QStringLiteral(".Ab12Cd.wabo-tmp") : QString();
+        if (sqlite) {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
         auto back = std::make_shared<RecordingProgressView>();
         QVERIFY(globalsModule::startServerRestore(main, file, back));
         QTRY_VERIFY_WITH_TIMEOUT(back->isFinished(), 60000);
         QCOMPARE(back->messages(), QStringList());
         QCOMPARE(counts(*main), before);
+        QVERIFY(leftover.isEmpty() || !QFileInfo::exists(leftover));
         QCOMPARE(count(*main, QStringLiteral("SELECT COUNT(*) FROM Fremd")), 1);
         QVERIFY(sui.messages().isEmpty());
         QTRY_VERIFY(main.use_count() == 1);
@@ -237,28 +259,24 @@ private Q_SLOTS:
         auto main = mainDb(engine, holder);
         if (!main)
             skipOrFail(engine);
-        QVERIFY(main->execute(QStringLiteral("CREATE TABLE Fremd (Nr %1)").arg(engineColumnType(main->kind(), QStringLiteral("Integer")))));
-        QVERIFY(main->execute(QStringLiteral("INSERT INTO Fremd (Nr) VALUES (1)")));
+        QVERIFY(addForeignTable(*main));
         const auto backedUp = counts(*main);
-        const QString file = newFile();
-        auto view = std::make_shared<RecordingProgressView>();
-        QVERIFY(globalsModule::startServerBackup(main, file, view));
-        QTRY_VERIFY_WITH_TIMEOUT(view->isFinished(), 60000);
+        QStringList messages;
+        const QString file = backupOf(main, &messages);
+        QVERIFY(!file.isEmpty());
         QVERIFY(main->execute(QStringLiteral("DELETE FROM NotenSch")));
         const auto changed = counts(*main);
 
-        AtomicFiles::setStepHook([step](const QString &s) {
-            if (s == step)
-                throw std::runtime_error("kill");
-        });
-        auto back = std::make_shared<RecordingProgressView>();
-        if (step == QLatin1String("restore-copied")) {
-            QVERIFY(globalsModule::startServerRestore(main, file, back));   // the kill comes on the worker
-            QTRY_VERIFY_WITH_TIMEOUT(back->isFinished(), 60000);
-        } else {
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, globalsModule::startServerRestore(main, file, back));
+        {
+            KillAt kill(step);
+            auto back = std::make_shared<RecordingProgressView>();
+            if (step == QLatin1String("restore-copied")) {
+                QVERIFY(globalsModule::startServerRestore(main, file, back));   // the kill comes on the worker
+                QTRY_VERIFY_WITH_TIMEOUT(back->isFinished(), 60000);
+            } else {
+                QVERIFY_THROWS_EXCEPTION(Killed, globalsModule::startServerRestore(main, file, back));
+            }
         }
-        AtomicFiles::setStepHook({});
 
         if (engine == QLatin1String("sqlite")) {
             QCOMPARE(counts(*main), changed);
@@ -275,28 +293,6 @@ private Q_SLOTS:
         }
         QCOMPARE(count(*main, QStringLiteral("SELECT COUNT(*) FROM Fremd")), 1);
         QTRY_VERIFY(main.use_count() == 1);
-        main->close();
-    }
-
-    // The SQLite restore takes what a killed one left beside the database.
-    void restoreRemovesLeftover()
-    {
-        ScriptedUserInteraction sui;
-        std::unique_ptr<TestDatabases::Fresh> holder;
-        auto main = mainDb(QStringLiteral("sqlite"), holder);
-        const auto before = counts(*main);
-        const QString file = newFile();
-        QVERIFY(static_cast<SqliteDBHandle *>(main.get())->backupTo(file));
-        const QString mainFile = static_cast<SqliteDBHandle *>(main.get())->databaseFile();
-        const QString leftover = mainFile + QStringLiteral(".Ab12Cd.wabo-tmp");
-        {
-            QFile f(leftover);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-        }
-        QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler")));
-        QVERIFY(globalsModule::startServerRestore(main, file));
-        QCOMPARE(counts(*main), before);
-        QVERIFY(!QFileInfo::exists(leftover));
         main->close();
     }
 
@@ -325,12 +321,10 @@ private Q_SLOTS:
         QVERIFY(students > 0);
 
         QVERIFY(main->execute(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = ?"), {jg}));
-        AtomicFiles::setStepHook([](const QString &s) {
-            if (s == QLatin1String("archive-written"))
-                throw std::runtime_error("kill");
-        });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder));
-        AtomicFiles::setStepHook({});
+        {
+            KillAt kill(QStringLiteral("archive-written"));
+            QVERIFY_THROWS_EXCEPTION(Killed, globalsModule::JahrgangArchivieren(*main, jg, QStringLiteral("STW"), folder));
+        }
         QCOMPARE(studentsIn(file), students);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(file).fileName()});
 

@@ -2,11 +2,11 @@
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
 #include "core/Sicherungskopie.h"
-#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 #include "db/Schema.h"
 
+#include "KillAt.h"
 #include "TestDatabases.h"
 
 #include "ScriptedUserInteraction.h"
@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <stdexcept>
 
 #include <unistd.h>
 
@@ -109,12 +107,10 @@ private Q_SLOTS:
     {
         ScriptedUserInteraction ui;
         openMain(QStringLiteral("Wabo.rbd"));
-        AtomicFiles::setStepHook([](const QString &step) {
-            if (step == QLatin1String("backup-written"))
-                throw std::runtime_error("kill");
-        });
-        QVERIFY(!Sicherungskopie());
-        AtomicFiles::setStepHook({});
+        {
+            KillAt kill(QStringLiteral("backup-written"));
+            QVERIFY(!Sicherungskopie());
+        }
         QVERIFY(backups().filter(QRegularExpression(QStringLiteral("\\.rbd$"))).isEmpty());
 
         const QStringList leftovers{QStringLiteral(".Wabo-Sicherung-a1B2c3"),

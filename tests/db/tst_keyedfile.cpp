@@ -1,6 +1,7 @@
 // Keyed SQLite files: made and read only through the converter program.
 
-#include "db/AtomicFiles.h"
+#include "KillAt.h"
+
 #include "db/SQLManagement.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <stdexcept>
 
 using namespace SQLManagement;
 
@@ -108,12 +107,8 @@ private Q_SLOTS:
         {
             auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("mekla")));
             QVERIFY(db->connect());
-            AtomicFiles::setStepHook([](const QString &step) {
-                if (step == QLatin1String("decrypt-before-replace"))
-                    throw std::runtime_error("kill");
-            });
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, static_cast<SqliteDBHandle *>(db.get())->decrypt());
-            AtomicFiles::setStepHook({});
+            KillAt kill(QStringLiteral("decrypt-before-replace"));
+            QVERIFY_THROWS_EXCEPTION(Killed, static_cast<SqliteDBHandle *>(db.get())->decrypt());
         }
         QVERIFY(QFileInfo::exists(keyed));
         QVERIFY(!isPlainSqliteFile(keyed));

@@ -1,6 +1,7 @@
 // Opening the main database at start: the decisions of the opening, the
 // choice dialog, the connect assistant and the login window.
 
+#include "KillAt.h"
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 #include "shell/DBConnectAssistant.h"
@@ -9,7 +10,6 @@
 #include "shell/DBOeffne.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/ProgramHome.h"
-#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
 #include "core/globalsModule.h"
@@ -25,7 +25,6 @@
 #include <QTest>
 
 #include <functional>
-#include <stdexcept>
 
 struct LoginSeen {
     QString type, path, user, password;
@@ -660,12 +659,10 @@ private slots:
         }
         start(QStringLiteral("sqlite:") + file);
         DateiverwaltungUa::SicherungsPfad = QDir::toNativeSeparators(folder);
-        AtomicFiles::setStepHook([](const QString &step) {
-            if (step == QLatin1String("backup-written"))
-                throw std::runtime_error("kill");
-        });
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, globalsModule::DBOeffne());
-        AtomicFiles::setStepHook({});
+        {
+            KillAt kill(QStringLiteral("backup-written"));
+            QVERIFY_THROWS_EXCEPTION(Killed, globalsModule::DBOeffne());
+        }
         globalsModule::WaboDb.reset();
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.rbd")}), QStringList());
         {
