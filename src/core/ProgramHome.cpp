@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace ProgramHome {
 namespace {
 QString g_home;
-QHash<QString, QString> g_moved;   // old path -> new path, of this run
 
 bool writableFolder(const QString &folder)
 {
@@ -117,7 +115,6 @@ QString moveOldHome()
                                   "Bitte die Datei von Hand dorthin verschieben.")
                 .arg(name, QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
         }
-        g_moved.insert(source, target);
         moved << name;
     }
     const QString what = moved.size() == 2
@@ -129,9 +126,14 @@ QString moveOldHome()
 
 QString movedTo(const QString &oldFile)
 {
-    if (oldFile.isEmpty())
+    // Also after a start that was ended before it stored the new place.
+    if (oldFile.isEmpty() || path() != defaultHome() || QFileInfo::exists(oldFile))
         return QString();
-    return g_moved.value(clean(oldFile));
+    const QFileInfo old(clean(oldFile));
+    const QString moved = file(old.fileName());
+    if (old.absolutePath() != oldHome() || !QFileInfo(moved).isFile())
+        return QString();
+    return moved;
 }
 
 } // namespace ProgramHome

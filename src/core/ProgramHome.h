@@ -34,8 +34,8 @@ bool oldHomeWaiting();
 // the home (one rename each, nothing replaced). Returns the German note for
 // the user, or the empty text when there was nothing to move.
 QString moveOldHome();
-// Where a file moved by moveOldHome() now lies; the empty text for any
-// other file.
+// Where a file of the old default home that is no longer there now lies,
+// when it lies in the home; the empty text for any other file.
 QString movedTo(const QString &oldFile);
 
 } // namespace ProgramHome
