@@ -198,7 +198,10 @@ bool restoreSqlite(SQLManagement::SqliteDBHandle &main, SQLManagement::SqliteDBH
                                  AtomicFiles::temporaryNames(QRegularExpression::escape(target.fileName())));
     const QString tmp = AtomicFiles::reserve(target.absoluteFilePath());
     AtomicFiles::TemporaryGuard guard(tmp);
-    auto failed = [](const QString &why) {
+    bool running = false;
+    auto failed = [&pv, &running](const QString &why) {
+        if (running)
+            pv.finished();
         ui().showMessage(QStringLiteral("Die Datenbank konnte nicht wiederhergestellt werden und bleibt unverändert.")
                          + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
         return false;
@@ -209,6 +212,7 @@ bool restoreSqlite(SQLManagement::SqliteDBHandle &main, SQLManagement::SqliteDBH
 
     const QList<Schema::Table> tables = Schema::currentTables();
     pv.runs();
+    running = true;
     pv.setMaxSteps(tables.size());
     {
         auto work = openSqlite(tmp, false);

@@ -179,6 +179,31 @@ private Q_SLOTS:
         QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
     }
 
+    // A backup whose rows do not fit restores nothing: the SQLite database
+    // stays as it was, and the user is told.
+    void restoreOfBrokenBackupChangesNothing()
+    {
+        ScriptedUserInteraction sui;
+        std::unique_ptr<TestDatabases::Fresh> holder;
+        auto main = mainDb(QStringLiteral("sqlite"), holder);
+        QVERIFY(main);
+        const auto before = counts(*main);
+        const QString file = newFile();
+        {
+            SqliteDBHandle f(makeConnectID(QStringLiteral("sqlite:") + file), true);
+            QVERIFY(f.connect());
+            QVERIFY(globalsModule::createCurrentSchema(f));
+            QVERIFY(f.execute(QStringLiteral("INSERT INTO Lehrer (LehrerNummer, LehrerKuerzel) VALUES (1, 'Ab')")));
+            QVERIFY(f.execute(QStringLiteral("DROP TABLE Schueler")));
+            QVERIFY(f.execute(QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Name VarChar(100))")));
+            QVERIFY(f.execute(QStringLiteral("INSERT INTO Schueler VALUES (7, 'A'), (7, 'B')")));
+        }
+        QVERIFY(!globalsModule::startServerRestore(main, file));
+        QVERIFY(sui.lastMessage().startsWith(QStringLiteral("Die Datenbank konnte nicht wiederhergestellt werden und bleibt unverändert.")));
+        QCOMPARE(counts(*main), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
+    }
+
     // Archive a year group and insert it into a database that lacks it.
     void archiveAndInsert_data() { engines_data(); }
     void archiveAndInsert()
