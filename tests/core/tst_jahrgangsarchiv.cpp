@@ -158,31 +158,25 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
     }
 
-    void restoreRefusesIncompleteBackup()
+    // A backup that lacks a table, or whose rows do not fit, restores
+    // nothing: the database stays as it was, and the user is told.
+    void restoreRefusesBadBackup_data()
     {
-        ScriptedUserInteraction sui;
-        std::unique_ptr<TestDatabases::Fresh> holder;
-        auto main = mainDb(QStringLiteral("sqlite"), holder);
-        QVERIFY(main);
-        const auto before = counts(*main);
-        const QString file = newFile();
-        {
-            SqliteDBHandle f(makeConnectID(QStringLiteral("sqlite:") + file), true);
-            QVERIFY(f.connect());
-            QVERIFY(globalsModule::createCurrentSchema(f));
-            QVERIFY(f.execute(QStringLiteral("DROP TABLE Vermerke")));
-        }
-        QVERIFY(!globalsModule::startServerRestore(main, file));
-        QVERIFY(sui.lastMessage().contains(QStringLiteral("Vermerke")));
-        QCOMPARE(counts(*main), before);
-        QVERIFY(!globalsModule::startServerRestore(main, m_dir.filePath(QStringLiteral("fehlt.rbd"))));
-        QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
+        QTest::addColumn<QStringList>("spoil");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("table missing") << QStringList{QStringLiteral("DROP TABLE Vermerke")}
+                                       << "Die Datei ist keine vollständige Sicherung (es fehlt die Tabelle Vermerke).";
+        QTest::newRow("rows do not fit")
+            << QStringList{QStringLiteral("INSERT INTO Lehrer (LehrerNummer, LehrerKuerzel) VALUES (1, 'Ab')"),
+                           QStringLiteral("DROP TABLE Schueler"),
+                           QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Name VarChar(100))"),
+                           QStringLiteral("INSERT INTO Schueler VALUES (7, 'A'), (7, 'B')")}
+            << "Die Datenbank konnte nicht wiederhergestellt werden und bleibt unverändert.";
     }
-
-    // A backup whose rows do not fit restores nothing: the SQLite database
-    // stays as it was, and the user is told.
-    void restoreOfBrokenBackupChangesNothing()
+    void restoreRefusesBadBackup()
     {
+        QFETCH(QStringList, spoil);
+        QFETCH(QString, message);
         ScriptedUserInteraction sui;
         std::unique_ptr<TestDatabases::Fresh> holder;
         auto main = mainDb(QStringLiteral("sqlite"), holder);
@@ -193,15 +187,15 @@ private Q_SLOTS:
             SqliteDBHandle f(makeConnectID(QStringLiteral("sqlite:") + file), true);
             QVERIFY(f.connect());
             QVERIFY(globalsModule::createCurrentSchema(f));
-            QVERIFY(f.execute(QStringLiteral("INSERT INTO Lehrer (LehrerNummer, LehrerKuerzel) VALUES (1, 'Ab')")));
-            QVERIFY(f.execute(QStringLiteral("DROP TABLE Schueler")));
-            QVERIFY(f.execute(QStringLiteral("CREATE TABLE Schueler (SchNummer Integer, Name VarChar(100))")));
-            QVERIFY(f.execute(QStringLiteral("INSERT INTO Schueler VALUES (7, 'A'), (7, 'B')")));
+            for (const QString &sql : spoil)
+                QVERIFY(f.execute(sql));
         }
         QVERIFY(!globalsModule::startServerRestore(main, file));
-        QVERIFY(sui.lastMessage().startsWith(QStringLiteral("Die Datenbank konnte nicht wiederhergestellt werden und bleibt unverändert.")));
+        QVERIFY(sui.lastMessage().startsWith(message));
         QCOMPARE(counts(*main), before);
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
+        QVERIFY(!globalsModule::startServerRestore(main, m_dir.filePath(QStringLiteral("fehlt.rbd"))));
+        QCOMPARE(sui.lastMessage(), QStringLiteral("Konnte Datenbank nicht öffnen."));
     }
 
     // Archive a year group and insert it into a database that lacks it.
