@@ -78,6 +78,8 @@ public:
     ConnectIDPtr getConnectID() const override { return m_hcid.getConnectID(); }
 
     QString databaseFile() const { return m_file; }
+    // The file actually open: the database file, or its plain working copy.
+    QString workingFile() const { return m_openFile; }
     void setDatabaseFile(const QString &file) { m_file = file; }
     QString encryptionKey() const { return m_key; }
     void setEncryptionKey(const QString &key) { m_key = key; }
@@ -87,6 +89,11 @@ public:
     // without it, close() writes the working copy back keyed.
     bool isKeyed() const { return m_keyed; }
     bool decrypt();
+
+    // Puts the finished database file `file` in place of the open file (the
+    // working copy when keyed) in one atomic rename, and opens it. No
+    // transaction may be open. On failure the old file stays open.
+    bool replaceWith(const QString &file);
 
     // Attaches another SQLite file under an alias (alias from code only).
     bool attach(const QString &file, const QString &alias);

@@ -140,6 +140,10 @@ void verdrahteDienste()
 
 bool datenbankBereitstellen(QString *fehler)
 {
+    // The database of the old default home is moved by the normal start,
+    // which tells the user; no empty one is made in its place meanwhile.
+    if (ProgramHome::oldHomeWaiting())
+        return true;
     DateiverwaltungUa::loadPrefs();
     QString pfad = DateiverwaltungUa::DBPfad;
     const QString typ = SQLManagement::ConnectID::typeOf(pfad);
@@ -195,6 +199,12 @@ int run(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     MainFrame frame;
     frame.show();
+
+    // The database and preferences of the old default home move once into
+    // the home, before the preferences are read.
+    const QString umzug = ProgramHome::moveOldHome();
+    if (!umzug.isEmpty())
+        ui().showMessage(umzug);
 
     const App::StartErgebnis ergebnis = App::Event_Open();
     int code = 0;
