@@ -22,6 +22,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -129,6 +130,10 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
+    // The elective import window: built anew at each opening.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
+        QStringLiteral("Import der Wahlpflichtkurse"));
 }
 
 } // namespace

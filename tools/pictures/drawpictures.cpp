@@ -1,4 +1,4 @@
-// Draws the program's own switch pictures into resources/pictures.
+// Draws the program's own pictures (switches, arrows, exit) into resources/pictures.
 // Build and run by hand when a picture is to change:
 //   g++ -std=c++20 -fPIC drawpictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o drawpictures
 //   QT_QPA_PLATFORM=offscreen ./drawpictures ../../resources/pictures
@@ -54,7 +54,62 @@ int main(int argc, char **argv)
         }
         return img;
     };
-    bool ok = square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
+    // The arrow from a source block to its target (22 x 16).
+    auto pfeil = [&] {
+        QImage img(22, 16, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath arrow;
+        arrow.moveTo(2, 6);
+        arrow.lineTo(12, 6);
+        arrow.lineTo(12, 2);
+        arrow.lineTo(20, 8);
+        arrow.lineTo(12, 14);
+        arrow.lineTo(12, 10);
+        arrow.lineTo(2, 10);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        return img;
+    };
+    // The round arrow button pointing down (20 x 20).
+    auto pfeilKnopf = [&] {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath a;
+        a.moveTo(6, 8);
+        a.lineTo(14, 8);
+        a.lineTo(10, 14);
+        a.closeSubpath();
+        p.drawPath(a);
+        return img;
+    };
+    // The exit button: a door with an arrow leading out (29 x 22).
+    auto ausgang = [&] {
+        QImage img(29, 22, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.5));
+        p.setBrush(QColor(235, 235, 235));
+        p.drawRect(QRectF(4.5, 2.5, 11, 17));
+        p.setPen(QPen(QColor(190, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(11, 11), QPointF(25, 11));
+        p.drawLine(QPointF(21, 7), QPointF(25, 11));
+        p.drawLine(QPointF(21, 15), QPointF(25, 11));
+        return img;
+    };
+    bool ok = pfeil().save(dir + QStringLiteral("/r1.png")) && pfeilKnopf().save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && ausgang().save(dir + QStringLiteral("/Exit.png"))
+              && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
               && square(true).save(dir + QStringLiteral("/ButtonQuadrChecked.png"))
               && round(true).save(dir + QStringLiteral("/round1.png"))
               && round(false).save(dir + QStringLiteral("/round2.png"));
