@@ -81,6 +81,10 @@ public:
     // The file actually open: the database file, or its plain working copy.
     QString workingFile() const { return m_openFile; }
     void setDatabaseFile(const QString &file) { m_file = file; }
+    // A file of another program is opened for reading only: nothing of it can
+    // be changed or locked for writing. Set before connect().
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool isReadOnly() const { return m_readOnly; }
     QString encryptionKey() const { return m_key; }
     void setEncryptionKey(const QString &key) { m_key = key; }
 
@@ -119,6 +123,7 @@ private:
     QString m_key;
     bool m_keyed = false;
     bool m_createIfMissing = false;
+    bool m_readOnly = false;
 };
 
 // What the two server handles share: the connection id and the address

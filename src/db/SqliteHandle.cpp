@@ -98,7 +98,8 @@ bool SqliteDBHandle::openFile(const QString &file)
 {
     sqlite3 *db = nullptr;
     const QByteArray f = file.toUtf8();
-    const int rc = sqlite3_open_v2(f.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(f.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         setError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("Die Datenbank konnte nicht geöffnet werden."));
         if (db)

@@ -24,6 +24,7 @@
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "qualification/NotenZusammenfassen.h"
+#include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -134,6 +135,10 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
+    // The elective import window: built anew at each opening.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
+        QStringLiteral("Import der Wahlpflichtkurse"));
 }
 
 } // namespace

@@ -97,7 +97,47 @@ int main(int argc, char **argv)
         p.drawEllipse(QRectF(1, 1, 10, 10));
         return img;
     };
+    // The arrow from a source block to its target (22 x 16).
+    auto pfeil = [&] {
+        QImage img(22, 16, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath arrow;
+        arrow.moveTo(2, 6);
+        arrow.lineTo(12, 6);
+        arrow.lineTo(12, 2);
+        arrow.lineTo(20, 8);
+        arrow.lineTo(12, 14);
+        arrow.lineTo(12, 10);
+        arrow.lineTo(2, 10);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        return img;
+    };
+    // The round arrow button pointing down (20 x 20).
+    auto pfeilKnopf = [&] {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath a;
+        a.moveTo(6, 8);
+        a.lineTo(14, 8);
+        a.lineTo(10, 14);
+        a.closeSubpath();
+        p.drawPath(a);
+        return img;
+    };
     bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
+              && pfeil().save(dir + QStringLiteral("/r1.png"))
+              && pfeilKnopf().save(dir + QStringLiteral("/ArrowButtonOmin.png"))
               && dataInPicture().save(dir + QStringLiteral("/DataIn.png"))
               && redMarker().save(dir + QStringLiteral("/sehrrot.png"))
               && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
