@@ -10,6 +10,7 @@
 #include "schoolyear/Schuelerdat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Zensuren {
 
@@ -45,7 +46,9 @@ QString artKlasse(const QString &kursArt)
 
 int ganzzahl(const QString &text)
 {
-    return int(std::trunc(zahlWert(text)));
+    // Held within the int range: a typed number of any size cannot overflow.
+    return int(qBound(double(std::numeric_limits<int>::min()), std::trunc(zahlWert(text)),
+                      double(std::numeric_limits<int>::max())));
 }
 
 QString fachCode(const QString &fach)
@@ -350,7 +353,7 @@ int BessereNote(QStringList &noten)
             t.chop(1);
         t = Note_NoteNachCodiert(t);
         noten[i] = t;
-        wert[i] = Note_CodiertNachWert(int(zahlWert(t)));
+        wert[i] = Note_CodiertNachWert(ganzzahl(t));
     }
     if (wert[1] < wert[2])
         return 2;
