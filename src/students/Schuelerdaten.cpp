@@ -16,6 +16,7 @@
 #include "printing/Druck.h"
 #include "printing/PrintPreview.h"
 #include "qualification/PruefungenKorrektur.h"
+#include "qualification/Zusatzleistungen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Schuelerdat.h"

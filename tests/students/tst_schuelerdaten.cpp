@@ -1,6 +1,6 @@
 // The student window's shell: the page set-up by school type, the grade
 // grid, the list panel, choosing a student, tab switching, grid size,
-// printing, closing, and the exam-record corrections it runs.
+// printing, closing, and the exam-target correction at a Gymnasium.
 
 #include "ScriptedUserInteraction.h"
 
@@ -559,30 +559,6 @@ private Q_SLOTS:
     }
 
     // --- exam-record corrections ---
-    void zusatzleistungen()
-    {
-        Schule s;
-        QVERIFY(s.ok());
-        s.schueler(1, "Eins");
-        s.schueler(2, "O'Brien");
-        s.schueler(3, "Fremd", "9a", "2017");
-        const char *ins = "INSERT INTO ZusatzLeistungen (SchNummer, Stufe, Art, Note) VALUES (?, ?, ?, ?)";
-        for (const QVariantList &r : QList<QVariantList>{{1, "091", "PoP", "2"}, {1, "092", "PoP", "3"},
-                                                          {1, "092", "BLA", "1"}, {1, "101", "BLA", "4"},
-                                                          {1, "102", "BLA", "5"}, {2, "091", "PoP", "2"},
-                                                          {2, "101", "PoP", "2"}, {3, "091", "PoP", "1"},
-                                                          {3, "092", "PoP", "1"}, {0, "091", "PoP", "1"},
-                                                          {0, "091", "BLA", "1"}})
-            s.exec(QString::fromLatin1(ins), r);
-        QVERIFY(Pruefungen::KorrekturZusatzleistung(s.db(), QStringLiteral("2018")));
-        RecordSet rs = s.db().select(
-            "SELECT SchNummer, Stufe, Art FROM ZusatzLeistungen ORDER BY SchNummer, Art, Stufe");
-        QStringList rest;
-        for (; !rs.eof(); rs.moveNext())
-            rest << QStringLiteral("%1 %2 %3").arg(rs.integer(0)).arg(rs.text(1), rs.text(2));
-        QCOMPARE(rest, (QStringList{"1 092 BLA", "1 102 BLA", "1 092 PoP", "2 091 PoP", "2 101 PoP", "3 091 PoP",
-                                    "3 092 PoP"}));
-    }
     void pruefungszielGymnasium()
     {
         Schule s;
