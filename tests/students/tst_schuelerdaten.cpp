@@ -11,7 +11,10 @@
 #include "core/globalsModule.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
+#include "core/Druckeinstellungen.h"
+#include "printing/Druck.h"
 #include "printing/Graphics.h"
+#include "printing/PrintPreview.h"
 #include "qualification/PruefungenKorrektur.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace SchuelerdatenRegeln;
 namespace J = Jahrgaenge_Klassen;
@@ -302,6 +306,8 @@ private Q_SLOTS:
         QCOMPARE(spaltenkoepfe(), (QStringList{"9/1", "9/2", "10/1", "10/2"}));
         QCOMPARE(fensterMitte({1440, 900}, {1040, 610}), QPoint(200, 145));
         QCOMPARE(fensterMitte({1367, 768}, {1040, 610}), QPoint(163, 79));
+        QVERIFY(!buchstabenZeigen(60));
+        QVERIFY(buchstabenZeigen(61));
     }
 
     // --- the window on a database ---
@@ -531,6 +537,41 @@ private Q_SLOTS:
         liste.selectRow(3);
         liste.selectRow(1);
         QCOMPARE(gewaehlteNummern(&liste), (QList<qint64>{11, 13}));
+    }
+
+    void druckenAusDemFenster()
+    {
+        Schule s;
+        QVERIFY(s.ok());
+        ScriptedUserInteraction sui;
+        Druck::gThePrintSettings = Druck::PrintSetup().setupText();
+        for (int i = 1; i <= 3; ++i)
+            s.schueler(i, QStringLiteral("S%1").arg(i));
+        Aufzeichnend w;
+        w.open();
+        waehleZeilen(w.SchuelerList, {0, 2});
+        // The preview shows the shown student's sheet; closed, nothing is printed.
+        int seiten = 0;
+        QTimer::singleShot(0, [&] {
+            seiten = Druck::Seitenzahl;
+            PrintPreview::openWindow()->exitCommand();
+        });
+        w.AutoButton9_Action();
+        QCOMPARE(seiten, 1);
+        QVERIFY(sui.log.isEmpty());
+        QCOMPARE(Druck::factor, 2.0);
+        // No sheet on the exam and level pages.
+        w.TabPanel1->setCurrentIndex(2);
+        w.AutoButton5_Action();
+        QVERIFY(sui.log.isEmpty());
+        // Printing at once asks the printer dialog (cancelled here).
+        w.TabPanel1->setCurrentIndex(0);
+        sui.answer(false);
+        w.AutoButton5_Action();
+        QCOMPARE(sui.log.size(), 1);
+        QCOMPARE(sui.log.first().kind, QStringLiteral("print"));
+        QCOMPARE(w.SchNumber, 1);
+        Druck::gThePrintSettings.clear();
     }
 
     void menueUndSchliessen()
