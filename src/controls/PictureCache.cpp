@@ -10,6 +10,7 @@ static void initPictureResources()
     if (!done) {
         done = true;
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(studentpictures);
     }
 }
 

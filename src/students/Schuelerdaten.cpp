@@ -202,6 +202,8 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     Alpha->horizontalHeader()->hide();
     Alpha->verticalHeader()->hide();
     Alpha->verticalHeader()->setDefaultSectionSize(14);
+    Alpha->horizontalHeader()->setMinimumSectionSize(1);
+    Alpha->verticalHeader()->setMinimumSectionSize(1);
     Alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -5,6 +5,7 @@
 #include "ScriptedUserInteraction.h"
 
 #include "controls/AutoButton.h"
+#include "controls/PictureCache.h"
 #include "controls/Autolistbox.h"
 #include "controls/SelectCellLB.h"
 #include "core/Jahrgangsart.h"
@@ -342,6 +343,9 @@ private Q_SLOTS:
         QVERIFY(w.ctl("InfoNoten")->isHidden());
         QCOMPARE(w.SchZahl->text(), QStringLiteral("1"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Schüler"));
+        for (const char *bild : {"InfominiRot2.png", "DataDel.png", "print.png", "Screen.png", "Exit.png", "DataIn.png",
+                                 "minus2mini1.png", "plus2mini.png", "Kugelgelb2.png", "Kugelblau2.png"})
+            QVERIFY2(!PictureCache::pixmap(QString::fromLatin1(bild)).isNull(), bild);
         // Opened on the grade page: the grade-page buttons show, nothing is loaded.
         w.log.clear();
         w.TabPanel1->setCurrentIndex(1);
