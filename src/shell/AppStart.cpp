@@ -22,6 +22,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "courses/LeFaKlaKu.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -129,6 +130,10 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
+    // The master data window: teachers, subjects, classes and courses.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
+        QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
 }
 
 } // namespace
