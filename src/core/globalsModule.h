@@ -63,6 +63,10 @@ QString NameFuerSchTextdatei(qint64 schNummer);
 // The student window shows the archived copy of the year group.
 extern bool archiv2;
 
+// The course last chosen in the course list of the master data window; the
+// timetable window opens on it.
+extern qint64 KursNumber;
+
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();
 

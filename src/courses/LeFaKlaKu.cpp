@@ -18,12 +18,16 @@
 #include "core/globalsModule.h"
 #include "courses/Faecherdaten.h"
 #include "courses/Klassendaten.h"
+#include "courses/Kursdaten.h"
+#include "control/Kontrollen.h"
+#include "controls/WindowRegistry.h"
 #include "courses/Lehrerdaten.h"
 #include "courses/Stammdatenlisten.h"
 #include "printing/Ausdrucke.h"
 #include "printing/Druck.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/Kurse.h"
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QHeaderView>
@@ -82,6 +86,11 @@ QPixmap bild(Bild b, QSize size)
         p.setPen(QPen(QColor(60, 60, 60), 1.5));
         p.setBrush(QColor(235, 235, 235));
         p.drawRoundedRect(r, 3, 3);
+        {
+            QFont f = p.font();
+            f.setPixelSize(9);
+            p.setFont(f);
+        }
         p.drawText(r, Qt::AlignCenter, QStringLiteral("Ende"));
         break;
     case Bild::Vorschau:
@@ -130,16 +139,45 @@ int ersteGewaehlte(QTableWidget *list)
     return -1;
 }
 
-QMenu *knopfMenue(QToolButton *knopf, const QStringList &eintraege)
+// Puts the entries into the button's menu; choosing one makes it the
+// caption and then calls nachWahl.
+void knopfMenue(QToolButton *knopf, const QStringList &eintraege,
+                const std::function<void(const QString &)> &nachWahl = {})
 {
-    auto *menu = new QMenu(knopf);
+    QMenu *menu = knopf->menu();
+    if (!menu) {
+        menu = new QMenu(knopf);
+        QObject::connect(menu, &QMenu::triggered, knopf, [knopf, nachWahl](QAction *a) {
+            knopf->setText(a->data().toString());
+            if (nachWahl)
+                nachWahl(a->data().toString());
+        });
+        knopf->setMenu(menu);
+        knopf->setPopupMode(QToolButton::InstantPopup);
+    }
+    menu->clear();
     for (const QString &e : eintraege)
         menu->addAction(e.isEmpty() ? QStringLiteral(" ") : e)->setData(e);
-    QObject::connect(menu, &QMenu::triggered, knopf, [knopf](QAction *a) { knopf->setText(a->data().toString()); });
-    knopf->setMenu(menu);
-    knopf->setPopupMode(QToolButton::InstantPopup);
-    return menu;
 }
+
+// The mark of a pressed class button.
+QIcon rosa()
+{
+    static QIcon icon = [] {
+        QPixmap pm(10, 10);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(255, 150, 200));
+        p.setPen(QColor(200, 80, 140));
+        p.drawEllipse(1, 1, 8, 8);
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+const QStringList kKursListenKopf{QString(), QStringLiteral("Art"), QStringLiteral("Kursbezeichnung"),
+                                  QStringLiteral(" Lehrer")};
 
 } // namespace
 
@@ -222,6 +260,34 @@ LeFaKlaKu::LeFaKlaKu(QWidget *parent)
     connect(ui->Dru1323, &QToolButton::clicked, this, [this] { Dru1323_Action(); });
     connect(ui->Dru13231, &QToolButton::clicked, this, [this] { Dru13231_Action(); });
 
+    // Courses.
+    connect(ui->KurseList, &QTableWidget::itemSelectionChanged, this, [this] { KursUpdate(); });
+    connect(ui->KursNeu, &QPushButton::clicked, this, [this] { KursNeu_Action(); });
+    connect(ui->KuWahl, &QComboBox::activated, this, [this] { KuWahl_Change(); });
+    connect(ui->KursNr, &QLineEdit::textEdited, this, [this] { KursNr_TextChange(); });
+    for (int i = 0; i < Klassendaten::MaxKlassen; ++i) {
+        if (auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), i))
+            connect(knopf, &QToolButton::clicked, this, [this, i] { Klass_Action(i); });
+    }
+    connect(ui->CheckEpoche, &class_iOS_Button::ValueChanged, this, [this] {
+        if (ui->CheckEpoche->Value())
+            ui->CheckEpoche1->setValue(false);
+    });
+    connect(ui->CheckEpoche1, &class_iOS_Button::ValueChanged, this, [this] {
+        if (ui->CheckEpoche1->Value())
+            ui->CheckEpoche->setValue(false);
+    });
+    connect(ui->KursSpeichern, &AutoButton::Action, this, [this] { KursSpeichern_Action(); });
+    connect(ui->KursLoeschen, &AutoButton::Action, this, [this] { KursLoeschen_Action(); });
+    connect(ui->aendern11, &QPushButton::clicked, this, [this] { aendern11_Action(); });
+    connect(ui->Dru1322, &QToolButton::clicked, this, [this] { Dru1322_Action(); });
+    connect(ui->Dru13221, &QToolButton::clicked, this, [this] { Dru13221_Action(); });
+    connect(ui->NiveauSch, &QPushButton::clicked, this, [this] { NiveauSch_Action(); });
+    connect(ui->KlassSuch1, &QPushButton::clicked, this, [this] { KlassSuch1_Action(); });
+    connect(ui->PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(ui->Dru13222, &QToolButton::clicked, this, [this] { Dru13222_Action(); });
+    connect(ui->stundpla, &QToolButton::clicked, this, [this] { stundpla_Action(); });
+
     MenueListboxPopup::attachContextMenu(this);
     Event_Open();
 }
@@ -294,6 +360,23 @@ void LeFaKlaKu::Event_Open()
         LehrerArchiv_Open();
         FachlistUpdate();
         KlasslistUpdate();
+    }
+    ui->CheckEpoche1->Initialize(12, QStringLiteral("1."), false, 0xEF0000, 0xEF0000);
+    ui->CheckEpoche->Initialize(12, QStringLiteral("2. Halbjahr"), false, 0xEF0000, 0xEF0000);
+    ui->Stpl->Initialize(0, QString(), false, 0x000000, 0x000000);
+    knopfMenue(ui->Kursart1, Kursdaten::artMenueOeffnen(), [this](const QString &c) { Kursart1_Action(c); });
+    knopfMenue(ui->Fachkurz1, Faechernamen::Fachreihe, [this](const QString &f) { Fachkurz1_Action(f); });
+    ui->KuWahl->clear();
+    ui->KuWahl->addItems({QStringLiteral("alle Kurse"), QStringLiteral("Klassenkurse")});
+    if (Faechernamen::W_P != 0)
+        ui->KuWahl->addItem(QStringLiteral("Wahlpflichtkurse"));
+    else
+        for (int i = 1; i <= 5; ++i)
+            ui->KuWahl->addItem(QStringLiteral("Wahlpflichtkurse %1").arg(i));
+    ui->KuWahl->setCurrentIndex(0);
+    if (globalsModule::WaboDb) {
+        KuWahl_Change();
+        PopupKurs_Open();
     }
     DateiverwaltungUa::WindowToCenter(this);
 }
@@ -405,8 +488,15 @@ void LeFaKlaKu::PrintIt(int liste)
             Stammdatenlisten::drawF3(g, w, h, Stammdatenlisten::jahrgangsfaecherZeilen(db), jahrgang);
         };
         break;
+    case 6: {
+        QList<QStringList> zeilen;
+        for (int r = 0; r < ui->KurseList->rowCount(); ++r)
+            zeilen << QStringList{zelle(ui->KurseList, r, 1), zelle(ui->KurseList, r, 2), zelle(ui->KurseList, r, 3)};
+        doc = [zeilen, jahrgang](Druck::GraphicsRef &g, int w, int h) { Kursdaten::drawK2(g, w, h, zeilen, jahrgang); };
+        break;
+    }
     default:
-        return;   // the short course overview belongs to the course page
+        return;
     }
     Druck::runPrintJob(doc, ui->check_Preview->Value());
 }
@@ -555,6 +645,56 @@ QString LeFaKlaKu::hinweis(const QString &icon)
                                           "sind!!"),
                            QStringLiteral(".")}
             .join(nl);
+    if (icon == QLatin1String("Infobereich1"))
+        return nl + QStringLiteral("Kursnr. als Kennzeichnung: ") + nl + nl
+            + QStringLiteral("In der Kursnr. sollte nicht die Klassenstufe auftauchen, da es dann bei Übertragung auf "
+                             "die nächste Klassenstufe dort zu falschen Bezeichnungen führt.")
+            + nl + nl
+            + QStringLiteral("Benutzen Sie auch keine Klammern !! Diese werden sonst in der Kurzbezeichnung des Kurses "
+                             "an mehreren Stellen im Programm falsch interpretiert.")
+            + nl + nl
+            + QStringLiteral("Die Kennzeichnung sollte möglichst sehr kurz sein (1, 2, 3, ... oder a, b, c, ...)") + nl
+            + QStringLiteral(".");
+    if (icon == QLatin1String("Infobereich"))
+        return nl + QStringLiteral("Kursbereiche, Kursniveau:") + nl + nl
+            + QStringLiteral("Soll der Bereich nachträglich bei einem Kurs geändert werden, dann benutzen Sie bitte den "
+                             "'ändern'-Button. nur so ist sichergestellt, dass der Eintrag auch in den Notendaten der "
+                             "Schüler geändert wird. Andernfalls gehen Noten verloren!")
+            + nl + nl + QStringLiteral("In Stadtteilschuljahrgängen:") + nl
+            + QStringLiteral("Die Bereiche 'Klassenunterricht Kurs I' und 'Klassenunterricht Kurs II' können verwendet "
+                             "werden, wenn für Kurse des Faches im Jahrgang eine äußere Leistungsdifferenzierung "
+                             "durchgeführt wird.")
+            + nl + nl + QStringLiteral("Es ist nicht mehr vorgesehen, dass das Kursniveau im Zeugnis erscheint.") + nl
+            + QStringLiteral(".");
+    if (icon == QLatin1String("Infobereich2"))
+        return nl
+            + QStringLiteral("Gelöscht werden die ausgewählten Kurse und die Kurszuordnung von Schülern zu diesen "
+                             "Kursen.")
+            + nl + nl
+            + QStringLiteral("Die Notendatei wird bereinigt. Es werden aber nur Datensätze ohne bereits vorhandene Note "
+                             "gelöscht.")
+            + nl
+            + QStringLiteral("Wenn Noten existieren und ebenfalls gelöscht werden sollen, dann gehen Sie in 'Kontrolle' "
+                             "und wählen dort die Kontrolle der 'Notendatei' (letzter Punkt unten).")
+            + nl + QStringLiteral(".");
+    if (icon == QLatin1String("InfoKomp"))
+        return QStringLiteral("Jedes Halbjahr hat eine eigene Kursedatei. ") + nl + nl
+            + QStringLiteral("Die Kurse können von einem Halbjahr auf das nächste übertragen werden. Um die Kurse des "
+                             "neuen Halbjahres schon im alten Halbjahr zu bearbeiten, rufen Sie den Jahrgang im "
+                             "Startfenster oder in 'Jahrgangsdaten' als entsprechendes Halbjahr auf oder im 2. Halbjahr "
+                             "im Hauptmenü über 'neues Schuljahr'.")
+            + nl + nl
+            + QStringLiteral("Hinweis: Beim Übertragen werden in der 'Kursnr.' Klammern entfernt, wenn vorhanden, und "
+                             "ebenso eine überflüssige Angabe zur Klassenstufe.")
+            + nl + nl
+            + QStringLiteral("Wenn die Kurse in ein neues Schuljahr übertragen werden sollen, dann lassen Sie bitte auch "
+                             "die Kürzellisten übertragen. Sonst prüfen Sie bitte, ob in der neuen Jahrgangsstufe alle "
+                             "benötigten Fachkürzel in den Jahrgangsdaten vorhanden sind. Falls dort die Fachkürzel "
+                             "fehlen, werden die Kurse zwar übertragen, aber nicht im neuen Jahrgang sichtbar sein.")
+            + nl
+            + QStringLiteral("Auch die Zuordnung der Kurse zu den Bereichen muss geprüft und gegebenenfalls korrigiert "
+                             "werden.")
+            + nl + QStringLiteral(".");
     return {};
 }
 
@@ -981,4 +1121,300 @@ void LeFaKlaKu::Dru13231_Action()
     DateiverwaltungUa::Sicherungskopie();
     zeigen(Klassendaten::notenVerschieben(*globalsModule::WaboDb, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe)
                .meldungen);
+}
+
+// ---- Courses -------------------------------------------------------------------
+
+void LeFaKlaKu::KursListUpdate()
+{
+    QSignalBlocker block(ui->KurseList);
+    MenueListboxPopup::OrdneKurse(ui->KurseList, 5, 0, true);
+}
+
+void LeFaKlaKu::KuWahl_Change()
+{
+    QSignalBlocker block(ui->KurseList);
+    MenueListboxPopup::OrdneKurse(ui->KurseList, 5, std::max(0, ui->KuWahl->currentIndex()), true);
+}
+
+void LeFaKlaKu::klassenknopfSetzen(int index, bool gedrueckt)
+{
+    if (auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), index)) {
+        knopf->setChecked(gedrueckt);
+        knopf->setIcon(gedrueckt ? rosa() : QIcon());
+    }
+}
+
+void LeFaKlaKu::ClearKursdata()
+{
+    ui->KursNummer->clear();
+    ui->KursJahrgang->setText(Jahrgaenge_Klassen::Jhrg);
+    ui->Kursart1->setText(QString());
+    ui->Fachkurz1->setText(QString());
+    for (QLineEdit *e : {ui->KursNr, ui->KursLehrer, ui->KursWochenstdn, ui->KursBlock, ui->KursStundenpl, ui->KursFach,
+                         ui->KursLehrername, ui->KursName, ui->jgueb})
+        e->clear();
+    for (int i = 0; i < Klassendaten::MaxKlassen; ++i)
+        klassenknopfSetzen(i, false);
+    for (int i = 1; i <= 3; ++i) {
+        auto *r = m_controls.ctl<QRadioButton>(QStringLiteral("niveau"), i);
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    ui->CheckEpoche->setValue(false);
+    ui->CheckEpoche1->setValue(false);
+    knopfMenue(ui->Fachkurz1, Kursdaten::fachMenueLeer());
+    knopfMenue(ui->Kursart1, Kursdaten::artMenueLeer());
+}
+
+void LeFaKlaKu::KursUpdate()
+{
+    const int row = ersteGewaehlte(ui->KurseList);
+    if (row < 0)
+        return;
+    ClearKursdata();
+    const qint64 nr = qint64(globalsModule::numericValue(zelle(ui->KurseList, row, 0)));
+    globalsModule::KursNumber = nr;
+    RecordSet rs = globalsModule::WaboDb->select(QStringLiteral("SELECT * FROM Kurse WHERE KursNummer = ? ORDER BY KursArt"),
+                                                 {nr});
+    if (rs.eof())
+        return;
+    auto text = [&rs](const char *spalte) { return rs.text(QLatin1String(spalte)); };
+    ui->Schule->setText(text("Schule"));
+    ui->KursNummer->setText(QString::number(rs.integer(QStringLiteral("KursNummer"))));
+    ui->KursJahrgang->setText(text("Jahrgang"));
+    const QString fach = text("FachKuerzel");
+    ui->KursName->setText(text("Kursname").isEmpty() ? Faechernamen::Fachname(fach) : text("Kursname"));
+    const QString epoche = text("Epoche");
+    ui->CheckEpoche->setValue(epoche == QLatin1String("2"));
+    ui->CheckEpoche1->setValue(epoche == QLatin1String("1"));
+    const QString art = text("KursArt");
+    const QString wort = Kursdaten::bereichsWort(art);
+    if (!Kursdaten::pruefeKrsArt(fach, wort))
+        ::ui().showMessage(QStringLiteral("Das Fach ist nicht für den ") + wort + QStringLiteral("-Bereich vorgesehen"));
+    const QString caption = Kursdaten::artCaption(art);
+    ui->Kursart1->setText(caption);
+    const int gruppe = Kursdaten::ladeGruppe(caption);
+    if (gruppe >= 0)
+        knopfMenue(ui->Fachkurz1, Kursdaten::fachEintrag(gruppe));
+    bool niveauZeigen = false;
+    if (Jahrgaenge_Klassen::StS)
+        niveauZeigen = Faechernamen::listeEnthaelt(Faechernamen::Sprachen, fach);
+    ui->KNiveau->setVisible(niveauZeigen);
+    for (int i = 1; i <= 3; ++i)
+        m_controls.ctl(QStringLiteral("niveau"), i)->setVisible(niveauZeigen);
+    ui->jgueb->setText(text("KursJgUebergr"));
+    ui->Fachkurz1->setText(fach);
+    ui->KursNr->setText(text("KursNr"));
+    ui->KursLehrer->setText(text("LehrerKuerzel"));
+    ui->KursWochenstdn->setText(QString::number(rs.integer(QStringLiteral("KursWochenstdn"))));
+    ui->KursBlock->setText(QString::number(rs.integer(QStringLiteral("KursBlock"))));
+    ui->KursStundenpl->setText(text("KursStundenpl"));
+    ui->KursLehrername->setText(globalsModule::lehrername(ui->KursLehrer->text()));
+    ui->KursFach->setText(Faechernamen::Fachname(ui->Fachkurz1->text()));
+    int niveau = int(rs.integer(QStringLiteral("Niveau")));
+    if (niveau == 0)
+        niveau = 3;
+    if (auto *r = m_controls.ctl<QRadioButton>(QStringLiteral("niveau"), niveau))
+        r->setChecked(true);
+    const QList<bool> klassen = Kursdaten::maskeZuToggles(rs.integer(QStringLiteral("KursKlassen")));
+    for (int i = 0; i < klassen.size(); ++i)
+        klassenknopfSetzen(i, klassen.at(i));
+    ui->KursLoeschen->setEnabled(true);
+    ui->KursSpeichern->setEnabled(true);
+}
+
+void LeFaKlaKu::KursNeu_Action()
+{
+    ClearKursdata();
+    ui->KursLoeschen->setEnabled(false);
+    ui->KursSpeichern->setEnabled(true);
+}
+
+void LeFaKlaKu::Kursart1_Action(const QString &caption)
+{
+    const int gruppe = Kursdaten::gruppeFuerCaption(caption);
+    if (gruppe >= 0)
+        knopfMenue(ui->Fachkurz1, Kursdaten::fachEintrag(gruppe));
+}
+
+void LeFaKlaKu::Fachkurz1_Action(const QString &fach)
+{
+    knopfMenue(ui->Kursart1, Kursdaten::bereichsEintrag(fach));
+}
+
+void LeFaKlaKu::KursNr_TextChange()
+{
+    const QString neu = Kurse::KorrekteKursnr(ui->KursNr->text());
+    if (neu != ui->KursNr->text())
+        ui->KursNr->setText(neu);
+    ui->KursNr->setCursorPosition(neu.size());
+}
+
+void LeFaKlaKu::Klass_Action(int index)
+{
+    if (auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), index))
+        knopf->setIcon(knopf->isChecked() ? rosa() : QIcon());
+}
+
+Kursdaten::Form LeFaKlaKu::kursForm() const
+{
+    Kursdaten::Form f;
+    f.nummer = ui->KursNummer->text();
+    f.jgueb = ui->jgueb->text();
+    f.kursNr = ui->KursNr->text();
+    f.artCaption = ui->Kursart1->text();
+    f.fach = ui->Fachkurz1->text();
+    f.name = ui->KursName->text();
+    f.lehrer = ui->KursLehrer->text();
+    f.wochenstdn = ui->KursWochenstdn->text();
+    f.block = ui->KursBlock->text();
+    f.stundenpl = ui->KursStundenpl->text();
+    f.schule = ui->Schule->text();
+    for (int i = 0; i < Klassendaten::MaxKlassen; ++i) {
+        auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), i);
+        f.klassen << (knopf && knopf->isChecked());
+    }
+    for (int i = 1; i <= 3; ++i)
+        if (m_controls.ctl<QRadioButton>(QStringLiteral("niveau"), i)->isChecked())
+            f.radio = i;
+    f.epoche1 = ui->CheckEpoche1->Value();
+    f.epoche2 = ui->CheckEpoche->Value();
+    return f;
+}
+
+QList<qint64> LeFaKlaKu::kursNummernDerListe() const
+{
+    QList<qint64> nummern;
+    for (int r = 0; r < ui->KurseList->rowCount(); ++r)
+        nummern << qint64(globalsModule::numericValue(zelle(ui->KurseList, r, 0)));
+    return nummern;
+}
+
+void LeFaKlaKu::KursSpeichern_Action()
+{
+    if (!CheckMandatoryFields({ui->Hjahr}, {QStringLiteral("Halbjahr")}))
+        return;
+    const int row = ersteGewaehlte(ui->KurseList);
+    const Kursdaten::Form form = kursForm();
+    const auto e = Kursdaten::speichern(*globalsModule::WaboDb, form, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe,
+                                        Jahrgaenge_Klassen::KlStufe);
+    zeigen(e.meldungen);
+    // The list shows what is stored; the form keeps the user's input when
+    // the save failed.
+    KursListUpdate();
+    if (e.ok && !form.nummer.isEmpty()) {
+        ui->KuWahl->setCurrentIndex(0);
+        if (row >= 0 && row < ui->KurseList->rowCount())
+            ui->KurseList->selectRow(row);
+    }
+}
+
+void LeFaKlaKu::KursLoeschen_Action()
+{
+    if (!DateiverwaltungUa::ConfirmDelete(QStringLiteral(" die ausgewählten Kurse und die Schülerzuordnung")))
+        return;
+    QList<int> zeilen;
+    const auto e = Kursdaten::loeschen(*globalsModule::WaboDb, gewaehlteNummern(ui->KurseList, &zeilen));
+    zeigen(e.meldungen);
+    if (e.ok) {
+        QSignalBlocker block(ui->KurseList);
+        zeilenEntfernen(ui->KurseList, zeilen);
+    }
+}
+
+void LeFaKlaKu::aendern11_Action()
+{
+    const qint64 nr = qint64(globalsModule::numericValue(ui->KursNummer->text()));
+    const QString alt = Kursdaten::gespeicherteArt(*globalsModule::WaboDb, nr);
+    const QString neu = ui->KuANeu->currentText();
+    const int row = ersteGewaehlte(ui->KurseList);
+    if (alt.isEmpty() || neu.isEmpty() || alt.compare(neu, Qt::CaseInsensitive) == 0)
+        return;
+    if (globalsModule::ConfirmAendern(QStringLiteral("Soll die Kursart ") + alt + QStringLiteral(" des Kurses in ") + neu
+                                      + QStringLiteral(" geändert werden?")))
+        zeigen(Kursdaten::artAendern(*globalsModule::WaboDb, nr, neu, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe)
+                   .meldungen);
+    KursListUpdate();
+    if (row >= 0 && row < ui->KurseList->rowCount())
+        ui->KurseList->selectRow(row);
+}
+
+void LeFaKlaKu::Dru1322_Action()
+{
+    const QString frage = QStringLiteral("Sollen die Kursdaten und Schülerzuordnungen wirklich ins nächste Halbjahr "
+                                         "übertragen werden?\n\nAchtung! Alle bereits vorhandenen Kurse werden gelöscht! "
+                                         "Die Fachkürzellisten wird übertragen und ersetzen die alten Listen.");
+    if (::ui().ask(frage, {QStringLiteral("Übertragen"), QStringLiteral("Abbruch")}, 0, 1) != 0)
+        return;
+    zeigen(Kursdaten::uebertragen(*globalsModule::WaboDb, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe, nullptr,
+                                  ui->mitKrzl->Value())
+               .meldungen);
+}
+
+void LeFaKlaKu::Dru13221_Action()
+{
+    const QString frage = QStringLiteral("Sollen die Kursdaten und Schülerzuordnungen der ausgewählten Kurse nach ")
+        + Kursdaten::naechsteStufe(Jahrgaenge_Klassen::stufe)
+        + QStringLiteral(" übertragen werden?\n\nAchtung! Vorhandene Kurse werden nicht überschrieben, sondern müssen "
+                         "ggf. vorher gelöscht werden. Die Fachkürzellisten werden übertragen und ersetzen die alten "
+                         "Listen.");
+    if (::ui().ask(frage, {QStringLiteral("Übertragen"), QStringLiteral("Abbruch")}, 0, 1) != 0)
+        return;
+    const QList<qint64> auswahl = gewaehlteNummern(ui->KurseList);
+    zeigen(Kursdaten::uebertragen(*globalsModule::WaboDb, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe, &auswahl,
+                                  ui->mitKrzl->Value())
+               .meldungen);
+}
+
+void LeFaKlaKu::NiveauSch_Action()
+{
+    for (qint64 nr : kursNummernDerListe())
+        zeigen(Kursdaten::niveauEintragen(*globalsModule::WaboDb, nr, Jahrgaenge_Klassen::stufe).meldungen);
+}
+
+void LeFaKlaKu::KlassSuch1_Action()
+{
+    for (qint64 nr : kursNummernDerListe())
+        Jahrgaenge_Klassen::KlassEintragen(nr);
+}
+
+void LeFaKlaKu::PopupKurs_Open()
+{
+    ui->PopupKurs->clear();
+    ui->PopupKurs->addItem(QString(), QVariant());
+    for (const Kursdaten::KursEintrag &k :
+         Kursdaten::kursEintraege(*globalsModule::WaboDb, Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe))
+        ui->PopupKurs->addItem(k.text, k.nummer);
+    ui->PopupKurs->setCurrentIndex(0);
+}
+
+void LeFaKlaKu::PushButton4_Action()
+{
+    const QString eintrag = ui->PopupKurs->currentText();
+    const QString klasse = ui->KlasNam->text();
+    const QVariant nummer = ui->PopupKurs->currentData();
+    if (eintrag.isEmpty() || klasse.isEmpty() || !nummer.isValid())
+        return;
+    const QString frage = QStringLiteral("Sollen die Schüler des Kurses ") + eintrag + QStringLiteral("\nder Klasse ")
+        + klasse + QStringLiteral(" zugeordnet werden?\n\nDer Vorgang kann nicht rückgängig gemacht werden!");
+    if (::ui().ask(frage, {QStringLiteral("Klasse eintragen"), QStringLiteral("Abbruch")}, 0, 1) != 0)
+        return;
+    zeigen(Kursdaten::klasseEintragen(*globalsModule::WaboDb, nummer.toLongLong(), klasse).meldungen);
+}
+
+void LeFaKlaKu::Dru13222_Action()
+{
+    const int row = ersteGewaehlte(ui->KurseList);
+    if (row < 0)
+        return;
+    const int nr = int(globalsModule::numericValue(zelle(ui->KurseList, row, 0)));
+    Druck::runPrintJob([nr](Druck::GraphicsRef &g, int w, int h) { Ausdrucke::Teilnehmer(g, w, h, nr, 0, QString()); },
+                       true);
+}
+
+void LeFaKlaKu::stundpla_Action()
+{
+    WindowRegistry::instance().open(QStringLiteral("Stundenpln"));
 }

@@ -14,6 +14,10 @@
 
 class QTableWidget;
 
+namespace Kursdaten {
+struct Form;
+}
+
 namespace Ui {
 class LeFaKlaKu;
 }
@@ -79,6 +83,28 @@ public:
     void Dru1323_Action();
     void Dru13231_Action();
 
+    // Courses.
+    void KursListUpdate();
+    void KursUpdate();
+    void ClearKursdata();
+    void KursNeu_Action();
+    void KuWahl_Change();
+    void Kursart1_Action(const QString &caption);
+    void Fachkurz1_Action(const QString &fach);
+    void KursNr_TextChange();
+    void Klass_Action(int index);
+    void KursSpeichern_Action();
+    void KursLoeschen_Action();
+    void aendern11_Action();
+    void Dru1322_Action();
+    void Dru13221_Action();
+    void NiveauSch_Action();
+    void KlassSuch1_Action();
+    void PopupKurs_Open();
+    void PushButton4_Action();
+    void Dru13222_Action();
+    void stundpla_Action();
+
     // The help text behind an info icon (empty for another name).
     static QString hinweis(const QString &icon);
 
@@ -91,6 +117,9 @@ private:
     static void zeilenEntfernen(QTableWidget *list, const QList<int> &zeilen);
     void fachzeileZeigen(bool zeigen);
     void menuesAufbauen();
+    Kursdaten::Form kursForm() const;
+    void klassenknopfSetzen(int index, bool gedrueckt);
+    QList<qint64> kursNummernDerListe() const;
 
     std::unique_ptr<Ui::LeFaKlaKu> ui;
     ControlRegistry m_controls;

@@ -223,6 +223,9 @@ private Q_SLOTS:
         QCOMPARE(c<QTableWidget>(w, "KlassenList")->item(1, 1)->text(), QStringLiteral("8b"));
     }
 
+    void kursSeite();
+    void uebertragen();
+
     void klassenSeite()
     {
         StammdatenFixture fx;
@@ -246,6 +249,82 @@ private Q_SLOTS:
         QCOMPARE(fx.value(QStringLiteral("SELECT KlasseID FROM Klassen WHERE KlasseKurz = '7d'")), QStringLiteral("b"));
     }
 };
+
+// The course page: a course saved reloads with its classes, level and
+// timetable text; "ändern" keeps the students' grades; the level button.
+void TestLeFaKlaKu::kursSeite()
+{
+    StammdatenFixture fx;
+    namespace F = Faechernamen;
+    F::W_P = 0;
+    F::Fachreihe = QStringList{QStringLiteral("Eng"), QStringLiteral("Mat")};
+    F::FachreiheAnz = 1;
+    F::fachanzahl[0] = 2;
+    F::Faechernam[0][1] = QStringLiteral("Eng");
+    F::Faechernam[0][2] = QStringLiteral("Mat");
+    F::Fachfolge[0] = QStringLiteral("Eng,Mat");
+    fx.school.fach(QStringLiteral("Eng"), QStringLiteral("Englisch"));
+    fx.school.fach(QStringLiteral("Mat"), QStringLiteral("Mathematik"));
+    klassen(fx, 3);
+    LeFaKlaKu w;
+    w.KursNeu_Action();
+    c<QToolButton>(w, "Kursart1")->setText(QStringLiteral("Klassenunterricht"));
+    c<QToolButton>(w, "Fachkurz1")->setText(QStringLiteral("Eng"));
+    c<QLineEdit>(w, "KursNr")->setText(QStringLiteral("1"));
+    c<QLineEdit>(w, "KursStundenpl")->setText(QStringLiteral("Mo 3/4"));
+    w.controls().ctl<QToolButton>(QStringLiteral("Klass"), 0)->setChecked(true);
+    w.controls().ctl<QToolButton>(QStringLiteral("Klass"), 2)->setChecked(true);
+    w.KursSpeichern_Action();
+    auto *list = c<QTableWidget>(w, "KurseList");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 2)->text(), QStringLiteral("Englisch 1"));
+    w.KursNeu_Action();
+    list->selectRow(0);
+    QCOMPARE(c<QLineEdit>(w, "KursStundenpl")->text(), QStringLiteral("Mo 3/4"));
+    QVERIFY(w.controls().ctl<QToolButton>(QStringLiteral("Klass"), 2)->isChecked());
+    QVERIFY(!w.controls().ctl<QToolButton>(QStringLiteral("Klass"), 1)->isChecked());
+    QVERIFY(w.controls().ctl<QRadioButton>(QStringLiteral("niveau"), 3)->isChecked());
+    QVERIFY(gezeigt(w.controls().ctl(QStringLiteral("niveau"), 1)));   // English at a Stadtteilschule
+    QCOMPARE(globalsModule::KursNumber, 1);
+
+    // "ändern" from K to K1 keeps the member's grade.
+    fx.school.schueler(1, QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("7a"), QStringLiteral("2016"));
+    fx.db().insertRecord(QStringLiteral("KurseSch"), {"Jahrgang", "KursNummer", "SchNummer", "Stufe"},
+                         {QStringLiteral("2016"), 1, 1, QStringLiteral("071")});
+    fx.db().insertRecord(QStringLiteral("NotenSch"), {"SchNummer", "FachKuerzel", "Stufe", "KursArt", "Note"},
+                         {1, QStringLiteral("Eng"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("3")});
+    c<QComboBox>(w, "KuANeu")->setCurrentText(QStringLiteral("K2"));
+    w.aendern11_Action();
+    QCOMPARE(fx.value(QStringLiteral("SELECT KursArt || Note FROM NotenSch")), QStringLiteral("K23"));
+    QCOMPARE(c<QToolButton>(w, "Kursart1")->text(), QStringLiteral("Klassenunterricht Kurs II"));
+
+    // The level button gives the K2 course's students level 2.
+    w.NiveauSch_Action();
+    QCOMPARE(fx.value(QStringLiteral("SELECT Niveau FROM NotenSch")), QStringLiteral("2"));
+
+    // Deleting a course whose delete fails keeps its row.
+    fx.exec(QStringLiteral("CREATE TRIGGER stop BEFORE DELETE ON Kurse BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
+    list->selectRow(0);
+    w.KursLoeschen_Action();
+    QCOMPARE(list->rowCount(), 1);
+}
+
+// "alle Kurse" at 7/2 carries courses and students to 8/1.
+void TestLeFaKlaKu::uebertragen()
+{
+    StammdatenFixture fx;
+    J::stufe = QStringLiteral("072");
+    J::Hj = 2;
+    fx.school.kurs(1, QStringLiteral("2016"), QStringLiteral("072"), QStringLiteral("K"), QStringLiteral("Deu"),
+                   QStringLiteral("1"));
+    fx.db().insertRecord(QStringLiteral("KurseSch"), {"Jahrgang", "KursNummer", "SchNummer", "Stufe"},
+                         {QStringLiteral("2016"), 1, 5, QStringLiteral("072")});
+    LeFaKlaKu w;
+    w.Dru1322_Action();
+    QCOMPARE(fx.ui.lastMessage(), QStringLiteral("Die Kurse wurden übertragen."));
+    QCOMPARE(fx.value(QStringLiteral("SELECT KursNummer || Stufe FROM Kurse WHERE Stufe = '081'")), QStringLiteral("2081"));
+    QCOMPARE(fx.value(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE Stufe = '081'")), QStringLiteral("5"));
+}
 
 QTEST_MAIN(TestLeFaKlaKu)
 #include "tst_lefaklaku.moc"
