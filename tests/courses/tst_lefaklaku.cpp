@@ -7,6 +7,7 @@
 #include "controls/Autolistbox.h"
 #include "controls/class_iOS_Button.h"
 #include "courses/LeFaKlaKu.h"
+#include "printing/Druck.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -225,6 +226,7 @@ private Q_SLOTS:
 
     void kursSeite();
     void uebertragen();
+    void drucken();
 
     void klassenSeite()
     {
@@ -324,6 +326,30 @@ void TestLeFaKlaKu::uebertragen()
     QCOMPARE(fx.ui.lastMessage(), QStringLiteral("Die Kurse wurden übertragen."));
     QCOMPARE(fx.value(QStringLiteral("SELECT KursNummer || Stufe FROM Kurse WHERE Stufe = '081'")), QStringLiteral("2081"));
     QCOMPARE(fx.value(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE Stufe = '081'")), QStringLiteral("5"));
+}
+
+// Without a page format the format dialog comes first; with the preview
+// switch off the print dialog opens at once, and cancelling prints nothing.
+void TestLeFaKlaKu::drucken()
+{
+    StammdatenFixture fx;
+    fx.lehrer(1, QStringLiteral("Ab"), QStringLiteral("Abel"));
+    LeFaKlaKu w;
+    auto arten = [&fx] {
+        QStringList l;
+        for (const auto &e : fx.ui.log)
+            l << e.kind;
+        return l;
+    };
+    Druck::gThePrintSettings.clear();
+    w.PrintIt(1);
+    QCOMPARE(arten(), (QStringList{QStringLiteral("pagesetup"), QStringLiteral("message")}));
+    QCOMPARE(fx.ui.lastMessage(), QStringLiteral("Bitte Seitenformat und Zeichensatz wählen."));
+    fx.ui.clear();
+    Druck::gThePrintSettings = Druck::PrintSetup().setupText();
+    w.AutoButton1_Action();
+    w.PrintIt(1);
+    QCOMPARE(arten(), QStringList{QStringLiteral("print")});
 }
 
 QTEST_MAIN(TestLeFaKlaKu)
