@@ -266,8 +266,12 @@ LeFaKlaKu::LeFaKlaKu(QWidget *parent)
     connect(ui->KuWahl, &QComboBox::activated, this, [this] { KuWahl_Change(); });
     connect(ui->KursNr, &QLineEdit::textEdited, this, [this] { KursNr_TextChange(); });
     for (int i = 0; i < Klassendaten::MaxKlassen; ++i) {
-        if (auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), i))
+        if (auto *knopf = m_controls.ctl<QToolButton>(QStringLiteral("Klass"), i)) {
+            // The mark of a pressed button stands beside the class letter.
+            knopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            knopf->setIconSize(QSize(6, 6));
             connect(knopf, &QToolButton::clicked, this, [this, i] { Klass_Action(i); });
+        }
     }
     connect(ui->CheckEpoche, &class_iOS_Button::ValueChanged, this, [this] {
         if (ui->CheckEpoche->Value())
