@@ -227,6 +227,7 @@ private Q_SLOTS:
     void kursSeite();
     void uebertragen();
     void drucken();
+    void ausgang();
 
     void klassenSeite()
     {
@@ -350,6 +351,31 @@ void TestLeFaKlaKu::drucken()
     w.AutoButton1_Action();
     w.PrintIt(1);
     QCOMPARE(arten(), QStringList{QStringLiteral("print")});
+}
+
+// Leaving from the course page works out the class masks of the listed
+// courses again; from another page it only closes.
+void TestLeFaKlaKu::ausgang()
+{
+    StammdatenFixture fx;
+    Faechernamen::Fachreihe = QStringList{QStringLiteral("Deu")};
+    Faechernamen::FachreiheAnz = 0;
+    fx.school.fach(QStringLiteral("Deu"), QStringLiteral("Deutsch"));
+    klassen(fx, 3);
+    fx.school.kurs(1, QStringLiteral("2016"), QStringLiteral("071"), QStringLiteral("K"), QStringLiteral("Deu"),
+                   QStringLiteral("1"));
+    fx.school.schueler(1, QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("7c"), QStringLiteral("2016"));
+    fx.db().insertRecord(QStringLiteral("KurseSch"), {"Jahrgang", "KursNummer", "SchNummer", "Stufe"},
+                         {QStringLiteral("2016"), 1, 1, QStringLiteral("071")});
+    for (const int seite : {0, 3}) {
+        LeFaKlaKu w;
+        w.show();
+        c<QTabWidget>(w, "TabPanel1")->setCurrentIndex(seite);
+        w.Ausg_Action();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(fx.value(QStringLiteral("SELECT COALESCE(KursKlassen, 0) FROM Kurse")),
+                 seite == 3 ? QStringLiteral("4") : QStringLiteral("0"));
+    }
 }
 
 QTEST_MAIN(TestLeFaKlaKu)
