@@ -31,6 +31,9 @@ extern bool UpdateSuchen;
 extern QString Schuljahrbeg;
 // The timetable's own lesson labels joined by "," (preference key Zeiten).
 extern QString zeiten;
+// The number (Kursnummer) of the course last looked up; the report grade
+// reading sets it to the last level course of a foreign language it meets.
+extern qint64 KursNumber;
 
 // --- Set by the start-up from the school record and the program's state ---
 // (definitions in core/ShellState.cpp)
@@ -62,10 +65,6 @@ QString NameFuerSchTextdatei(qint64 schNummer);
 
 // The student window shows the archived copy of the year group.
 extern bool archiv2;
-
-// The course last chosen in the course list of the master data window; the
-// timetable window opens on it.
-extern qint64 KursNumber;
 
 // Convenience: the main database; throws std::logic_error when none is open.
 Database &db();

@@ -23,6 +23,7 @@
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
 #include "courses/LeFaKlaKu.h"
+#include "qualification/NotenZusammenfassen.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -121,6 +122,7 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
+    NotenZusammenfassen::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
