@@ -23,6 +23,7 @@
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
+#include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
@@ -139,6 +140,10 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
         QStringLiteral("Import der Wahlpflichtkurse"));
+    // The master data window: teachers, subjects, classes and courses.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
+        QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
 }
 
 } // namespace
