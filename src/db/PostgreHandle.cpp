@@ -201,10 +201,12 @@ bool PostgreDBHandle::run(const QString &sql, const QVariantList &params, Record
         return false;
     }
     // PostgreSQL aborts a whole transaction after one failed statement. So
-    // that a failing statement (a probe, an index that exists) leaves the
-    // rest of the unit usable, each statement inside a transaction runs
-    // under a savepoint of its own.
-    const bool guard = inTransaction() && !isTransactionControl(sql);
+    // that a statement whose failure is expected (a probe, an index that
+    // exists) leaves the rest of the unit usable, such a statement inside a
+    // transaction runs under a savepoint of its own. Any other failure spoils
+    // its unit anyway, so the other statements go without (one round trip
+    // instead of three).
+    const bool guard = inTransaction() && failureExpected() && !isTransactionControl(sql);
     if (!guard)
         return runOnce(sql, params, out);
     runOnce(QStringLiteral("SAVEPOINT wabo_stmt"), {}, nullptr);

@@ -95,6 +95,12 @@ public:
     // Consistent copy of the open database into a new file (online backup).
     bool backupTo(const QString &file);
 
+    // SQLite's quick check of the file's pages and indexes. True when the
+    // file is sound; otherwise false and, in `problems`, the first findings.
+    bool quickCheck(QString *problems = nullptr);
+
+    int maxBoundValues() const override;
+
     qint64 lastInsertRowId() const;
     sqlite3 *raw() const { return m_db; }
 
@@ -144,6 +150,7 @@ public:
     QString adaptExecute(const QString &sql) const override;
     static QString rewriteSelect(const QString &sql);
     static QString rewriteExecute(const QString &sql);
+    int maxBoundValues() const override { return 65535; }
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;
@@ -173,6 +180,7 @@ public:
     static QString rewriteExecute(const QString &sql);
 
     QString unixSocket;   // optional, from the environment of the tests
+    int maxBoundValues() const override { return 65535; }
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;

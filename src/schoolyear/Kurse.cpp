@@ -505,45 +505,75 @@ ImportResult importAssignmentFile(const QString &file)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Database &d = *db();
-    Transaction t(d);
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
+
+    // The whole file is checked before anything is written.
+    struct Zeile {
+        int nr;
+        QString text;
+        qint64 sch, kurs;
+        QString stufe, jg;
+    };
+    QList<Zeile> gueltig;
+    QStringList unbekannt;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fld = splitFields(line, QLatin1Char(';'));
-        const qint64 sch = leadingNumber(fld.value(0));
-        const qint64 kurs = leadingNumber(fld.value(1));
-        const QString stufe = fld.value(2), jg = fld.value(3);
-        if (fld.size() < 4 || sch <= 0 || kurs == 0 || stufe.isEmpty() || jg.isEmpty()) {
+        const Zeile z{i + 1, line, leadingNumber(fld.value(0)), leadingNumber(fld.value(1)), fld.value(2), fld.value(3)};
+        if (fld.size() < 4 || z.sch <= 0 || z.kurs == 0 || z.stufe.isEmpty() || z.jg.isEmpty()) {
             ++r.skipped;
             continue;
         }
+        RecordSet schueler = d.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"), {z.sch});
+        RecordSet kurs = d.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE KursNummer = ?"), {z.kurs});
+        if (!schueler.isValid() || !kurs.isValid()) {
+            r.problems << QStringLiteral("Datenbankfehler: ") + d.errorMessage();
+            return r;
+        }
+        if (schueler.eof())
+            unbekannt << QStringLiteral("Zeile %1: Schüler Nr. %2 gibt es nicht (\"%3\").").arg(z.nr).arg(z.sch).arg(line);
+        else if (kurs.eof())
+            unbekannt << QStringLiteral("Zeile %1: Kurs Nr. %2 gibt es nicht (\"%3\").").arg(z.nr).arg(z.kurs).arg(line);
+        else
+            gueltig << z;
+    }
+    if (!unbekannt.isEmpty()) {
+        const int antwort = ui().ask(QStringLiteral("In der Datei stehen Schüler oder Kurse, die es in der Datenbank "
+                                                    "nicht gibt:\n\n")
+                                         + unbekannt.join(QLatin1Char('\n'))
+                                         + QStringLiteral("\n\nSollen die übrigen Zeilen trotzdem eingefügt werden?"),
+                                     {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1,
+                                     QStringLiteral("Kurs-Schüler-Zuordnung"), UserInteraction::Icon::Warning);
+        if (antwort != 0) {
+            r.problems << QStringLiteral("Es wurde nichts eingefügt.") << unbekannt;
+            return r;
+        }
+        r.problems << unbekannt;
+    }
+
+    Transaction t(d);
+    for (const Zeile &z : gueltig) {
         RecordSet same = d.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE SchNummer = ? AND KursNummer = ? "
                                                  "AND Stufe = ? AND Jahrgang = ?"),
-                                  {sch, kurs, stufe, jg});
+                                  {z.sch, z.kurs, z.stufe, z.jg});
         if (!same.eof())
             continue;
-        if (d.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"), {sch}).eof()) {
-            r.problems << QStringLiteral("Schüler Nr. %1 gibt es nicht (Zeile \"%2\").").arg(sch).arg(line);
-            continue;
-        }
-        if (d.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE KursNummer = ?"), {kurs}).eof()) {
-            r.problems << QStringLiteral("Kurs Nr. %1 gibt es nicht (Zeile \"%2\").").arg(kurs).arg(line);
-            continue;
-        }
         RecordSet other = d.select(QStringLiteral("SELECT Stufe, Jahrgang FROM KurseSch WHERE SchNummer = ? AND KursNummer = ?"),
-                                   {sch, kurs});
+                                   {z.sch, z.kurs});
         if (!other.eof()) {
-            r.problems << QStringLiteral("Schüler Nr. %1 ist schon im Kurs Nr. %2 (Stufe %3, Jahrgang %4).")
-                              .arg(sch)
-                              .arg(kurs)
+            r.problems << QStringLiteral("Zeile %1: Schüler Nr. %2 ist schon im Kurs Nr. %3 (Stufe %4, Jahrgang %5).")
+                              .arg(z.nr)
+                              .arg(z.sch)
+                              .arg(z.kurs)
                               .arg(other.text(0), other.text(1));
             continue;
         }
         if (!d.insertRecord(QStringLiteral("KurseSch"),
                             {QStringLiteral("Jahrgang"), QStringLiteral("Stufe"), QStringLiteral("SchNummer"),
                              QStringLiteral("KursNummer")},
-                            {jg, stufe, sch, kurs}))
+                            {z.jg, z.stufe, z.sch, z.kurs}))
             break;
         ++r.added;
     }

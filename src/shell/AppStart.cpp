@@ -22,6 +22,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "students/Preview1.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -117,9 +118,7 @@ void verdrahteDienste()
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
 
     // The school record window, and what its save brings up to date.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
-        QStringLiteral("Schuldaten"));
+    fensterRegistrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
@@ -132,6 +131,18 @@ void verdrahteDienste()
 }
 
 } // namespace
+
+void fensterRegistrieren()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    // The shared text window of the list windows' context menu.
+    r.registerWindow(
+        QStringLiteral("Preview1"), [] { return static_cast<QWidget *>(Preview1::instance()); },
+        QStringLiteral("Textfeld"));
+}
 
 bool datenbankBereitstellen(QString *fehler)
 {

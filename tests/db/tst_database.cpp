@@ -158,8 +158,11 @@ private Q_SLOTS:
             Transaction t(db);
             QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {4, QStringLiteral("Bio")}));
             QVERIFY(!db.execute(QStringLiteral("UPDATE NotenSch SET Gibtsnicht = 1")));
-            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {5, QStringLiteral("Phy")}));
+            // What follows in the spoilt unit may fail too (PostgreSQL) or not.
+            db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {5, QStringLiteral("Phy")});
             QVERIFY(!t.commit());
+            QVERIFY2(m_reported.value(0).contains(QStringLiteral("Gibtsnicht"), Qt::CaseInsensitive),
+                     qPrintable(m_reported.value(0)));
         }
         QCOMPARE(m_reported.size(), 1);
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
