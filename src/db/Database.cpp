@@ -274,6 +274,19 @@ bool Database::insertRows(const QString &table, const QStringList &columns, cons
 {
     if (rows.isEmpty() || columns.isEmpty())
         return true;
+    if (!isConnected()) {
+        setError(-1, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        markFailure();
+        return false;
+    }
+    const bool ok = rawInsertRows(table, columns, rows);
+    if (!ok)
+        markFailure();
+    return ok;
+}
+
+bool Database::rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows)
+{
     const int perStatement = qMax(1, maxBoundValues() / int(columns.size()));
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
     QString one = QStringLiteral("(?");
@@ -291,7 +304,7 @@ bool Database::insertRows(const QString &table, const QStringList &columns, cons
             groups.reserve(n);
             for (int i = 0; i < n; ++i)
                 groups << one;
-            sql = head + groups.join(QStringLiteral(", "));
+            sql = adaptExecute(head + groups.join(QStringLiteral(", ")));
             if (n == perStatement)
                 fullSql = sql;
         }
@@ -302,7 +315,7 @@ bool Database::insertRows(const QString &table, const QStringList &columns, cons
             for (int c = 0; c < columns.size(); ++c)
                 params << r.value(c);
         }
-        if (!execute(sql, params))
+        if (!rawExecute(sql, params))
             return false;
     }
     return true;

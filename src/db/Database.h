@@ -198,6 +198,11 @@ protected:
     // transaction on a failed statement protects only these by a savepoint.
     bool failureExpected() const { return m_failureExpected; }
 
+    // Sends rows into a table by the engine's bulk path; sets the error
+    // state. Default: multi-row INSERT statements of at most
+    // maxBoundValues() values each.
+    virtual bool rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows);
+
     // Engine-specific transaction statements.
     virtual QString beginStatement() const { return QStringLiteral("BEGIN"); }
 
@@ -259,7 +264,7 @@ private:
 // list differs from the batch's send the batch first.
 class BulkInsert {
 public:
-    BulkInsert(Database &db, const QString &table, int batchRows = 500);
+    BulkInsert(Database &db, const QString &table, int batchRows = 5000);
     bool add(const QStringList &columns, const QVariantList &values);
     bool finish();
     int sent() const { return m_sent; }

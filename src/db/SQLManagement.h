@@ -7,6 +7,7 @@
 
 struct sqlite3;
 struct pg_conn;
+struct pg_result;
 struct st_mysql;
 
 namespace SQLManagement {
@@ -155,9 +156,12 @@ public:
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;
     RecordSet rawSelect(const QString &sql, const QVariantList &params) override;
+    // Rows go through COPY ... FROM STDIN, PostgreSQL's own bulk path.
+    bool rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows) override;
 
 private:
     bool run(const QString &sql, const QVariantList &params, RecordSet *out);
+    void setErrorOf(pg_result *res);
     bool runOnce(const QString &sql, const QVariantList &params, RecordSet *out);
     pg_conn *m_conn = nullptr;
 };

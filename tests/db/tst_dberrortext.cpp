@@ -148,15 +148,20 @@ private Q_SLOTS:
             BulkInsert bulk(db, QStringLiteral("T"), n);
             for (int i = 1; i <= n + 3; ++i)
                 QVERIFY(bulk.add({QStringLiteral("A"), QStringLiteral("B")},
-                                 {i, i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Jörg's %1").arg(i))}));
+                                 {i, i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Jörg's\t\\N \"%1\"\r\n").arg(i))}));
             QVERIFY(bulk.finish());
             QCOMPARE(bulk.sent(), n + 3);
             QVERIFY(t.commit());
         }
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), n + 3);
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE B IS NULL")).toInt(), (n + 3) / 5);
-        QCOMPARE(db.scalar(QStringLiteral("SELECT B FROM T WHERE A = ?"), {n + 1}).toString(),
-                 QStringLiteral("Jörg's %1").arg(n + 1));
+        for (int a : {1, n + 1, n + 2, n + 3}) {
+            const QVariant b = db.scalar(QStringLiteral("SELECT B FROM T WHERE A = ?"), {a});
+            if (a % 5 == 0)
+                QVERIFY(b.isNull());
+            else
+                QCOMPARE(b.toString(), QStringLiteral("Jörg's\t\\N \"%1\"\r\n").arg(a));
+        }
         {
             Transaction t(db);
             QVector<QVariantList> rows;
