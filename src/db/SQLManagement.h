@@ -184,7 +184,9 @@ public:
     static QString rewriteExecute(const QString &sql);
 
     QString unixSocket;   // optional, from the environment of the tests
-    int maxBoundValues() const override { return 65535; }
+    // The server takes 65535 values a statement, but prepares a statement of
+    // a few thousand values faster than one of the maximum.
+    int maxBoundValues() const override { return 8000; }
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;
