@@ -264,29 +264,33 @@ double insertScriptFloor(const QList<TableRows> &tables, const QString &database
 
 // --- the program's work ---------------------------------------------------
 
-double restore(const std::shared_ptr<Database> &main, const QString &file)
+// Runs a copy on the copy thread (started by `start` with the view) and
+// waits for its end; fails on any reported error.
+double copyRun(const QString &what, const std::function<bool(ProgressViewPtr)> &start)
 {
     auto view = std::make_shared<WaitingView>();
     const double t = seconds([&] {
-        if (!globalsModule::startServerRestore(main, file, view))
-            fail(QStringLiteral("Die Wiederherstellung ließ sich nicht starten."));
+        if (!start(view))
+            fail(what + QStringLiteral(" ließ sich nicht starten."));
         view->wait();
     });
     if (view->errors)
-        fail(QStringLiteral("Die Wiederherstellung meldete Fehler."));
+        fail(what + QStringLiteral(" meldete Fehler."));
     return t;
+}
+
+double restore(const std::shared_ptr<Database> &main, const QString &file)
+{
+    return copyRun(QStringLiteral("Die Wiederherstellung"),
+                   [&](ProgressViewPtr v) { return globalsModule::startServerRestore(main, file, v); });
 }
 
 double backup(const std::shared_ptr<Database> &main, const QString &file)
 {
-    auto view = std::make_shared<WaitingView>();
-    const double t = seconds([&] {
-        if (!globalsModule::startServerBackup(main, file, view))
-            fail(QStringLiteral("Die Sicherung ließ sich nicht starten."));
-        view->wait();
-    });
-    if (view->errors || !QFileInfo::exists(file))
-        fail(QStringLiteral("Die Sicherung meldete Fehler."));
+    const double t = copyRun(QStringLiteral("Die Sicherung"),
+                             [&](ProgressViewPtr v) { return globalsModule::startServerBackup(main, file, v); });
+    if (!QFileInfo::exists(file))
+        fail(QStringLiteral("Die Sicherung wurde nicht gespeichert."));
     return t;
 }
 
