@@ -14,6 +14,7 @@
 #include "ScriptedUserInteraction.h"
 #include "TestDatabases.h"
 
+#include "core/Clock.h"
 #include "core/Jahrgangsarchiv.h"
 #include "db/ProgressView.h"
 #include "db/SQLManagement.h"
@@ -87,6 +88,9 @@ FixtureSchool::Options schoolOptions(int students, const QString &type)
     o.classesPerYearGroup = qMax(1, students / (o.yearGroups * 26));
     o.halfYears = 4;
     o.schoolType = type;
+    // The year groups are those of today's school year (it begins in August).
+    const QDate today = Clock::today();
+    o.schoolYear = today.month() >= 8 ? today.year() : today.year() - 1;
     return o;
 }
 

@@ -100,7 +100,7 @@ Summary fill(Database &db, const Options &o)
     const int perGroup = qMax(1, o.students / qMax(1, o.yearGroups));
     for (int g = 0; g < o.yearGroups; ++g) {
         const int level = 7 + g;               // current class level of this year group
-        const int begin = 2024 - (level - 5);  // year of entry into class 5
+        const int begin = o.schoolYear - (level - 5);  // year of entry into class 5
         const QString jg = QString::number(begin);
         s.yearGroups << jg;
         QStringList cols{QStringLiteral("JahrgNummer"), QStringLiteral("Jahrgang"), QStringLiteral("JahrgSchulForm"),

@@ -21,6 +21,7 @@ struct Options {
     int halfYears = 4;        // half-years with grades per year group
     quint32 seed = 1;
     QString schoolType = QStringLiteral("StS");
+    int schoolYear = 2024;    // calendar year in which the current school year begins
 };
 
 struct Summary {
