@@ -26,6 +26,7 @@
 #include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
+#include "students/Preview1.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -123,9 +124,7 @@ void verdrahteDienste()
     // The career recommendation window (Gymnasium, class 6).
     Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
-        QStringLiteral("Schuldaten"));
+    fensterRegistrieren();
     NotenZusammenfassen::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
@@ -147,6 +146,18 @@ void verdrahteDienste()
 }
 
 } // namespace
+
+void fensterRegistrieren()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    // The shared text window of the list windows' context menu.
+    r.registerWindow(
+        QStringLiteral("Preview1"), [] { return static_cast<QWidget *>(Preview1::instance()); },
+        QStringLiteral("Textfeld"));
+}
 
 bool datenbankBereitstellen(QString *fehler)
 {
