@@ -26,6 +26,7 @@
 #include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
+#include "courses/course_setup/KurseEinr.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -127,6 +128,7 @@ void verdrahteDienste()
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
     NotenZusammenfassen::registrieren();
+    KurseEinr::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
