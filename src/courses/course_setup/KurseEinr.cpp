@@ -321,7 +321,7 @@ bool KurseEinr::eventFilter(QObject *watched, QEvent *event)
             const int taste = static_cast<QKeyEvent *>(event)->key();
             if (const std::optional<Feld> z = ziel(von, taste, KAnzahl[kAnzahlIndex(von.bereich)], m_kontext.sts))
                 if (QWidget *w = feldVon(*z))
-                    w->setFocus(Qt::OtherFocusReason);
+                    w->setFocus(Qt::TabFocusReason);   // selects the text, as a tab would
         }
     }
     return QWidget::eventFilter(watched, event);   // the key goes on to the field
