@@ -9,8 +9,9 @@ class QApplication;
 namespace AppStart {
 int run(QApplication &app);
 
-// Registers the windows that the shell itself makes known to the window
-// registry (the school record window, the shared text window). Part of run().
+// Registers every built work window with the window registry (the school
+// record window, the shared text window and the windows of the areas), so
+// that menus and context entries open the real window. Part of run().
 void fensterRegistrieren();
 
 // For the start command (scripts/run.sh, "wabo --init-db"): when the

@@ -16,6 +16,21 @@
 class TestFensterRegistrierung : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Every built work window is registered by the start itself, so the menus
+    // open it and never its placeholder.
+    void builtWindowsAreRegistered_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *n : {"Schuldaten", "Preview1", "Laufbahn6", "NotenZusammenfassen", "KurseEinr", "WPLaden", "LeFaKlaKu"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void builtWindowsAreRegistered()
+    {
+        QFETCH(QString, name);
+        AppStart::fensterRegistrieren();
+        QVERIFY(WindowRegistry::instance().isRegistered(name));
+    }
+
     void textWindowIsReal()
     {
         TestHome home;
