@@ -20,6 +20,8 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Faechernamen.h"
+#include "schoolyear/JahrgLaden.h"
+#include "schoolyear/Jahrgangsdaten.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
 #include "controls/WindowRegistry.h"
@@ -120,6 +122,14 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
+    // The year-group window; an activated backup is opened as at start.
+    JahrgLaden::registrieren();
+    Jahrgangsdaten::hauptdatenbankOeffnen = [] {
+        const bool offen = globalsModule::DBOeffne();
+        if (offen)
+            App::services().jahrgaengeLaden();
+        return offen;
+    };
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
