@@ -49,12 +49,11 @@ const QString kTitel = QStringLiteral("Jahrgänge");
 QPixmap bild(const QString &name, QSize size)
 {
     QPixmap pm(size);
-    pm.fill(Qt::white);
+    pm.fill(name == QLatin1String("InfominiRot2") ? QColor(Qt::transparent) : QColor(Qt::white));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(2, 2, size.width() - 4, size.height() - 4);
     if (name == QLatin1String("InfominiRot2")) {
-        pm.fill(Qt::transparent);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 30, 30));
         p.drawEllipse(r);
@@ -207,7 +206,9 @@ void JahrgLaden::Event_Open()
                 continue;
             if (pass == 1 && (!w->isVisible() || w->windowType() != Qt::Window))
                 continue;
-            if (pass == 0 && !w->isVisible() && !w->testAttribute(Qt::WA_WState_Created))
+            // Menus, tool tips and other pop-ups are no windows of their own.
+            const Qt::WindowType type = w->windowType();
+            if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
                 continue;
             WindowRegistry::instance().closeWindow(w);
         }
@@ -329,9 +330,9 @@ void JahrgLaden::JgList_Change()
         m_ui->InfoKompLB->setVisible(a.lbnSichtbar);
         if (a.lbnSichtbar)
             CheckBoxLbN()->setValue(a.lbnAn);
+        // Loading the lists runs the subject checks of the level, except for
+        // preparatory and basic classes.
         HoleJahrgangsFaecher();
-        if (!globalsModule::IVK && !globalsModule::Basisklasse)
-            F::PruefeFaecherStufe();
         visb(true);
         SemVisible(true);
     }
@@ -386,11 +387,13 @@ void JahrgLaden::JgSpeichern_Action()
         // The values stay in the window; the list is read anew.
         const QString nummer = JgNummer()->text();
         const QString text = JgBezeichnung()->text();
-        m_fuelle = true;
+        const QString beginn = JgBegin()->text();
+        const int form = SchulformPopup()->currentIndex();
         JgListUpdate();
-        m_fuelle = false;
         JgNummer()->setText(nummer);
         JgBezeichnung()->setText(text);
+        JgBegin()->setText(beginn);
+        SchulformPopup()->setCurrentIndex(form);
         visb(true);
         SemVisible(true);
         break;
@@ -402,10 +405,7 @@ void JahrgLaden::JgSpeichern_Action()
 
 void JahrgLaden::JgLoeschen_Action()
 {
-    const QString name = JgBezeichnung()->text();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Jahrgangsdaten::Geloescht r = Jahrgangsdaten::loeschen(name);
-    QApplication::restoreOverrideCursor();
+    const Jahrgangsdaten::Geloescht r = Jahrgangsdaten::loeschen(JgBezeichnung()->text());
     if (r != Jahrgangsdaten::Geloescht::Abgebrochen)
         JgListUpdate();
 }
@@ -596,6 +596,8 @@ void JahrgLaden::Ausg_Action()
     if (!J::StS)
         J::Menues.DateienPraxis = QStringLiteral("Betriebliche Lernaufgabe");
     globalsModule::LbNoteNW = CheckBoxLbN()->Value();
+    if (J::menuesGeaendert)
+        J::menuesGeaendert();
     WindowRegistry::instance().closeWindow(this);
 }
 

@@ -48,6 +48,9 @@ private Q_SLOTS:
     void jahresnoten_data();
     void jahresnoten();
     void ausserhalbDerStufen();
+    void ausgang_data();
+    void ausgang();
+    void schulformAbgelehnt();
 
     void neuAbgelehnt_data();
     void neuAbgelehnt();
@@ -201,6 +204,47 @@ void TestJahrgaenge::ausserhalbDerStufen()
     QCOMPARE(a.klStufe, 19);
     QVERIFY(J::stufe.isEmpty());   // no stage code, no column built from it
     QVERIFY(D::stufeAusserhalbText(a.name, a.klStufe).contains(QStringLiteral("Klassenstufe 19")));
+}
+
+void TestJahrgaenge::ausgang_data()
+{
+    QTest::addColumn<int>("stufe");
+    QTest::addColumn<bool>("halbjahr1");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("7/2") << 7 << false << "072" << "Jahrgang 2019 (7/2)";
+    QTest::newRow("10/1") << 10 << true << "101" << "Jahrgang 2019 (10/1)";
+    QTest::newRow("5/2") << 5 << false << "052" << "Jahrgang 2019 (5/2)";
+}
+
+void TestJahrgaenge::ausgang()
+{
+    QFETCH(int, stufe);
+    QFETCH(bool, halbjahr1);
+    QFETCH(QString, code);
+    QFETCH(QString, titel);
+    f->jahrgang(1, QStringLiteral("2019"), 2019, {{QStringLiteral("JahrgSchulForm"), QStringLiteral("Gy")}});
+    J::Jhrg = QStringLiteral("2019");
+    J::KlStufe = stufe;
+    J::StS = true;
+    QVERIFY(!D::ausgang(QStringLiteral("fehlt"), QStringLiteral("2019"), halbjahr1));
+    QCOMPARE(J::Menues.FileMenu, QStringLiteral("&Dateien"));
+    QVERIFY(D::ausgang(QStringLiteral("2019"), QStringLiteral("2019"), halbjahr1));
+    QCOMPARE(J::stufe, code);
+    QCOMPARE(J::Menues.FileMenu, titel);
+    QVERIFY(!J::StS);
+    QVERIFY(!J::schuljahr.isEmpty());
+}
+
+void TestJahrgaenge::schulformAbgelehnt()
+{
+    f->jahrgang(1, QStringLiteral("R1"), 2018, {{QStringLiteral("JahrgSchulForm"), QStringLiteral("RS")}});
+    J::KlStufe = 7;
+    const D::Auswahl a = D::waehle(QStringLiteral("R1"), QDate(2020, 3, 10));
+    QVERIFY(a.gefunden && a.abgelehnt);
+    QCOMPARE(J::Jhrg, QStringLiteral("R1"));
+    QCOMPARE(globalsModule::Schulform2, QStringLiteral("RS"));
+    QCOMPARE(J::KlStufe, 7);   // no new level
 }
 
 // ---- Saving ----------------------------------------------------------------
