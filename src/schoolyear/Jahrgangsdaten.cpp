@@ -91,6 +91,19 @@ bool enthaelt(const QString &liste, const char *code)
     return liste.contains(QLatin1String(code), Qt::CaseInsensitive);
 }
 
+// Writes the columns into the year group's row. The names come from the
+// fixed per-level lists of the callers only; the values are bound.
+void schreibeSpalten(Database &d, const QStringList &columns, QVariantList values, qint64 id)
+{
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << c + QStringLiteral(" = ?");
+    values << id;
+    d.execute(QStringLiteral("UPDATE Jahrgaenge SET ") + sets.join(QStringLiteral(", "))
+                  + QStringLiteral(" WHERE JahrgNummer = ?"),
+              values);
+}
+
 } // namespace
 
 // ---- Class level and half-year ---------------------------------------------
@@ -387,14 +400,7 @@ Gespeichert vorhandenSpeichern(Database &d, const Eingabe &e)
             }
         }
     }
-    // Column names come from the fixed per-level lists above only.
-    QStringList sets;
-    for (const QString &c : cols)
-        sets << c + QStringLiteral(" = ?");
-    vals << id;
-    d.execute(QStringLiteral("UPDATE Jahrgaenge SET ") + sets.join(QStringLiteral(", "))
-                  + QStringLiteral(" WHERE JahrgNummer = ?"),
-              vals);
+    schreibeSpalten(d, cols, vals, id);
 
     bool umbenannt = false;
     if (umbenennen
@@ -622,18 +628,13 @@ bool FaecherSpeichern(const QString &nummer, const QString wp[6])
         for (int k = 2; k <= 5 && ok; ++k)
             ok = FachKzlListeAendern(QStringLiteral("WP%1").arg(k), geladeneListe(k), wp[k], &geloescht);
     if (ok) {
-        QStringList sets{QStringLiteral("JahrgFaecher = ?"), QStringLiteral("WP_1 = ?"),
-                         F::JhrgFaecherNam + QStringLiteral(" = ?")};
+        QStringList cols{QStringLiteral("JahrgFaecher"), QStringLiteral("WP_1"), J::HoleJahrgFaecher(lv.toInt())};
         QVariantList vals{wp[0], QString::number(F::W_P), wp[0]};
         for (int k = 1; k <= 5; ++k) {
-            sets << J::wpColumn(k, lv) + QStringLiteral(" = ?");
+            cols << J::wpColumn(k, lv);
             vals << wp[k];
         }
-        vals << id;
-        // Column names come from the fixed per-level lists only.
-        d->execute(QStringLiteral("UPDATE Jahrgaenge SET ") + sets.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE JahrgNummer = ?"),
-                   vals);
+        schreibeSpalten(*d, cols, vals, id);
     }
     if (!t.commit())
         return false;
