@@ -306,7 +306,7 @@ bool istNumerisch(const QString &text)
 Gespeichert neuSpeichern(Database &d, const Eingabe &e)
 {
     const QString name = e.name.trimmed();
-    const QString fehler = namensfehler(name);
+    const QString fehler = name.isEmpty() ? QStringLiteral("Jahrgangsbezeichnung fehlt.") : namensfehler(name);
     if (!fehler.isEmpty()) {
         ui().showMessage(fehler);
         return Gespeichert::Abgelehnt;

@@ -259,6 +259,7 @@ void TestJahrgaenge::neuAbgelehnt_data()
     QTest::newRow("Schrägstrich") << "7/c" << "2019" << "Die Zeichen '/' und ':'";
     QTest::newRow("Doppelpunkt") << "7:c" << "2019" << "Die Zeichen '/' und ':'";
     QTest::newRow("Klammer") << "7 (c)" << "2019" << "Das Zeichen '('";
+    QTest::newRow("nur Leerzeichen") << "   " << "2019" << "Jahrgangsbezeichnung fehlt.";
     QTest::newRow("Jahr keine Zahl") << "7c" << "neunzehn" << "Jahr des Eintritts in Klasse 5 ist nicht korrekt.";
 }
 
