@@ -91,6 +91,13 @@ bool enthaelt(const QString &liste, const char *code)
     return liste.contains(QLatin1String(code), Qt::CaseInsensitive);
 }
 
+// The exact comparison of a year-group name for the writes: MySQL's default
+// collation ignores case, and an older database may hold "7b" beside "7B".
+QString jahrgangIst(const Database &d)
+{
+    return d.kind() == DbKind::MySQL ? QStringLiteral("BINARY Jahrgang = ?") : QStringLiteral("Jahrgang = ?");
+}
+
 // Writes the columns into the year group's row. The names come from the
 // fixed per-level lists of the callers only; the values are bound.
 void schreibeSpalten(Database &d, const QStringList &columns, QVariantList values, qint64 id)
@@ -408,7 +415,7 @@ Gespeichert vorhandenSpeichern(Database &d, const Eingabe &e)
                                          + QStringLiteral("' in '") + neu + QStringLiteral("' geändert werden?"))) {
         // Table names come from the fixed list only.
         for (const char *table : jahrgangsTabellen)
-            d.execute(QStringLiteral("UPDATE %1 SET Jahrgang = ? WHERE Jahrgang = ?").arg(QLatin1String(table)),
+            d.execute(QStringLiteral("UPDATE %1 SET Jahrgang = ? WHERE %2").arg(QLatin1String(table), jahrgangIst(d)),
                       {neu, alt});
         d.execute(QStringLiteral("UPDATE Jahrgaenge SET Jahrgang = ? WHERE JahrgNummer = ?"), {neu, id});
         umbenannt = true;
@@ -455,7 +462,8 @@ Geloescht loeschen(const QString &name)
     if (antwort != 0)
         return Geloescht::Abgebrochen;
     // The students are read first: without them nothing may go.
-    RecordSet schueler = d->select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ?"), {name});
+    const QString ist = jahrgangIst(*d);
+    RecordSet schueler = d->select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE ") + ist, {name});
     if (!schueler.isValid()) {
         ui().showMessage(datenbankfehler(*d) + QStringLiteral("\n\nDer Jahrgang wurde nicht gelöscht."));
         return Geloescht::Fehler;
@@ -470,13 +478,12 @@ Geloescht loeschen(const QString &name)
     Transaction t(*d);
     // Table names come from the fixed lists only.
     for (const char *table : schuelerTabellen)
-        d->execute(QStringLiteral("DELETE FROM %1 WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE "
-                                  "Jahrgang = ?)")
-                       .arg(QLatin1String(table)),
+        d->execute(QStringLiteral("DELETE FROM %1 WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE %2)")
+                       .arg(QLatin1String(table), ist),
                    {name});
-    d->execute(QStringLiteral("DELETE FROM Schueler WHERE Jahrgang = ?"), {name});
+    d->execute(QStringLiteral("DELETE FROM Schueler WHERE ") + ist, {name});
     for (const char *table : {"Klassen", "Kurse", "KurseSch", "MSAPruefungTeiln", "Jahrgaenge"})
-        d->execute(QStringLiteral("DELETE FROM %1 WHERE Jahrgang = ?").arg(QLatin1String(table)), {name});
+        d->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), ist), {name});
     if (!t.commit())
         return Geloescht::Fehler;
     if (J::Jhrg == name) {

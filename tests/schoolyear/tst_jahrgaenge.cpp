@@ -8,6 +8,7 @@
 #include "controls/class_iOS_Button.h"
 #include "core/Jahrgangsarchiv.h"
 #include "core/Zerlege.h"
+#include "TestDatabases.h"
 #include "schoolyear/JahrgLaden.h"
 #include "schoolyear/Jahrgangsdaten.h"
 
@@ -35,7 +36,11 @@ const char *const kSchuelerTabellen[] = {"NotenSch",   "KurseSch",    "NiveauSch
 class TestJahrgaenge : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { f = std::make_unique<SchoolyearFixture>(); }
+    void init()
+    {
+        f = std::make_unique<SchoolyearFixture>();
+        m_db = f->db.get();
+    }
     void cleanup()
     {
         f.reset();
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void loeschen();
     void loeschenAbgebrochenOderOhneSicherung();
     void loeschenFehlerRolltZurueck();
+    void jeDatenbank_data();
+    void jeDatenbank();
 
     void exporte();
     void aenderungspruefung();
@@ -78,35 +85,43 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<SchoolyearFixture> f;
+    Database *m_db = nullptr;   // the main database the helpers fill
 
     void schuelerMitDaten(qint64 nr, const QString &jahrgang)
     {
-        f->exec(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang) VALUES (?, ?, ?, ?)"),
-                {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("Eva"), jahrgang});
+        QVERIFY(m_db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang) VALUES (?, ?, ?, ?)"),
+                              {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("Eva"), jahrgang}));
         for (const char *t : kSchuelerTabellen) {
             const QString table = QLatin1String(t);
             QStringList cols{QStringLiteral("SchNummer")};
             QVariantList vals{nr};
-            if (f->db->hasColumn(table, QStringLiteral("Jahrgang"))) {
+            if (m_db->hasColumn(table, QStringLiteral("Jahrgang"))) {
                 cols << QStringLiteral("Jahrgang");
                 vals << jahrgang;
             }
-            if (f->db->hasColumn(table, QStringLiteral("Stufe"))) {
+            if (m_db->hasColumn(table, QStringLiteral("Stufe"))) {
                 cols << QStringLiteral("Stufe");
                 vals << QStringLiteral("071");
             }
-            if (table == QLatin1String("KurseSch")) {
-                cols << QStringLiteral("KursNummer");
-                vals << nr;
+            // Servers refuse empty key columns.
+            for (const ColumnInfo &c : m_db->columns(table)) {
+                bool set = false;
+                for (const QString &have : cols)
+                    set = set || have.compare(c.name, Qt::CaseInsensitive) == 0;
+                if (!c.primaryKey || set)
+                    continue;
+                cols << c.name;
+                vals << (c.kind == ColumnKind::Int64 ? QVariant(nr) : QVariant(QStringLiteral("x")));
             }
-            QVERIFY2(f->db->insertRecord(table, cols, vals), qPrintable(table + f->db->errorMessage()));
+            QVERIFY2(m_db->insertRecord(table, cols, vals), qPrintable(table + m_db->errorMessage()));
         }
     }
     qint64 zeilenVon(qint64 nr)
     {
-        qint64 n = f->count(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE SchNummer = ?"), {nr});
+        qint64 n = m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE SchNummer = ?"), {nr}).toLongLong();
         for (const char *t : kSchuelerTabellen)
-            n += f->count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SchNummer = ?").arg(QLatin1String(t)), {nr});
+            n += m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SchNummer = ?").arg(QLatin1String(t)), {nr})
+                     .toLongLong();
         return n;
     }
     void klasse(int nr, const QString &kurz, const QString &jahrgang, const QString &t1 = {}, const QString &t2 = {})
@@ -452,6 +467,59 @@ void TestJahrgaenge::loeschenAbgebrochenOderOhneSicherung()
     QVERIFY(f->ui.lastMessage().contains(QStringLiteral("keine Sicherungskopie")));
     QCOMPARE(zeilenVon(1), vorher);
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge")), 1);
+}
+
+// "7b" beside "7B" (an older database): deleting and renaming touch only the
+// one named, on every engine.
+void TestJahrgaenge::jeDatenbank_data()
+{
+    QTest::addColumn<QString>("engine");
+    TestDatabases::addEngineRows();
+}
+
+void TestJahrgaenge::jeDatenbank()
+{
+    QFETCH(QString, engine);
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabases::Fresh> fresh;
+    std::shared_ptr<Database> main = f->db;   // SQLite: the fixture's Wabo.rbd
+    if (engine != QLatin1String("sqlite")) {
+        bool mustFail = false;
+        fresh = TestDatabases::makeOptional(engine, dir, &mustFail);
+        if (!fresh) {
+            QVERIFY2(!mustFail, qPrintable(engine));
+            QSKIP("server not running");
+        }
+        main.reset(fresh->db.release());
+        QVERIFY(Schema::createCurrent(*main));
+    }
+    globalsModule::WaboDb = main;
+    m_db = main.get();
+    int nr = 0;
+    for (const char *name : {"7b", "7B", "7b2", "17b"}) {
+        ++nr;
+        QVERIFY(main->insertRecord(QStringLiteral("Jahrgaenge"), {QStringLiteral("JahrgNummer"), QStringLiteral("Jahrgang")},
+                                   {nr, QLatin1String(name)}));
+        schuelerMitDaten(nr, QLatin1String(name));
+    }
+    const qint64 vorher = zeilenVon(2);
+    QVERIFY(vorher > 10);
+    f->ui.answerButton(QStringLiteral("Löschen"));
+    QCOMPARE(D::loeschen(QStringLiteral("7b")), D::Geloescht::Geloescht);
+    QCOMPARE(zeilenVon(1), 0);
+    for (int other : {2, 3, 4})
+        QCOMPARE(zeilenVon(other), vorher);
+
+    J::Jhrg = QStringLiteral("7b2");
+    f->ui.answerButton(QStringLiteral("Ändern"));
+    QCOMPARE(D::speichern(eingabe(QStringLiteral("7c"), QStringLiteral("2019"), QStringLiteral("3"))),
+             D::Gespeichert::Umbenannt);
+    QCOMPARE(main->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = '7c'")).toLongLong(), 1);
+    QCOMPARE(main->scalar(QStringLiteral("SELECT Jahrgang FROM Schueler WHERE SchNummer = 2")).toString(),
+             QStringLiteral("7B"));
+    globalsModule::WaboDb = f->db;
+    if (main != f->db)
+        main->close();
 }
 
 void TestJahrgaenge::loeschenFehlerRolltZurueck()
