@@ -517,9 +517,28 @@ void TestJahrgaenge::jeDatenbank()
     QCOMPARE(main->scalar(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = '7c'")).toLongLong(), 1);
     QCOMPARE(main->scalar(QStringLiteral("SELECT Jahrgang FROM Schueler WHERE SchNummer = 2")).toString(),
              QStringLiteral("7B"));
-    globalsModule::WaboDb = f->db;
-    if (main != f->db)
+    if (main != f->db) {
+        // A backup activated into a server database: its tables are refilled
+        // from the file, which stays where it is.
+        const QString kopie = dir.filePath(QStringLiteral("Kopie.rbd"));
+        {
+            SQLManagement::SqliteDBHandle k(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + kopie), true);
+            QVERIFY(k.connect());
+            QVERIFY(Schema::createCurrent(k));
+            QVERIFY(k.execute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang) VALUES (1, 'neu')")));
+            QVERIFY(k.execute(QStringLiteral("INSERT INTO Schule (SchuleNummer, Schule) VALUES (1, 'S')")));
+            k.close();
+        }
+        QVERIFY(D::sicherungAktivieren(kopie));
+        QTRY_COMPARE_WITH_TIMEOUT(main->scalar(QStringLiteral("SELECT COUNT(*) FROM Schule")).toLongLong(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(main->scalar(QStringLiteral("SELECT COUNT(*) FROM Jahrgaenge")).toLongLong(), 1, 60000);
+        QCOMPARE(main->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge")).toString(), QStringLiteral("neu"));
+        QVERIFY(QFile::exists(kopie));
+        globalsModule::WaboDb = f->db;
+        QTRY_VERIFY(main.use_count() == 1);
         main->close();
+    }
+    globalsModule::WaboDb = f->db;
 }
 
 void TestJahrgaenge::loeschenFehlerRolltZurueck()
