@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -872,9 +873,28 @@ bool sicherungAktivieren(const QString &file)
         ui().showMessage(QStringLiteral("Bitte eine Datenbank wählen."));
         return false;
     }
-    if (!istWaboDatenbank(file)) {
+    // A file enciphered with the key of older versions is taken from a plain
+    // copy made by the converter; the chosen file is not changed by that.
+    QTemporaryDir entschluesselt;
+    QString klar = file;
+    if (QFileInfo::exists(file) && !SQLManagement::isPlainSqliteFile(file) && entschluesselt.isValid()) {
+        const QString plain = entschluesselt.filePath(QStringLiteral("Wabo.rbd"));
+        QString error;
+        if (SQLManagement::runKeyConverter(QStringLiteral("decrypt"), file, plain, globalsModule::AltDateiSchluessel,
+                                           &error))
+            klar = plain;
+    }
+    if (!istWaboDatenbank(klar)) {
         ui().showMessage(QStringLiteral("Konnte Datenbank nicht öffnen.\n\nDie Datei ist keine Datenbank dieses "
                                         "Programms; es wurde nichts geändert."));
+        return false;
+    }
+    auto *sqlite = dynamic_cast<SQLManagement::SqliteDBHandle *>(db());
+    if (!sqlite && klar != file) {
+        // The copy into the server runs after this returns: it needs a file
+        // that stays.
+        ui().showMessage(QStringLiteral("Eine verschlüsselte Sicherungskopie kann nicht in eine Server-Datenbank "
+                                        "übernommen werden; es wurde nichts geändert."));
         return false;
     }
     if (!DateiverwaltungUa::Sicherungskopie()) {
@@ -882,7 +902,6 @@ bool sicherungAktivieren(const QString &file)
                                         "gesichert werden konnte."));
         return false;
     }
-    auto *sqlite = dynamic_cast<SQLManagement::SqliteDBHandle *>(db());
     if (!sqlite)
         return db() && globalsModule::startServerRestore(globalsModule::WaboDb, file);
 
@@ -899,7 +918,7 @@ bool sicherungAktivieren(const QString &file)
             t.close();
             QFile::remove(tmp);
         }
-        if (tmp.isEmpty() || !QFile::copy(quelle, tmp)) {
+        if (tmp.isEmpty() || !QFile::copy(QFileInfo(klar).absoluteFilePath(), tmp)) {
             if (!tmp.isEmpty())
                 QFile::remove(tmp);
             ui().showMessage(QStringLiteral("Die Sicherungskopie konnte nicht in den Datenbankordner kopiert werden; es "

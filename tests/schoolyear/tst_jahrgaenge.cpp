@@ -907,6 +907,30 @@ void TestJahrgaenge::sicherungAktivieren()
     QCOMPARE(w->JgList()->rowCount(), 1);
     QCOMPARE(QFileInfo(haupt).exists(), true);
     registry.closeWindow(w);
+
+    // A copy enciphered with the old key is taken in the same pass and
+    // stored plain.
+    if (!SQLManagement::keyConverterPath().isEmpty()) {
+        const QString klar = f->home.file(QStringLiteral("klar.rbd"));
+        const QString verschl = f->home.file(QStringLiteral("verschl.rbd"));
+        {
+            SQLManagement::SqliteDBHandle k(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + klar), true);
+            QVERIFY(k.connect());
+            QVERIFY(Schema::createCurrent(k));
+            QVERIFY(k.execute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang) VALUES (1, 'kodiert')")));
+            k.close();
+        }
+        QString error;
+        QVERIFY2(SQLManagement::runKeyConverter(QStringLiteral("encrypt"), klar, verschl,
+                                                globalsModule::AltDateiSchluessel, &error),
+                 qPrintable(error));
+        QVERIFY(!SQLManagement::isPlainSqliteFile(verschl));
+        QVERIFY(D::sicherungAktivieren(verschl));
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge")).toString(),
+                 QStringLiteral("kodiert"));
+        QVERIFY(SQLManagement::isPlainSqliteFile(haupt));
+        QVERIFY(!QFile::exists(verschl));
+    }
     globalsModule::WaboDb->close();
     globalsModule::WaboDb = f->db;
 }
