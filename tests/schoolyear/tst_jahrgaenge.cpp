@@ -656,6 +656,21 @@ void TestJahrgaenge::aenderungMitNoten()
     QVERIFY(f->ui.questions().value(0).endsWith(QStringLiteral(" ist eine Note eingetragen. Löschen?")));
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Stufe = '072'")), 2);
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Stufe = '071'")), 1);
+
+    // Through the save: the confirmed deletion stays, the lists are not
+    // saved, and the user is told so.
+    f->exec(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher07 = 'Deu, Bio'"));
+    J::stu = QStringLiteral("07");
+    J::KlStufe = 7;
+    globalsModule::zerlegeWP(QStringLiteral("Deu, Bio"), 0);
+    f->ui.clear();
+    f->ui.answerButton(QStringLiteral("Löschen"));
+    f->ui.answerButton(QStringLiteral("Abbruch"));
+    const QString wp[6] = {QStringLiteral("Deu")};
+    QVERIFY(!D::FaecherSpeichern(QStringLiteral("1"), wp));
+    QVERIFY(f->ui.lastMessage().contains(QStringLiteral("nicht gespeichert")));
+    QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Stufe = '072'")), 1);
+    QCOMPARE(f->value(QStringLiteral("SELECT JahrgFaecher07 FROM Jahrgaenge")), QStringLiteral("Deu, Bio"));
 }
 
 void TestJahrgaenge::faecherSpeichern()
@@ -796,6 +811,37 @@ void TestJahrgaenge::fensterOeffnenUndVerlassen()
     QCOMPARE(w->SchulformPopup()->currentText(), QStringLiteral("StS"));
     QVERIFY(w->ctl(QStringLiteral("Archivieren"))->isEnabled());
     QCOMPARE(J::stufe, QStringLiteral("072"));
+
+    // The user's level and half-year.
+    w->KlassePopup()->setCurrentIndex(4);
+    emit w->KlassePopup()->activated(4);
+    QCOMPARE(J::stufe, QStringLiteral("092"));
+    QVERIFY(Zensuren::Jahresnoten);
+    w->halbjahr(1)->setValue(true);
+    w->class_iOS_Button1_ValueChanged(1);
+    QCOMPARE(J::stufe, QStringLiteral("091"));
+    QVERIFY(!w->halbjahr(2)->Value());
+    w->KlassePopup()->setCurrentIndex(2);
+    emit w->KlassePopup()->activated(2);
+    w->halbjahr(2)->setValue(true);
+    w->class_iOS_Button1_ValueChanged(2);
+
+    // Saving keeps the values in the window.
+    w->ZAusgabe()->setText(QStringLiteral("28.01.2020"));
+    w->JgSpeichern_Action();
+    QCOMPARE(f->value(QStringLiteral("SELECT ZA072 FROM Jahrgaenge WHERE Jahrgang = '2017'")), QStringLiteral("28.01.2020"));
+    QCOMPARE(w->JgBegin()->text(), QStringLiteral("2017"));
+    QCOMPARE(w->JgNummer()->text(), QStringLiteral("1"));
+
+    // The class list of the selected year groups.
+    w->waehleZeile(QStringLiteral("2017"));
+    klasse(1, QStringLiteral("7a"), QStringLiteral("2017"), QStringLiteral("Ab"));
+    const QString datei = f->home.file(QStringLiteral("Klassen.txt"));
+    f->ui.answer(datei);
+    w->PushButton1_Action();
+    QFile klassen(datei);
+    QVERIFY(klassen.open(QIODevice::ReadOnly));
+    QCOMPARE(klassen.readAll(), QByteArray("7a;Ab;\n"));
 
     // Leaving makes it the working year group.
     QVERIFY(registry.closeWindow(w));
