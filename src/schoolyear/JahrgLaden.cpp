@@ -520,7 +520,8 @@ void JahrgLaden::Einfuegen_Action()
                                            &error))
             quelle = plain;
     }
-    globalsModule::JahrgangEinfuegen(*globalsModule::WaboDb, quelle);
+    if (globalsModule::JahrgangEinfuegen(*globalsModule::WaboDb, quelle))
+        Jahrgangsdaten::meldeJahrgaengeGeaendert();
     QApplication::restoreOverrideCursor();
     JgListUpdate();
 }

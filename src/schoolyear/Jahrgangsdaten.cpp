@@ -35,6 +35,13 @@ namespace J = Jahrgaenge_Klassen;
 namespace F = Faechernamen;
 
 std::function<bool()> hauptdatenbankOeffnen;
+std::function<void()> jahrgaengeGeaendert;
+
+void meldeJahrgaengeGeaendert()
+{
+    if (jahrgaengeGeaendert)
+        jahrgaengeGeaendert();
+}
 
 namespace {
 
@@ -351,7 +358,10 @@ Gespeichert neuSpeichern(Database &d, const Eingabe &e)
         }
     }
     d.insertRecord(QStringLiteral("Jahrgaenge"), cols, vals);
-    return t.commit() ? Gespeichert::Neu : Gespeichert::Fehler;
+    if (!t.commit())
+        return Gespeichert::Fehler;
+    meldeJahrgaengeGeaendert();
+    return Gespeichert::Neu;
 }
 
 Gespeichert vorhandenSpeichern(Database &d, const Eingabe &e)
@@ -431,6 +441,7 @@ Gespeichert vorhandenSpeichern(Database &d, const Eingabe &e)
         // The working year group follows its new name.
         if (J::Jhrg == alt)
             J::Jhrg = neu;
+        meldeJahrgaengeGeaendert();
         ui().showMessage(QStringLiteral("Das Programm muss neu gestartet werden."));
         return Gespeichert::Umbenannt;
     }
@@ -487,6 +498,7 @@ Geloescht loeschen(const QString &name)
         d->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), ist), {name});
     if (!t.commit())
         return Geloescht::Fehler;
+    meldeJahrgaengeGeaendert();
     if (J::Jhrg == name) {
         // The working year group is gone: no context is left.
         J::Jhrg.clear();

@@ -182,5 +182,10 @@ bool sicherungAktivieren(const QString &file);
 // shell sets the opening of the start, with its repair). Returns whether a
 // database is open.
 extern std::function<bool()> hauptdatenbankOeffnen;
+// Called after a year group was created, renamed, deleted or inserted (the
+// shell refills its year-group menus, so that none offers a year group that
+// is gone).
+extern std::function<void()> jahrgaengeGeaendert;
+void meldeJahrgaengeGeaendert();
 
 } // namespace Jahrgangsdaten

@@ -130,6 +130,7 @@ void verdrahteDienste()
             App::services().jahrgaengeLaden();
         return offen;
     };
+    Jahrgangsdaten::jahrgaengeGeaendert = [] { App::services().jahrgaengeLaden(); };
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
