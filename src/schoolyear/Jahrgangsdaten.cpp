@@ -24,10 +24,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
 
 namespace Jahrgangsdaten {
 
@@ -858,25 +855,6 @@ bool istWaboDatenbank(const QString &file)
     return ok;
 }
 
-bool ersetze(const QString &from, const QString &to)
-{
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    return !ec;
-}
-
-bool oeffneNeu(const QString &file)
-{
-    DateiverwaltungUa::DBPfad = QStringLiteral("sqlite:") + QDir::toNativeSeparators(file);
-    if (hauptdatenbankOeffnen)
-        return hauptdatenbankOeffnen();
-    auto h = std::make_shared<SQLManagement::SqliteDBHandle>(SQLManagement::makeConnectID(DateiverwaltungUa::DBPfad));
-    if (!h->connect())
-        return false;
-    globalsModule::WaboDb = h;
-    return true;
-}
-
 } // namespace
 
 bool sicherungAktivieren(const QString &file)
@@ -901,7 +879,9 @@ bool sicherungAktivieren(const QString &file)
                                         "Programms; es wurde nichts geändert."));
         return false;
     }
-    auto *sqlite = dynamic_cast<SQLManagement::SqliteDBHandle *>(db());
+    if (!db())
+        return false;
+    const bool sqlite = db()->isSQLite();
     if (!sqlite && klar != file) {
         // The copy into the server runs after this returns: it needs a file
         // that stays.
@@ -914,45 +894,19 @@ bool sicherungAktivieren(const QString &file)
                                         "gesichert werden konnte."));
         return false;
     }
-    if (!sqlite)
-        return db() && globalsModule::startServerRestore(globalsModule::WaboDb, file);
-
-    const QString ziel = QFileInfo(sqlite->databaseFile()).absoluteFilePath();
-    const QString quelle = QFileInfo(file).absoluteFilePath();
-    const bool selbst = QFileInfo(quelle).canonicalFilePath() == QFileInfo(ziel).canonicalFilePath();
-    QString tmp;
-    if (!selbst) {
-        // A complete copy beside the main file first; the swap is one rename.
-        QTemporaryFile t(QFileInfo(ziel).absoluteDir().filePath(QStringLiteral("Wabo.XXXXXX.part")));
-        t.setAutoRemove(false);
-        if (t.open()) {
-            tmp = t.fileName();
-            t.close();
-            QFile::remove(tmp);
-        }
-        if (tmp.isEmpty() || !QFile::copy(QFileInfo(klar).absoluteFilePath(), tmp)) {
-            if (!tmp.isEmpty())
-                QFile::remove(tmp);
-            ui().showMessage(QStringLiteral("Die Sicherungskopie konnte nicht in den Datenbankordner kopiert werden; es "
-                                            "wurde nichts geändert."));
-            return false;
-        }
-    }
-    globalsModule::WaboDb->close();
-    globalsModule::WaboDb.reset();
-    if (!selbst) {
-        if (!ersetze(tmp, ziel)) {
-            QFile::remove(tmp);
-            ui().showMessage(QStringLiteral("Die Datenbank konnte nicht ersetzt werden; sie bleibt unverändert."));
-            oeffneNeu(ziel);
-            return false;
-        }
-        QFile::remove(quelle);   // the chosen copy now is the main database
-    }
-    if (!oeffneNeu(ziel)) {
-        ui().showMessage(QStringLiteral("Konnte Datenbank nicht öffnen."));
+    // The restore replaces the main database whole or not at all (an SQLite
+    // file in one rename before it returns; a server database by the copy
+    // worker).
+    if (!globalsModule::startServerRestore(globalsModule::WaboDb, klar))
         return false;
+    if (sqlite && hauptdatenbankOeffnen) {
+        // Opened again as at start, with the repair of an older layout.
+        globalsModule::WaboDb->close();
+        globalsModule::WaboDb.reset();
+        if (!hauptdatenbankOeffnen())
+            return false;
     }
+    meldeJahrgaengeGeaendert();
     return true;
 }
 

@@ -23,7 +23,10 @@
 #include "schoolyear/JahrgLaden.h"
 #include "schoolyear/Jahrgangsdaten.h"
 #include "schoolyear/Schuldaten.h"
+#include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
+#include "qualification/NotenZusammenfassen.h"
+#include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -118,19 +121,17 @@ void verdrahteDienste()
     };
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
 
+    // The career recommendation window (Gymnasium, class 6).
+    Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
     // The year-group window; an activated backup is opened as at start.
     JahrgLaden::registrieren();
-    Jahrgangsdaten::hauptdatenbankOeffnen = [] {
-        const bool offen = globalsModule::DBOeffne();
-        if (offen)
-            App::services().jahrgaengeLaden();
-        return offen;
-    };
+    Jahrgangsdaten::hauptdatenbankOeffnen = [] { return globalsModule::DBOeffne(); };
     Jahrgangsdaten::jahrgaengeGeaendert = [] { App::services().jahrgaengeLaden(); };
+    NotenZusammenfassen::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
@@ -140,12 +141,20 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
+    // The elective import window: built anew at each opening.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
+        QStringLiteral("Import der Wahlpflichtkurse"));
 }
 
 } // namespace
 
 bool datenbankBereitstellen(QString *fehler)
 {
+    // The database of the old default home is moved by the normal start,
+    // which tells the user; no empty one is made in its place meanwhile.
+    if (ProgramHome::oldHomeWaiting())
+        return true;
     DateiverwaltungUa::loadPrefs();
     QString pfad = DateiverwaltungUa::DBPfad;
     const QString typ = SQLManagement::ConnectID::typeOf(pfad);
@@ -201,6 +210,12 @@ int run(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     MainFrame frame;
     frame.show();
+
+    // The database and preferences of the old default home move once into
+    // the home, before the preferences are read.
+    const QString umzug = ProgramHome::moveOldHome();
+    if (!umzug.isEmpty())
+        ui().showMessage(umzug);
 
     const App::StartErgebnis ergebnis = App::Event_Open();
     int code = 0;

@@ -945,7 +945,7 @@ void TestJahrgaenge::sicherungAktivieren()
     f->ui.answerButton(QStringLiteral("Aktivieren"));
     f->ui.answer(kopie);
     w->Archivladen1_Action();
-    QVERIFY(!QFile::exists(kopie));
+    QVERIFY(QFile::exists(kopie));
     QCOMPARE(QDir(sicherung).entryList({QStringLiteral("*.rbd")}).size(), 1);
     QVERIFY(globalsModule::WaboDb);
     QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge")).toString(),
@@ -975,7 +975,7 @@ void TestJahrgaenge::sicherungAktivieren()
         QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT Jahrgang FROM Jahrgaenge")).toString(),
                  QStringLiteral("kodiert"));
         QVERIFY(SQLManagement::isPlainSqliteFile(haupt));
-        QVERIFY(!QFile::exists(verschl));
+        QVERIFY(!SQLManagement::isPlainSqliteFile(verschl));
     }
     globalsModule::WaboDb->close();
     globalsModule::WaboDb = f->db;
