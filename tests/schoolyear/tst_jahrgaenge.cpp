@@ -891,6 +891,23 @@ void TestJahrgaenge::archivUndEinfuegen()
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer = 21")), 1);
     QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Klassen WHERE Jahrgang = ?"), {name}), 1);
     QCOMPARE(w->JgList()->rowCount(), 2);
+
+    // An archive enciphered with the old key is read through the converter;
+    // the main database stays plain.
+    if (!SQLManagement::keyConverterPath().isEmpty()) {
+        const QString verschl = QDir(ordner).filePath(QStringLiteral("verschl.rbd"));
+        QString error;
+        QVERIFY2(SQLManagement::runKeyConverter(QStringLiteral("encrypt"), archiv, verschl,
+                                                globalsModule::AltDateiSchluessel, &error),
+                 qPrintable(error));
+        f->ui.clear();
+        f->ui.answerButton(QStringLiteral("Löschen"));
+        QCOMPARE(D::loeschen(name), D::Geloescht::Geloescht);
+        f->ui.answer(verschl);
+        w->Einfuegen_Action();
+        QCOMPARE(f->count(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE Jahrgang = ?"), {name}), 1);
+        QVERIFY(SQLManagement::isPlainSqliteFile(f->db->databaseFile()));
+    }
     registry.closeWindow(w);
 }
 
