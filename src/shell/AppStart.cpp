@@ -25,8 +25,10 @@
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
+#include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
+#include "students/Preview1.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -124,11 +126,9 @@ void verdrahteDienste()
     // The career recommendation window (Gymnasium, class 6).
     Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
-        QStringLiteral("Schuldaten"));
-    // The year-group window; an activated backup is opened as at start.
-    JahrgLaden::registrieren();
+    fensterRegistrieren();
+    // The year-group window opens an activated backup as at start and keeps
+    // the year-group menus current.
     Jahrgangsdaten::hauptdatenbankOeffnen = [] { return globalsModule::DBOeffne(); };
     Jahrgangsdaten::jahrgaengeGeaendert = [] { App::services().jahrgaengeLaden(); };
     NotenZusammenfassen::registrieren();
@@ -145,9 +145,27 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
         QStringLiteral("Import der Wahlpflichtkurse"));
+    // The master data window: teachers, subjects, classes and courses.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
+        QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
 }
 
 } // namespace
+
+void fensterRegistrieren()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    // The shared text window of the list windows' context menu.
+    r.registerWindow(
+        QStringLiteral("Preview1"), [] { return static_cast<QWidget *>(Preview1::instance()); },
+        QStringLiteral("Textfeld"));
+    // The year-group window.
+    JahrgLaden::registrieren();
+}
 
 bool datenbankBereitstellen(QString *fehler)
 {
