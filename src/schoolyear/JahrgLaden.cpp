@@ -23,6 +23,7 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Jahrgangsdaten.h"
 #include "schoolyear/MenueListboxPopup.h"
+#include "schoolyear/WPImport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -664,6 +665,8 @@ QString JahrgLaden::hilfetext(const QString &mark)
             + QStringLiteral("Archivieren Sie die Jahrgänge, die nicht mehr benötigt werden, nicht zu früh - es kommen "
                              "i.d.R. immer wieder Schüler, die ein Zeugnis neu gedruckt haben möchten.")
             + nl + QStringLiteral(".");
+    if (mark == QLatin1String("InfoKomp111"))
+        return WPImport::hilfetextTorvelin();
     if (mark == QLatin1String("InfoKomp11")) {
         QString t;
         if (J::StS)

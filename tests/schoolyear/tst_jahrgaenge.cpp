@@ -795,6 +795,8 @@ void TestJahrgaenge::fensterOeffnenUndVerlassen()
     for (const char *n : {"Rectangle1", "JgSpeichern", "JgLoeschen", "Rectangle2", "StaticText1611"})
         QVERIFY2(w->ctl(QLatin1String(n))->isHidden(), n);
     QVERIFY(w->ctl(QStringLiteral("TabellenBearbeiten"))->isHidden());
+    for (const char *mark : {"InfoKomp1121", "InfoKomp11211", "InfoKompLB", "InfoKomp112", "InfoKomp111", "InfoKomp11"})
+        QVERIFY2(JahrgLaden::hilfetext(QLatin1String(mark)).endsWith(QStringLiteral("\n.")), mark);
     QCOMPARE(w->SchulformPopup()->currentIndex(), 0);
 
     // A year group entering class 5 next August: 5/1, held.
