@@ -20,6 +20,8 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Faechernamen.h"
+#include "schoolyear/JahrgLaden.h"
+#include "schoolyear/Jahrgangsdaten.h"
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
@@ -124,6 +126,10 @@ void verdrahteDienste()
 
     // The school record window, and what its save brings up to date.
     fensterRegistrieren();
+    // The year-group window opens an activated backup as at start and keeps
+    // the year-group menus current.
+    Jahrgangsdaten::hauptdatenbankOeffnen = [] { return globalsModule::DBOeffne(); };
+    Jahrgangsdaten::jahrgaengeGeaendert = [] { App::services().jahrgaengeLaden(); };
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
@@ -157,6 +163,8 @@ void fensterRegistrieren()
     // The master data window: teachers, subjects, classes and courses.
     r.registerWindow(QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
                      QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
+    // The year-group window.
+    JahrgLaden::registrieren();
 }
 
 bool datenbankBereitstellen(QString *fehler)
