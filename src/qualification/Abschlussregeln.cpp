@@ -64,27 +64,27 @@ std::array<qint64, 9> zaehlbareKategorien(const Bedingmatrix &bed, const Zaehlba
 
 // ---- Matrices --------------------------------------------------------------
 
-Zensuren::Notenmatrix neueNotenmatrix()
-{
-    return Zensuren::Notenmatrix(NotenLetzteZeile, NotenLetzteSpalte);
-}
-
 qint64 zahl(const QString &text)
 {
     return static_cast<qint64>(Zensuren::zahlWert(text));
 }
 
-int Meldungsmatrix::anzahl(int row) const
+Meldungsmatrix leereMeldungsmatrix()
 {
-    return static_cast<int>(zahl(at(row, 0)));
+    return Meldungsmatrix(4, 30);
 }
 
-QStringList Meldungsmatrix::zeilen(int row) const
+int meldungsanzahl(const Meldungsmatrix &meld, int row)
+{
+    return static_cast<int>(zahl(meld.at(row, 0)));
+}
+
+QStringList meldungszeilen(const Meldungsmatrix &meld, int row)
 {
     QStringList out;
-    const int n = anzahl(row);
+    const int n = meldungsanzahl(meld, row);
     for (int c = 1; c <= n; ++c)
-        out << at(row, c);
+        out << meld.at(row, c);
     return out;
 }
 
@@ -706,11 +706,11 @@ int ZielBeachten(int code, const QString &stufe, const QString &ziel, Meldungsma
 {
     if (stufe != QLatin1String("102") || ziel.compare(QLatin1String("ESA"), Qt::CaseInsensitive) != 0)
         return code;
-    if (code != CodeMSA && code != CodeSEKII)
+    if (code != Abschlusscode::MSA && code != Abschlusscode::SEKII)
         return code;
     meld.set(1, 0, QStringLiteral("1"));
     meld.set(1, 1, QStringLiteral("eESA, da ESA-Abschlussprüfung\n"));
-    return CodeESA;
+    return Abschlusscode::ESA;
 }
 
 namespace {
@@ -722,31 +722,31 @@ int regelsaetze(Notenmatrix &noten, const Prognoseeingabe &e, Meldungsmatrix &me
     Bedingmatrix bed;
     BedingMatrixESA(bed, noten);
     if (!PruefeESA(bed, meld, e.kB, ktx, zaehlbar))
-        return KeinAbschluss;
+        return Abschlusscode::OhneAbschluss;
 
     if (ktx.sts) {
         BedingMatrixMSA(bed, noten);
         if (!PruefeMSA(bed, meld, false, ktx, e.teilnahmeMSA10, zaehlbar))
-            return CodeESA;
-        int code = CodeMSA;
+            return Abschlusscode::ESA;
+        int code = Abschlusscode::MSA;
         if (beginnt(meld.at(2, 1), QStringLiteral("Erweiterter")))
-            code = CodeErweiterterESA;
+            code = Abschlusscode::ErweiterterESA;
         BedingMatrixSEKII2(bed, noten);
         if (PruefeSEKII(bed, meld))
-            code = CodeSEKII;
+            code = Abschlusscode::SEKII;
         return code;
     }
 
     // Gymnasium: the MSA check reads the ESA matrix.
     if (!PruefeMSA(bed, meld, e.msaPruefung, ktx, e.teilnahmeMSA10, zaehlbar))
-        return CodeESA;
+        return Abschlusscode::ESA;
     if (e.msaPruefung)
-        return CodeMSA;
+        return Abschlusscode::MSA;
     BedingMatrixSEKIIGy(bed, noten);
     if (PruefeSEKIIGy(bed, meld))
-        return CodeSEKII;
+        return Abschlusscode::SEKII;
     BedingMatrixMSAGyoPr(bed, noten, e.ersteFremdsprache, e.fremdsprachname);
-    return PruefeSEKIIGy(bed, meld) ? CodeMSAohnePruefung : CodeMSA;
+    return PruefeSEKIIGy(bed, meld) ? Abschlusscode::MSAohnePruefung : Abschlusscode::MSA;
 }
 
 } // namespace
@@ -767,9 +767,9 @@ int Prognose(const Notenmatrix &noten, const Prognoseeingabe &e, Meldungsmatrix 
         meld.set(1, 0, QStringLiteral("1"));
     }
     if (zahl(arbeit.at(0, 0)) < 7 || e.kB)
-        return KeinePrognose;
+        return Abschlusscode::Keine;
     if (!ablehnung.isEmpty())
-        return KeinAbschluss;
+        return Abschlusscode::OhneAbschluss;
 
     const int code = regelsaetze(arbeit, e, meld);
     return ZielBeachten(code, e.kontext.stufe, e.ziel, meld);

@@ -26,29 +26,22 @@
 namespace Prognosen {
 
 // Qualification codes of a prognosis.
-enum Abschlusscode {
-    KeinePrognose = 0,
-    CodeESA = 1,
-    CodeMSA = 2,
-    CodeSEKII = 3,
-    KeinAbschluss = 4,
-    CodeMSAohnePruefung = 5, // Gymnasium
-    CodeErweiterterESA = 6,  // Stadtteilschule
-};
+namespace Abschlusscode {
+constexpr int Keine = 0;           // no prognosis
+constexpr int ESA = 1;
+constexpr int MSA = 2;
+constexpr int SEKII = 3;
+constexpr int OhneAbschluss = 4;
+constexpr int MSAohnePruefung = 5; // Gymnasium
+constexpr int ErweiterterESA = 6;  // Stadtteilschule
+} // namespace Abschlusscode
 
-// Last row and column of the matrices of one prognosis. 26 subject rows hold
-// German, Mathematics, English and 22 further subjects; the practice exam and
-// the company learning task can follow them, so the grade and condition
-// matrices reach row 27.
-constexpr int NotenLetzteZeile = 27;
-constexpr int NotenLetzteSpalte = 8;
+// Last row and column of the condition matrix of one prognosis. 26 subject
+// rows hold German, Mathematics, English and 22 further subjects; the
+// practice exam and the company learning task can follow them, so the grade
+// matrix (27, 8) and the condition matrix reach row 27.
 constexpr int BedingLetzteZeile = 27;
 constexpr int BedingLetzteSpalte = 12;
-constexpr int MeldLetzteZeile = 4;
-constexpr int MeldLetzteSpalte = 30;
-
-// A grade matrix of the size of one prognosis.
-Zensuren::Notenmatrix neueNotenmatrix();
 
 // The condition matrix: signed 64-bit cells, bounds inclusive, all 0 at the
 // start. A cell outside raises std::out_of_range.
@@ -76,25 +69,15 @@ private:
     QVector<qint64> m_cells;
 };
 
-// The message matrix: text cells, bounds inclusive (the refresh uses (4, 30)).
-class Meldungsmatrix {
-public:
-    explicit Meldungsmatrix(int lastRow = MeldLetzteZeile, int lastColumn = MeldLetzteSpalte)
-        : m_cells(lastRow, lastColumn)
-    {
-    }
-    int rows() const { return m_cells.rows(); }
-    int columns() const { return m_cells.columns(); }
-    const QString &at(int row, int col) const { return m_cells.at(row, col); }
-    void set(int row, int col, const QString &text) { m_cells.set(row, col, text); }
-    // The number of lines of a row: column 0 read as a number (empty: 0).
-    int anzahl(int row) const;
-    // The lines of a row, as many as column 0 says.
-    QStringList zeilen(int row) const;
-
-private:
-    Zensuren::Notenmatrix m_cells;
-};
+// The message matrix: text cells; row 1 ESA, row 2 MSA, row 3 SEK II; column
+// 0 the number of lines as text, the lines from column 1 on.
+using Meldungsmatrix = Zensuren::Notenmatrix;
+// A message matrix of the size the prognosis refresh uses: (4, 30).
+Meldungsmatrix leereMeldungsmatrix();
+// The number of lines of a row (column 0 read as a number, empty: 0) and
+// the lines themselves.
+int meldungsanzahl(const Meldungsmatrix &meld, int row);
+QStringList meldungszeilen(const Meldungsmatrix &meld, int row);
 
 // A number held as text: its leading decimal number, 0 when it has none,
 // any fraction dropped toward zero.

@@ -47,7 +47,7 @@ Matrixart art(bool sts)
 
 Notenmatrix matrix(const QStringList &liste, const Matrixart &art = Matrixart())
 {
-    Notenmatrix m = neueNotenmatrix();
+    Notenmatrix m = Notenmatrix(27, 8);
     m.set(0, 0, QString::number(liste.size()));
     static const QStringList kern{QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("Englisch")};
     static const QStringList kernCodes{QStringLiteral("Deu"), QStringLiteral("Mat"), QStringLiteral("Eng")};
@@ -116,18 +116,17 @@ private slots:
 
 void TstAbschlussregeln::matrices()
 {
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(meld.rows(), 5);
     QCOMPARE(meld.columns(), 31);
     meld.set(2, 1, QStringLiteral("alt"));
-    QCOMPARE(meld.zeilen(2), QStringList()); // empty count: no lines
+    QCOMPARE(meldungszeilen(meld, 2), QStringList()); // empty count: no lines
     meld.set(2, 0, QStringLiteral("1"));
-    QCOMPARE(meld.zeilen(2), QStringList{QStringLiteral("alt")});
+    QCOMPARE(meldungszeilen(meld, 2), QStringList{QStringLiteral("alt")});
 
     Bedingmatrix bed;
     QCOMPARE(bed.rows(), 28);
     QCOMPARE(bed.columns(), 13);
-    QCOMPARE(neueNotenmatrix().rows(), 28);
     QCOMPARE(zahl(QStringLiteral("12.9")), qint64(12));
     QCOMPARE(zahl(QStringLiteral("-11")), qint64(-11));
     QCOMPARE(zahl(QStringLiteral("x3")), qint64(0));
@@ -348,11 +347,11 @@ void TstAbschlussregeln::esa()
         liste.prepend(QString());
     Notenmatrix m = matrix(liste, art(sts));
     Bedingmatrix bed;
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     meld.set(1, 3, QStringLiteral("bleibt"));
     BedingMatrixESA(bed, m);
     QCOMPARE(PruefeESA(bed, meld, kB, ktx(sts, stufe), zaehlbareZeilen(m)), ergebnis);
-    QCOMPARE(meld.zeilen(1), zeilen);
+    QCOMPARE(meldungszeilen(meld, 1), zeilen);
     QCOMPARE(meld.at(1, 3), QStringLiteral("bleibt"));
 }
 
@@ -421,12 +420,12 @@ void TstAbschlussregeln::msa()
         BedingMatrixMSA(bed, m);
     else
         BedingMatrixESA(bed, m); // a Gymnasium checks the MSA on the ESA matrix
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     int gefragt = 0;
     const bool r = PruefeMSA(bed, meld, pruefung, ktx(sts, stufe), [&] { ++gefragt; return teilnahme; },
                              zaehlbareZeilen(m));
     QCOMPARE(r, ergebnis);
-    QCOMPARE(meld.zeilen(2), zeilen);
+    QCOMPARE(meldungszeilen(meld, 2), zeilen);
     QCOMPARE(gefragt, stufe == QLatin1String("102") && ergebnis ? 1 : 0);
 }
 
@@ -437,14 +436,14 @@ void TstAbschlussregeln::msaExamAskedOnce()
     Notenmatrix m = matrix(noten(QStringLiteral("G2*3,G4,E3,G1*2")));
     Bedingmatrix bed;
     BedingMatrixMSA(bed, m);
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     int gefragt = 0;
     QVERIFY(!PruefeMSA(bed, meld, false, ktx(true, QStringLiteral("102")), [&] { ++gefragt; return true; }));
     QCOMPARE(gefragt, 0);
     // An error of the look-up reaches the caller; the count is not written.
     m = matrix(noten(QStringLiteral("G2*7")));
     BedingMatrixMSA(bed, m);
-    meld = Meldungsmatrix();
+    meld = leereMeldungsmatrix();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              PruefeMSA(bed, meld, false, ktx(true, QStringLiteral("102")),
                                        []() -> bool { throw std::runtime_error("Datenbankfehler"); }));
@@ -456,7 +455,7 @@ void TstAbschlussregeln::msaCompensationConsumesCounts()
     Notenmatrix m = matrix(noten(QStringLiteral("G2*3,G4,E1,E1,G1")));
     Bedingmatrix bed;
     BedingMatrixMSA(bed, m);
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QVERIFY(PruefeMSA(bed, meld, false, ktx(true, QStringLiteral("101")), {}));
     QCOMPARE(bed.at(0, 1), qint64(1));
     QCOMPARE(bed.at(0, 6), qint64(0));
@@ -521,9 +520,9 @@ void TstAbschlussregeln::sekII()
     Notenmatrix m = matrix(liste);
     Bedingmatrix bed;
     BedingMatrixSEKII2(bed, m);
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(PruefeSEKII(bed, meld), ergebnis);
-    QCOMPARE(meld.zeilen(3), QStringList{befunde.at(befund)});
+    QCOMPARE(meldungszeilen(meld, 3), QStringList{befunde.at(befund)});
     QCOMPARE(meld.at(3, 0), QStringLiteral("1"));
 }
 
@@ -558,15 +557,15 @@ void TstAbschlussregeln::sekIIGy()
     Notenmatrix m = matrix(::noten(noten), art(false));
     Bedingmatrix bed;
     BedingMatrixSEKIIGy(bed, m);
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(PruefeSEKIIGy(bed, meld), ergebnis);
-    QCOMPARE(meld.zeilen(3), befund.isEmpty() ? QStringList() : QStringList{befund});
+    QCOMPARE(meldungszeilen(meld, 3), befund.isEmpty() ? QStringList() : QStringList{befund});
     QCOMPARE(meld.at(3, 0), befund.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 void TstAbschlussregeln::sekIIGyKeepsOlderLine()
 {
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     Bedingmatrix bed;
     BedingMatrixSEKIIGy(bed, matrix(noten(QStringLiteral("4,4,4,5,3,4*2")), art(false)));
     QVERIFY(!PruefeSEKIIGy(bed, meld));
@@ -640,11 +639,11 @@ void TstAbschlussregeln::prognose()
     };
     const Notenmatrix m = matrix(liste, art);
     const Notenmatrix vorher = m;
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(Prognose(m, e, meld), code);
-    QCOMPARE(meld.anzahl(1) > 0, true);
+    QCOMPARE(meldungsanzahl(meld, 1) > 0, true);
     if (zeile2 == QLatin1String("-"))
-        QCOMPARE(meld.anzahl(2), 0);
+        QCOMPARE(meldungsanzahl(meld, 2), 0);
     else
         QCOMPARE(meld.at(2, 1), zeile2);
     // The caller's grade matrix is never changed.
@@ -686,7 +685,7 @@ void TstAbschlussregeln::refusals()
     e.kB = kB;
     e.zieldifferent = stern;
     e.nb = nb;
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 30; ++c)
             meld.set(r, c, QStringLiteral("alt"));
@@ -715,7 +714,7 @@ void TstAbschlussregeln::gymnasiumSecondRunWritesRowThree()
     int erste = 0;
     e.ersteFremdsprache = [&] { ++erste; return QStringLiteral("Englisch"); };
     e.fremdsprachname = [](const QString &c) { return c == QLatin1String("Frz") ? QStringLiteral("Französisch") : QString(); };
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(Prognose(matrix(noten(QStringLiteral("4,4,4,5,4*4")), art), e, meld), 5);
     QCOMPARE(meld.at(3, 0), QStringLiteral("0"));
     QCOMPARE(meld.at(3, 1), QStringLiteral("Zugangsberechtigung für die SEK II nicht erreicht: Kein Ausgleich für 1x 5"));
@@ -724,7 +723,7 @@ void TstAbschlussregeln::gymnasiumSecondRunWritesRowThree()
     // A 5 in the first foreign language stays: MSA, row 3 from the second run.
     e.ersteFremdsprache = [] { return QStringLiteral("FRANZÖSISCH"); };
     QCOMPARE(Prognose(matrix(noten(QStringLiteral("4,4,4,5,4*4")), art), e, meld), 2);
-    QCOMPARE(meld.zeilen(3), QStringList{"Zugangsberechtigung für die SEK II nicht erreicht: Kein Ausgleich für 1x 5"});
+    QCOMPARE(meldungszeilen(meld, 3), QStringList{"Zugangsberechtigung für die SEK II nicht erreicht: Kein Ausgleich für 1x 5"});
 }
 
 void TstAbschlussregeln::targetAtLastStage_data()
@@ -754,11 +753,11 @@ void TstAbschlussregeln::targetAtLastStage()
     e.kontext = ktx(true, stufe);
     e.ziel = ziel;
     e.teilnahmeMSA10 = [=] { return teilnahme; };
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(Prognose(matrix(::noten(noten)), e, meld), code);
     if (code == 1) {
-        QCOMPARE(meld.zeilen(1), QStringList{"eESA, da ESA-Abschlussprüfung\n"});
-        QVERIFY(meld.anzahl(2) > 0); // rows 2 and 3 as the prognosis left them
+        QCOMPARE(meldungszeilen(meld, 1), QStringList{"eESA, da ESA-Abschlussprüfung\n"});
+        QVERIFY(meldungsanzahl(meld, 2) > 0); // rows 2 and 3 as the prognosis left them
     } else {
         QVERIFY(!meld.at(1, 1).startsWith(QLatin1String("eESA")));
     }
@@ -774,7 +773,7 @@ void TstAbschlussregeln::outsideTheMatrix()
     m.set(27, 0, QStringLiteral("Betriebl. Lernaufgabe"));
     Prognoseeingabe e;
     e.kontext = ktx(true, QStringLiteral("101"));
-    Meldungsmatrix meld;
+    Meldungsmatrix meld = leereMeldungsmatrix();
     QCOMPARE(Prognose(m, e, meld), 2);
 
     // A builder beyond its matrix raises the error instead of writing.
