@@ -86,4 +86,10 @@ void PrognoseBer(qint64 schNummer, const QString &stufe, const Prognosedienste &
     dienste.speichern(schNummer, code, stufe, meld);
 }
 
+void PrognoseBer(const QList<qint64> &schueler, const QString &stufe, const Prognosedienste &dienste)
+{
+    for (const qint64 nr : schueler)
+        PrognoseBer(nr, stufe, dienste);
+}
+
 } // namespace Prognosen

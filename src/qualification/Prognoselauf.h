@@ -47,5 +47,8 @@ int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsma
 // and the refresh goes on), then computes, lowers MSA/SEK II to the ESA for
 // the target "ESA" at "102", and stores.
 void PrognoseBer(qint64 schNummer, const QString &stufe, const Prognosedienste &dienste);
+// The refresh for the students of a list, one after another, each committed
+// on its own; an error stops the list there and reaches the caller.
+void PrognoseBer(const QList<qint64> &schueler, const QString &stufe, const Prognosedienste &dienste);
 
 } // namespace Prognosen

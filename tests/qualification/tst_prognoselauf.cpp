@@ -81,6 +81,7 @@ private slots:
     void examColumns();
     void targetDifferentLeftAlone();
     void otherStagesWriteNoColumn();
+    void listStopsAtAnError();
     void noStudentRow();
     void failedUpdateReportedOnce();
     void interimMarks();
@@ -185,6 +186,23 @@ void TstPrognoselauf::otherStagesWriteNoColumn()
     QCOMPARE(f.stufe, QStringLiteral("101"));
     QCOMPARE(spalte("AbschlPr10ESA"), QString());
     QCOMPARE(spalte("AbschlPr10MSA"), QString());
+}
+
+void TstPrognoselauf::listStopsAtAnError()
+{
+    m_fix->schueler(9, QStringLiteral("O'Brien"), QStringLiteral("Liam"), QStringLiteral("10a"), QStringLiteral("2017"));
+    Jahrgaenge_Klassen::stufe = QStringLiteral("101");
+    Fakes f;
+    f.noten = kSekII;
+    QList<qint64> gespeichert;
+    Prognosedienste d = f.dienste();
+    d.speichern = [&](qint64 nr, int, const QString &, const Meldungsmatrix &) {
+        if (nr == 9)
+            throw QueryError(QStringLiteral("Datenbankfehler: gesperrt"));
+        gespeichert << nr;
+    };
+    QVERIFY_THROWS_EXCEPTION(QueryError, PrognoseBer(QList<qint64>{7, 9, 8}, QStringLiteral("101"), d));
+    QCOMPARE(gespeichert, QList<qint64>{7});
 }
 
 void TstPrognoselauf::noStudentRow()
