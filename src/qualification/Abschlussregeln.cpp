@@ -482,9 +482,8 @@ const MsaAusschluss kMsaAusschluesse[] = {
      }},
 };
 
-// Compensation: the first case that applies decides. `ausgleichen` consumes
-// counts and returns the number the success text names (0: plain text), or
-// -1 when the compensation is missing.
+// The cases of the compensation, after no exclusion applied: the first that
+// applies decides (nothing to compensate, one six, one or two fives).
 enum class MsaForm { Schlicht, Sechs, Fuenf };
 struct MsaFall {
     bool (*gilt)(const MsaLauf &);
@@ -560,9 +559,7 @@ bool PruefeMSA(Bedingmatrix &bed, Meldungsmatrix &meld, bool msaPruefung, const 
             break;
         }
     }
-    for (int i = 0; i < l.zeilen.size(); ++i)
-        meld.set(2, i + 1, l.zeilen.at(i));
-    meld.set(2, 0, num(l.zeilen.size()));
+    schreibeZeilen(meld, 2, l.zeilen);
     return l.moeglich;
 }
 
