@@ -14,6 +14,7 @@ bool schuleOk = false;
 bool UpdateSuchen = false;
 QString Schuljahrbeg;
 QString zeiten;
+qint64 KursNumber = 0;
 QString Schulform2;
 bool archiv2 = false;
 

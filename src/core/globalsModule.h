@@ -31,6 +31,9 @@ extern bool UpdateSuchen;
 extern QString Schuljahrbeg;
 // The timetable's own lesson labels joined by "," (preference key Zeiten).
 extern QString zeiten;
+// The number (Kursnummer) of the course last looked up; the report grade
+// reading sets it to the last level course of a foreign language it meets.
+extern qint64 KursNumber;
 
 // --- Set by the start-up from the school record and the program's state ---
 // (definitions in core/ShellState.cpp)

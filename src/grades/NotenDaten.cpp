@@ -10,11 +10,11 @@ QVector<NotenZeile> zeilen(RecordSet rs)
 {
     QVector<NotenZeile> out;
     for (; !rs.eof(); rs.moveNext())
-        out.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3)});
+        out.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)});
     return out;
 }
 
-const QString kNotenSpalten = QStringLiteral("SELECT FachKuerzel, KursArt, Note, NoteJahr FROM NotenSch ");
+const QString kNotenSpalten = QStringLiteral("SELECT FachKuerzel, KursArt, Note, NoteJahr, Niveau FROM NotenSch ");
 
 } // namespace
 
@@ -22,7 +22,7 @@ QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe,
 {
     QString sql = kNotenSpalten + QStringLiteral("WHERE SchNummer = ? AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?)");
     if (nachKursart)
-        sql += QStringLiteral(" ORDER BY KursArt");
+        sql += QStringLiteral(" ORDER BY KursArt, FachKuerzel");
     return zeilen(selectOrThrow(db, sql, {schNummer, stufe, fach}));
 }
 
@@ -99,6 +99,74 @@ bool pruefungESA10(Database &db, const QString &jahrgang, int schNummer, const Q
                                                 "AND LOWER(Abschl) = LOWER(?)"),
                                  {jahrgang, schNummer, fach, QStringLiteral("10"), QStringLiteral("ESA")});
     return !rs.eof();
+}
+
+std::optional<QString> sportbefreiung(Database &db, int schNummer, const QString &stufe)
+{
+    // The column name comes from the fixed list of stage codes only.
+    static const QStringList stufen = [] {
+        QStringList out;
+        for (int kl = 5; kl <= 10; ++kl) {
+            for (int hj = 1; hj <= 2; ++hj)
+                out << QStringLiteral("%1%2").arg(kl, 2, 10, QLatin1Char('0')).arg(hj);
+        }
+        return out;
+    }();
+    if (!stufen.contains(stufe))
+        return std::nullopt;
+    RecordSet rs = selectOrThrow(
+        db, QStringLiteral("SELECT Att%1 FROM Schueler WHERE SchNummer = ?").arg(stufe), {schNummer});
+    if (rs.eof())
+        return std::nullopt;
+    return rs.text(0);
+}
+
+QVector<KursNiveau> kursNiveaus(Database &db, const QString &stufe, const QString &fach)
+{
+    RecordSet rs = selectOrThrow(db,
+                                 QStringLiteral("SELECT KursNummer, Niveau FROM Kurse WHERE Stufe = ? "
+                                                "AND LOWER(FachKuerzel) = LOWER(?) ORDER BY KursNummer"),
+                                 {stufe, fach});
+    QVector<KursNiveau> out;
+    for (; !rs.eof(); rs.moveNext())
+        out.append({rs.integer(0), rs.integer(1)});
+    return out;
+}
+
+bool imKurs(Database &db, int schNummer, qint64 kursNummer)
+{
+    RecordSet rs = selectOrThrow(db,
+                                 QStringLiteral("SELECT SchNummer FROM KurseSch WHERE SchNummer = ? "
+                                                "AND KursNummer = ?"),
+                                 {schNummer, kursNummer});
+    return !rs.eof();
+}
+
+std::optional<Sprachersatz> sprachersatz(Database &db, int schNummer, const QString &stufe)
+{
+    RecordSet rs = selectOrThrow(db,
+                                 QStringLiteral("SELECT Thema, Note FROM ZusatzLeistungen WHERE SchNummer = ? "
+                                                "AND LOWER(Art) = LOWER(?) AND Stufe = ?"),
+                                 {schNummer, QStringLiteral("Spr"), stufe});
+    if (rs.eof())
+        return std::nullopt;
+    return Sprachersatz{rs.text(0), rs.text(1)};
+}
+
+std::optional<Sprachenfolge> sprachenfolge(Database &db, int schNummer)
+{
+    RecordSet rs = selectOrThrow(db,
+                                 QStringLiteral("SELECT Sprache1, Spr1Von, Sprache2, Spr2Von, Sprache3, Spr3Von, "
+                                                "Sprache4, Spr4Von FROM Fremdsprachen WHERE SchNummer = ?"),
+                                 {schNummer});
+    if (rs.eof())
+        return std::nullopt;
+    Sprachenfolge f;
+    for (int i = 0; i < 4; ++i) {
+        f.sprache[i] = rs.text(2 * i);
+        f.von[i] = rs.text(2 * i + 1);
+    }
+    return f;
 }
 
 } // namespace NotenDaten

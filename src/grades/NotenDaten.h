@@ -20,10 +20,12 @@ struct NotenZeile {
     QString kursArt;  // KursArt
     QString note;     // Note (half-year grade, as stored)
     QString noteJahr; // NoteJahr (year grade, as stored)
+    QString niveau;   // Niveau (level text)
 };
 
 // The student's records of one subject at a stage; ordered by course kind
-// when asked, else in the database's order.
+// (then subject code, which makes the order total on every engine) when
+// asked, else in the database's order.
 QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe, const QString &fach,
                               bool nachKursart = false);
 // All of the student's records at a stage.
@@ -45,5 +47,38 @@ QString zeugnisnoteMSAGy(Database &db, const QString &jahrgang, int schNummer, c
 bool abschlussPr9ESA(Database &db, const QString &jahrgang, int schNummer);
 // The student has a class-10 ESA exam record in the subject.
 bool pruefungESA10(Database &db, const QString &jahrgang, int schNummer, const QString &fach);
+
+// --- The report reading of all subjects ---------------------------------------
+
+// Text of the sport exemption column Att<stage> of the student's first
+// Schueler row ("A": exempt); nullopt when the student has no row or the
+// stage is none of "051" .. "102" (no such column).
+std::optional<QString> sportbefreiung(Database &db, int schNummer, const QString &stufe);
+
+// A course of a subject at a stage with its level (1 or 2: level course).
+struct KursNiveau {
+    qint64 kursNummer = 0;
+    qint64 niveau = 0;
+};
+// The courses of the subject at the stage, in every year group.
+QVector<KursNiveau> kursNiveaus(Database &db, const QString &stufe, const QString &fach);
+// The student belongs to the course.
+bool imKurs(Database &db, int schNummer, qint64 kursNummer);
+
+// The student's language-substitute exam (Zusatzleistungen, Art "Spr") at
+// the stage: the language's subject name and the grade as typed.
+struct Sprachersatz {
+    QString thema;
+    QString note;
+};
+std::optional<Sprachersatz> sprachersatz(Database &db, int schNummer, const QString &stufe);
+
+// The student's foreign-language sequence: subject names of slots 1 .. 4
+// (index 0 .. 3) and the class level each is learnt from.
+struct Sprachenfolge {
+    QString sprache[4];
+    QString von[4];
+};
+std::optional<Sprachenfolge> sprachenfolge(Database &db, int schNummer);
 
 } // namespace NotenDaten

@@ -1,8 +1,10 @@
 #pragma once
-// The grade row matrix: a fixed-size table of texts, indexed (row, column)
-// from 0. Row 0 is the header; cell (0,0) holds the number of grade rows.
-// The size never changes after creation; a cell outside it raises
-// std::out_of_range, which ends the reading that wrote it.
+// The grade row matrix (and the combination matrix): a table of texts,
+// indexed (row, column) from 0. Row 0 is the header; cell (0,0) holds the
+// number of grade rows (or groups). A cell outside the table raises
+// std::out_of_range; the readings make room for the rows of a student with
+// ensureRow() first, so a student never ends up half-read. The number of
+// columns never changes.
 
 #include <QString>
 #include <QVector>
@@ -21,6 +23,16 @@ public:
 
     int rows() const { return m_rows; }
     int columns() const { return m_cols; }
+
+    // Grows the table (new rows empty) until `row` exists.
+    void ensureRow(int row)
+    {
+        if (row < m_rows) {
+            return;
+        }
+        m_rows = row + 1;
+        m_cells.resize(m_rows * m_cols);
+    }
 
     const QString &at(int row, int col) const { return m_cells.at(index(row, col)); }
     QString &cell(int row, int col) { return m_cells[index(row, col)]; }

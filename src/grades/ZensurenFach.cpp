@@ -2,6 +2,7 @@
 
 #include "core/globalsModule.h"
 #include "grades/NotenDaten.h"
+#include "grades/Notenzeilen.h"
 #include "grades/Zensuren.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
@@ -43,17 +44,12 @@ QString artKlasse(const QString &kursArt)
     return beginntMit(kursArt, QStringLiteral("K")) ? QStringLiteral("K") : kursArt.toUpper();
 }
 
-int ganzzahl(const QString &text)
-{
-    return int(std::trunc(zahlWert(text)));
-}
-
 QString fachCode(const QString &fach)
 {
     return fach.size() > 3 ? Faechernamen::holeFachKuerzel(fach) : fach;
 }
 
-struct Komponente {
+struct Fachkomponente {
     QString fach;
     QString note;
     QString stunden;
@@ -77,7 +73,7 @@ QString HoleZusgefUNoteFach(int schNummer, const QString &stufe, const QString &
 
     const bool hj2 = istZweitesHalbjahr(stufe);
     const QString stufe1 = erstesHalbjahr(stufe);
-    QVector<Komponente> komponenten;
+    QVector<Fachkomponente> komponenten;
 
     for (const QString &c : std::as_const(faecher)) {
         if (!gleich(c, fach) && !gleich(Faechernamen::HoleHauptfach(c), fach))
@@ -105,7 +101,7 @@ QString HoleZusgefUNoteFach(int schNummer, const QString &stufe, const QString &
                     continue;
                 const QString klasse = artKlasse(z.kursArt);
                 bool vorhanden = false;
-                for (const Komponente &k : std::as_const(komponenten)) {
+                for (const Fachkomponente &k : std::as_const(komponenten)) {
                     if (gleich(k.fach, c) && gleich(k.klasse, klasse))
                         vorhanden = true;
                 }
@@ -124,25 +120,12 @@ QString HoleZusgefUNoteFach(int schNummer, const QString &stufe, const QString &
             return QStringLiteral("kB");
     }
 
-    QString noten[4];
-    int stunden[4] = {0, 0, 0, 0};
-    int halbjahre[4] = {0, 0, 0, 0};
-    bool alleMitStunden = true;
+    QVector<Komponente> teile;
     for (int i = 0; i < 4 && i < komponenten.size(); ++i) {
-        noten[i] = Note_CodiertNachNote(komponenten.at(i).note);
-        stunden[i] = ganzzahl(komponenten.at(i).stunden);
-        halbjahre[i] = komponenten.at(i).halbjahre;
-        if (!noten[i].isEmpty() && stunden[i] == 0)
-            alleMitStunden = false;
+        const Fachkomponente &k = komponenten.at(i);
+        teile.append({Note_CodiertNachNote(k.note), ganzzahl(k.stunden), k.halbjahre});
     }
-    int gewichte[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4; ++i) {
-        if (noten[i].isEmpty())
-            continue;
-        gewichte[i] = alleMitStunden ? halbjahre[i] * stunden[i] : halbjahre[i];
-    }
-    return BerechneNotenSumme4(noten[0], noten[1], noten[2], noten[3], gewichte[0], gewichte[1], gewichte[2],
-                               gewichte[3]);
+    return Komponentennote(teile, Komponentengewichte(teile));
 }
 
 bool GNoten(int schNummer)
@@ -187,86 +170,28 @@ void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, N
         m.set(0, 0, QStringLiteral("0"));
         return;
     }
-    const int hj = Jahrgaenge_Klassen::Hj;
-    const QString stufe1 = erstesHalbjahr(stufe);
+    const Lesekontext kontext = Lesekontext::aktuell();
     int n = 0;
 
     for (const QString &eintrag : faecher) {
-        const QString haupt = Faechernamen::HoleHauptfach(eintrag);
-        if (!gleich(eintrag, fach) && !gleich(haupt, fach))
+        if (!gleich(eintrag, fach) && !gleich(Faechernamen::HoleHauptfach(eintrag), fach))
             continue;
         if (!Faechernamen::ImZeugnis(eintrag))
             continue;
 
         for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe, eintrag, true)) {
-            ++n;
-            m.set(n, 0, haupt);
-            m.set(n, 1, eintrag);
-            m.set(n, 2, z.noteJahr.isEmpty() ? z.note : z.noteJahr);
-            m.set(n, 3, z.kursArt);
-            m.set(n, 4, Kurse::HoleWostu(eintrag, z.kursArt, stufe));
-            m.set(n, 5, QString::number(hj));
-            if (hj == 2) {
-                const auto erste = NotenDaten::noteFachKursart(db, schNummer, stufe1, eintrag, z.kursArt);
-                if (!erste || erste->isEmpty())
-                    m.set(n, 5, QStringLiteral("1"));
-                QString pruefNote;
-                if (pruefung) {
-                    const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
-                    if (!ziel.isEmpty())
-                        pruefNote = HolePrfNOte(schNummer, stufe, eintrag, ziel);
-                }
-                m.set(n, 8, pruefNote);
-            } else {
-                m.set(n, 8, QString());
+            Notenzeile(m, ++n, schNummer, stufe, eintrag, z, kontext);
+            if (kontext.hj == 2 && pruefung) {
+                // Here the exam is looked up under the row's own subject.
+                const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
+                if (!ziel.isEmpty())
+                    m.set(n, 8, HolePrfNOte(schNummer, stufe, eintrag, ziel));
             }
         }
-
-        if (hj == 2 && Jahresnoten) {
-            for (const NotenDaten::NotenZeile &z : NotenDaten::stufenNoten(db, schNummer, stufe1)) {
-                if (!gleich(z.fach, eintrag))
-                    continue;
-                const QString zHaupt = Faechernamen::HoleHauptfach(z.fach);
-                bool vorhanden = false;
-                for (int k = 0; k <= n; ++k) {
-                    if (gleich(m.at(k, 1), z.fach) && gleich(m.at(k, 0), zHaupt))
-                        vorhanden = true;
-                }
-                if (vorhanden)
-                    continue;
-                ++n;
-                m.set(n, 0, zHaupt);
-                m.set(n, 1, z.fach);
-                m.set(n, 2, z.note);
-                m.set(n, 3, z.kursArt);
-                const QString wostuFach = gleich(z.fach, zHaupt) ? fach : z.fach;
-                m.set(n, 4, Kurse::HoleWostu(wostuFach, z.kursArt, stufe1));
-                m.set(n, 5, QStringLiteral("1"));
-                for (int col = 6; col <= 10; ++col)
-                    m.set(n, col, QString());
-            }
-        }
+        ErsteHalbjahrZeilen(m, n, schNummer, stufe, eintrag, false, kontext);
     }
     m.set(0, 0, QString::number(n));
 }
-
-namespace {
-
-// Row 1 or a component row holds a grade that can be combined.
-bool bewertet(const QString &note)
-{
-    return !note.isEmpty() && !note.startsWith(QLatin1Char('*')) && !gleich(note, QStringLiteral("nb")) &&
-           !gleich(note, QStringLiteral("befreit"));
-}
-
-QString gUmschreiben(const QString &note, bool gNiveau)
-{
-    if (gNiveau && beginntMit(note, QStringLiteral("E4")))
-        return QStringLiteral("G1") + note.mid(2);
-    return note;
-}
-
-} // namespace
 
 QString ZusammengefUNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, bool pruefung)
 {
@@ -282,56 +207,36 @@ QString ZusammengefUNotenLesenFach(int schNummer, const QString &stufe, const QS
         const QString note = m.at(1, 2);
         const QString pruef = m.at(1, 8);
         if (!pruef.isEmpty() && !gleich(note, QStringLiteral("nb")))
-            return gUmschreiben(BildeGesamtnote(Note_CodiertNachNote(note), pruef, ziel), gNiveau);
+            return GUmschreiben(BildeGesamtnote(Note_CodiertNachNote(note), pruef, ziel), gNiveau);
         return Note_CodiertNachNote(note);
     };
 
     if (n <= 1)
         return einzeln();
-
-    if (m.at(1, 1).isEmpty() || !bewertet(m.at(1, 2)))
+    if (m.at(1, 1).isEmpty() || !IstNote(m.at(1, 2)))
         return m.at(1, 2);
 
-    int komponenten[3] = {1, 0, 0};
-    int anzahl = 1;
-    for (int j = 2; j <= n && anzahl < 3; ++j) {
-        if (!m.at(j, 0).isEmpty() && gleich(m.at(j, 0), m.at(1, 0)) && bewertet(m.at(j, 2)))
-            komponenten[anzahl++] = j;
+    QVector<int> zeilen{1};
+    for (int j = 2; j <= n && zeilen.size() < 3; ++j) {
+        if (!m.at(j, 0).isEmpty() && gleich(m.at(j, 0), m.at(1, 0)) && IstNote(m.at(j, 2)))
+            zeilen.append(j);
     }
-    if (anzahl == 1)
+    if (zeilen.size() == 1)
         return einzeln();
 
-    QString g[4];
-    int h[4] = {0, 0, 0, 0};
-    int f[4] = {0, 0, 0, 0};
-    for (int i = 0; i < anzahl; ++i) {
-        const int row = komponenten[i];
-        g[i] = Note_CodiertNachNote(m.at(row, 2));
-        h[i] = ganzzahl(m.at(row, 4));
-        f[i] = ganzzahl(m.at(row, 5));
-    }
-    bool alleMitStunden = true;
-    for (int i = 0; i < anzahl; ++i) {
-        if (!g[i].isEmpty() && h[i] == 0)
-            alleMitStunden = false;
-    }
-    int w[4] = {0, 0, 0, 0};
-    for (int i = 0; i < anzahl; ++i) {
-        if (g[i].isEmpty())
-            w[i] = h[i];
-        else
-            w[i] = alleMitStunden ? h[i] * f[i] : f[i];
-    }
-    const QString kombiniert = BerechneNotenSumme4(g[0], g[1], g[2], QString(), w[0], w[1], w[2], 0);
+    QVector<Komponente> teile;
+    for (int row : std::as_const(zeilen))
+        teile.append(komponenteAus(m, row));
+    const QString kombiniert = Komponentennote(teile, Komponentengewichte(teile));
 
+    // The last of the rows that carries an exam grade supplies it.
     QString pruef;
-    for (int i = 0; i < anzahl; ++i) {
-        const QString p = m.at(komponenten[i], 8);
-        if (i == 0 || !p.isEmpty())
-            pruef = p;
+    for (int row : std::as_const(zeilen)) {
+        if (!m.at(row, 8).isEmpty())
+            pruef = m.at(row, 8);
     }
     const QString ergebnis = pruef.isEmpty() ? kombiniert : BildeGesamtnote(kombiniert, pruef, ziel);
-    return gUmschreiben(ergebnis, gNiveau);
+    return GUmschreiben(ergebnis, gNiveau);
 }
 
 QString HoleZeugnNoteMSAGy(int schNummer, const QString &fach)

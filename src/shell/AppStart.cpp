@@ -22,6 +22,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "qualification/NotenZusammenfassen.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -120,6 +121,7 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
+    NotenZusammenfassen::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})

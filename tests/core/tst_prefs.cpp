@@ -1,5 +1,4 @@
 #include "core/DateiverwaltungUa.h"
-#include "shell/DBOeffne.h"
 #include "core/ProgramHome.h"
 #include "core/globalsModule.h"
 #include "printing/Druck.h"

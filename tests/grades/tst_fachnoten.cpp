@@ -415,9 +415,12 @@ void TstFachnoten::oneSubjectRows()
     ZNotenLesenFach(1, "102", "Deu", ohneDaZ, true, faecher);
     QCOMPARE(ohneDaZ.at(0, 0), QString("2"));
 
-    // More rows than the matrix holds end the reading with an error.
+    // More rows than the matrix holds: the matrix grows, the subject is
+    // read whole.
     Notenmatrix klein(1, 11);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ZNotenLesenFach(1, "102", "Deu", klein, true, faecher));
+    ZNotenLesenFach(1, "102", "Deu", klein, true, faecher);
+    QCOMPARE(klein.at(0, 0), QString("2"));
+    QCOMPARE(klein.at(2, 3), QString("WP"));
 }
 
 void TstFachnoten::oneSubjectRowsFirstHalfYear()

@@ -54,7 +54,23 @@ int main(int argc, char **argv)
         }
         return img;
     };
-    bool ok = square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
+    // The exit button: a door with an arrow pointing out of it.
+    auto exit = [&] {
+        QImage img(29, 22, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.4));
+        p.setBrush(fill);
+        p.drawRect(QRectF(4.5, 2.5, 11, 17));
+        p.setPen(QPen(mark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(10, 11), QPointF(24, 11));
+        p.drawLine(QPointF(20, 7), QPointF(24, 11));
+        p.drawLine(QPointF(20, 15), QPointF(24, 11));
+        return img;
+    };
+    bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
+              && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
               && square(true).save(dir + QStringLiteral("/ButtonQuadrChecked.png"))
               && round(true).save(dir + QStringLiteral("/round1.png"))
               && round(false).save(dir + QStringLiteral("/round2.png"));
