@@ -703,11 +703,11 @@ int ZielBeachten(int code, const QString &stufe, const QString &ziel, Meldungsma
 {
     if (stufe != QLatin1String("102") || ziel.compare(QLatin1String("ESA"), Qt::CaseInsensitive) != 0)
         return code;
-    if (code != Abschlusscode::MSA && code != Abschlusscode::SEKII)
+    if (code != ErgMSA && code != ErgSEKII)
         return code;
     meld.set(1, 0, QStringLiteral("1"));
     meld.set(1, 1, QStringLiteral("eESA, da ESA-Abschlussprüfung\n"));
-    return Abschlusscode::ESA;
+    return ErgESA;
 }
 
 namespace {
@@ -719,31 +719,31 @@ int regelsaetze(Notenmatrix &noten, const Prognoseeingabe &e, Meldungsmatrix &me
     Bedingmatrix bed;
     BedingMatrixESA(bed, noten);
     if (!PruefeESA(bed, meld, e.kB, ktx, zaehlbar))
-        return Abschlusscode::OhneAbschluss;
+        return ErgOhneAbschluss;
 
     if (ktx.sts) {
         BedingMatrixMSA(bed, noten);
         if (!PruefeMSA(bed, meld, false, ktx, e.teilnahmeMSA10, zaehlbar))
-            return Abschlusscode::ESA;
-        int code = Abschlusscode::MSA;
+            return ErgESA;
+        int code = ErgMSA;
         if (beginnt(meld.at(2, 1), QStringLiteral("Erweiterter")))
-            code = Abschlusscode::ErweiterterESA;
+            code = ErgErweiterterESA;
         BedingMatrixSEKII2(bed, noten);
         if (PruefeSEKII(bed, meld))
-            code = Abschlusscode::SEKII;
+            code = ErgSEKII;
         return code;
     }
 
     // Gymnasium: the MSA check reads the ESA matrix.
     if (!PruefeMSA(bed, meld, e.msaPruefung, ktx, e.teilnahmeMSA10, zaehlbar))
-        return Abschlusscode::ESA;
+        return ErgESA;
     if (e.msaPruefung)
-        return Abschlusscode::MSA;
+        return ErgMSA;
     BedingMatrixSEKIIGy(bed, noten);
     if (PruefeSEKIIGy(bed, meld))
-        return Abschlusscode::SEKII;
+        return ErgSEKII;
     BedingMatrixMSAGyoPr(bed, noten, e.ersteFremdsprache, e.fremdsprachname);
-    return PruefeSEKIIGy(bed, meld) ? Abschlusscode::MSAohnePruefung : Abschlusscode::MSA;
+    return PruefeSEKIIGy(bed, meld) ? ErgMSAohnePruefung : ErgMSA;
 }
 
 } // namespace
@@ -764,9 +764,9 @@ int Prognose(const Notenmatrix &noten, const Prognoseeingabe &e, Meldungsmatrix 
         meld.set(1, 0, QStringLiteral("1"));
     }
     if (zahl(arbeit.at(0, 0)) < 7 || e.kB)
-        return Abschlusscode::Keine;
+        return KeinePrognose;
     if (!ablehnung.isEmpty())
-        return Abschlusscode::OhneAbschluss;
+        return ErgOhneAbschluss;
 
     const int code = regelsaetze(arbeit, e, meld);
     return ZielBeachten(code, e.kontext.stufe, e.ziel, meld);

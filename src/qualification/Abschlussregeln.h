@@ -15,6 +15,7 @@
 // callables that the rules ask only when they need the answer.
 
 #include "grades/Notenmatrix.h"
+#include "qualification/Prognosen.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,17 +25,6 @@
 #include <stdexcept>
 
 namespace Prognosen {
-
-// Qualification codes of a prognosis.
-namespace Abschlusscode {
-constexpr int Keine = 0;           // no prognosis
-constexpr int ESA = 1;
-constexpr int MSA = 2;
-constexpr int SEKII = 3;
-constexpr int OhneAbschluss = 4;
-constexpr int MSAohnePruefung = 5; // Gymnasium
-constexpr int ErweiterterESA = 6;  // Stadtteilschule
-} // namespace Abschlusscode
 
 // Last row and column of the condition matrix of one prognosis. 26 subject
 // rows hold German, Mathematics, English and 22 further subjects; the
@@ -69,9 +59,9 @@ private:
     QVector<qint64> m_cells;
 };
 
-// The message matrix: text cells; row 1 ESA, row 2 MSA, row 3 SEK II; column
-// 0 the number of lines as text, the lines from column 1 on.
-using Meldungsmatrix = Zensuren::Notenmatrix;
+// The message matrix (Meldungsmatrix, qualification/Prognosen.h): row 1 ESA,
+// row 2 MSA, row 3 SEK II; column 0 the number of lines as text, the lines
+// from column 1 on. The qualification codes are Prognosen::Ergebnis.
 // A message matrix of the size the prognosis refresh uses: (4, 30).
 Meldungsmatrix leereMeldungsmatrix();
 // The number of lines of a row (column 0 read as a number, empty: 0) and

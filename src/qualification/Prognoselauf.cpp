@@ -2,6 +2,7 @@
 
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
+#include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
@@ -23,6 +24,23 @@ bool gleich(const QString &a, const char *b)
 
 } // namespace
 
+Prognosedienste programmdienste()
+{
+    Prognosedienste d;
+    d.leseNoten = [](qint64 nr, const QString &stufe, Zensuren::Notenmatrix &m, bool &kB, bool &zd, bool &nb) {
+        LeseNotenEMSA(static_cast<int>(nr), stufe, m, kB, zd, nb);
+    };
+    d.leseNotenZw = [](qint64 nr, const QString &datum, Zensuren::Notenmatrix &m, bool &kB) {
+        LeseNotenEMSAZw(static_cast<int>(nr), datum, m, kB);
+    };
+    d.msaGyAktiv = Pruefungen::MSAGyAktiv;
+    d.abschlussZiel = Pruefungen::HoleAbschlZiel;
+    d.pruefungESA10 = Pruefungen::pruefung_tgESA10;
+    d.pruefungMSA10 = Pruefungen::pruefung_tgMSA10;
+    d.speichern = PrognoseSpeichern;
+    return d;
+}
+
 QString ersteFremdsprache(qint64 schNummer)
 {
     RecordSet rs = selectOrThrow(db(), QStringLiteral("SELECT Sprache1 FROM Fremdsprachen WHERE SchNummer = ?"),
@@ -38,7 +56,7 @@ QString fremdsprachname(const QString &code)
 int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsmatrix &meld, bool aktuell,
                      const Prognosedienste &dienste)
 {
-    Zensuren::Notenmatrix noten(27, 8);
+    Zensuren::Notenmatrix noten = neueNotenmatrix();
     Prognoseeingabe e;
     e.kontext.sts = Jahrgaenge_Klassen::StS;
     e.kontext.stufe = Jahrgaenge_Klassen::stufe;
@@ -51,6 +69,21 @@ int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsma
     e.ersteFremdsprache = [schNummer] { return ersteFremdsprache(schNummer); };
     e.fremdsprachname = fremdsprachname;
     return Prognose(noten, e, meld);
+}
+
+int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsmatrix &meld, bool aktuell)
+{
+    return BerechnePrognose(schNummer, stufeOderDatum, meld, aktuell, programmdienste());
+}
+
+void PrognoseBer(qint64 schNummer, const QString &stufe)
+{
+    PrognoseBer(schNummer, stufe, programmdienste());
+}
+
+void PrognoseBer(const QList<qint64> &schueler, const QString &stufe)
+{
+    PrognoseBer(schueler, stufe, programmdienste());
 }
 
 void PrognoseBer(qint64 schNummer, const QString &stufe, const Prognosedienste &dienste)

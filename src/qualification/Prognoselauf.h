@@ -27,6 +27,10 @@ struct Prognosedienste {
     std::function<void(qint64 schNummer, int code, const QString &stufe, const Meldungsmatrix &meld)> speichern;
 };
 
+// The program's services: the grade readers and the storage of the
+// prognoses, the exam look-ups of the exam records.
+Prognosedienste programmdienste();
+
 // The student's first foreign language (Fremdsprachen.Sprache1), empty
 // without a row. A failed read raises QueryError: it must not pass for "no
 // first language", which would leave out every foreign-language 5 or 6.
@@ -40,6 +44,7 @@ QString fremdsprachname(const QString &code);
 // Writes nothing; errors of the reads reach the caller.
 int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsmatrix &meld, bool aktuell,
                      const Prognosedienste &dienste);
+int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsmatrix &meld, bool aktuell);
 
 // Refreshes the stored prognosis of the student for the stage: nothing for
 // a target-different student (Status "2"); at stage "102" first records a
@@ -50,5 +55,8 @@ void PrognoseBer(qint64 schNummer, const QString &stufe, const Prognosedienste &
 // The refresh for the students of a list, one after another, each committed
 // on its own; an error stops the list there and reaches the caller.
 void PrognoseBer(const QList<qint64> &schueler, const QString &stufe, const Prognosedienste &dienste);
+// The same with the program's services.
+void PrognoseBer(qint64 schNummer, const QString &stufe);
+void PrognoseBer(const QList<qint64> &schueler, const QString &stufe);
 
 } // namespace Prognosen
