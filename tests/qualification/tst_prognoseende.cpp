@@ -21,6 +21,7 @@ private slots:
     void gymnasium_data();
     void gymnasium();
     void targetDifferentKeepsItsPrognosis();
+    void class9ExamRecordedInsideTheRefresh();
 
 private:
     // "Deu=111,Mat=111,..." as year grades of the working stage.
@@ -121,6 +122,25 @@ void TstPrognoseEnde::targetDifferentKeepsItsPrognosis()
     f->prognose(1, QStringLiteral("102"), QStringLiteral("oA"));
     PrognoseBer(1, QStringLiteral("102"));
     QCOMPARE(gespeichert(1, "Prognose"), QStringLiteral("oA"));
+}
+
+void TstPrognoseEnde::class9ExamRecordedInsideTheRefresh()
+{
+    // One class-10 ESA exam grade counts because the class-9 ESA exam was
+    // taken: that test records AbschlussPr9 inside the refresh's own unit.
+    f->kontext(QStringLiteral("102"), true);
+    f->schueler(1, QStringLiteral("10a"), {{QStringLiteral("Prognose"), QStringLiteral("ESA")}});
+    this->noten(1, QStringLiteral("Deu=111,Mat=111,Eng=114,Ges=114,Bio=114,Phy=114,Che=114,Kun=114,Mus=114"));
+    for (const char *fach : {"Deu", "Mat", "Eng"})
+        f->pruefung(1, QStringLiteral("09"), QLatin1String(fach), QStringLiteral("ESA"), QStringLiteral("3"));
+    f->pruefung(1, QStringLiteral("10"), QStringLiteral("Deu"), QStringLiteral("ESA"), QStringLiteral("4"));
+    PrognoseBer(1, QStringLiteral("102"));
+    QCOMPARE(f->value(QStringLiteral("SELECT AbschlussPr9 FROM Schueler WHERE SchNummer = 1")), QStringLiteral("ESA"));
+    QCOMPARE(f->value(QStringLiteral("SELECT AbschlPr10ESA FROM Schueler WHERE SchNummer = 1")), QStringLiteral("eESA"));
+    QCOMPARE(f->value(QStringLiteral("SELECT AbschlPr10MSA FROM Schueler WHERE SchNummer = 1")), QString());
+    QCOMPARE(gespeichert(1, "Prognose"), QStringLiteral("eESA"));
+    QVERIFY(f->ui.messages().isEmpty());
+    QVERIFY(!globalsModule::WaboDb->inTransaction());
 }
 
 QTEST_MAIN(TstPrognoseEnde)
