@@ -23,8 +23,10 @@
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
+#include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
+#include "students/Preview1.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -122,9 +124,7 @@ void verdrahteDienste()
     // The career recommendation window (Gymnasium, class 6).
     Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
-        QStringLiteral("Schuldaten"));
+    fensterRegistrieren();
     NotenZusammenfassen::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
@@ -139,9 +139,25 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
         QStringLiteral("Import der Wahlpflichtkurse"));
+    // The master data window: teachers, subjects, classes and courses.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
+        QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
 }
 
 } // namespace
+
+void fensterRegistrieren()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    // The shared text window of the list windows' context menu.
+    r.registerWindow(
+        QStringLiteral("Preview1"), [] { return static_cast<QWidget *>(Preview1::instance()); },
+        QStringLiteral("Textfeld"));
+}
 
 bool datenbankBereitstellen(QString *fehler)
 {

@@ -9,6 +9,10 @@ class QApplication;
 namespace AppStart {
 int run(QApplication &app);
 
+// Registers the windows that the shell itself makes known to the window
+// registry (the school record window, the shared text window). Part of run().
+void fensterRegistrieren();
+
 // For the start command (scripts/run.sh, "wabo --init-db"): when the
 // database the preference file names (by default Wabo.rbd in the program
 // home) is an SQLite file that does not exist, creates it with the current
