@@ -1,19 +1,161 @@
 #include "control/Kontrollen.h"
 
+#include "core/Sicherungskopie.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
+#include "db/QueryError.h"
+#include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/Schuelerdat.h"
 
 namespace Kontrollen {
+
+namespace {
+
+namespace J = Jahrgaenge_Klassen;
+
+const QString kSchuelerDesJahrgangs = QStringLiteral("SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)");
+
+bool gleich(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void zaehle(int *zaehler, int n = 1)
+{
+    if (zaehler)
+        *zaehler += n;
+}
+
+// Kind and subject of a course-list entry "KursArt FachKuerzel".
+void zerlege(const QString &eintrag, QString &art, QString &fach)
+{
+    const int blank = eintrag.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
+        art.clear();
+        fach = eintrag.trimmed();
+        return;
+    }
+    art = eintrag.left(blank).trimmed();
+    fach = eintrag.mid(blank + 1).trimmed();
+}
+
+// The course is taught in the working half-year.
+bool imHalbjahr(const QString &epoche)
+{
+    const QString e = epoche.trimmed();
+    return e.isEmpty() || e == QString::number(J::Hj);
+}
+
+qint64 anzahl(Database &db, const QString &sql, const QVariantList &params)
+{
+    return db.scalar(sql, params).toLongLong();
+}
+
+// Deletes the memberships of a course that no longer exists, of all students.
+void loescheMitgliedschaften(Database &db, qint64 kursNummer, int *zaehler)
+{
+    zaehle(zaehler, int(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ?"), {kursNummer})));
+    db.execute(QStringLiteral("DELETE FROM KurseSch WHERE KursNummer = ?"), {kursNummer});
+}
+
+// The subject list of the family of a kind: 0 compulsory, 1..5 the areas;
+// -1 when the kind names none.
+int listeDerArt(const QString &art)
+{
+    if (art.startsWith(QLatin1Char('K'), Qt::CaseInsensitive))
+        return 0;
+    if (gleich(art, QStringLiteral("WP")))
+        return 1;
+    for (int g = 1; g <= 5; ++g)
+        if (gleich(art, QStringLiteral("WP") + QString::number(g)))
+            return g;
+    return -1;
+}
+
+// Steps 3 to 8 of the grade record check, inside the caller's transaction.
+// Counts every row it deletes; `still` suppresses the messages.
+struct Lauf {
+    bool auchMitZensur = false;
+    bool still = false;
+    int geloescht = 0;
+    bool entfernt = false;
+};
+
+void pruefeNotendatei(Database &db, Lauf &lauf)
+{
+    const QString jahrgang = J::Jhrg, stufe = J::stufe;
+    int *z = &lauf.geloescht;
+
+    // The first membership row of each course of the year group and stage
+    // carries the year group.
+    RecordSet kurse = db.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Stufe = ? "
+                                               "ORDER BY KursNummer"),
+                                {jahrgang, stufe});
+    for (; !kurse.eof(); kurse.moveNext()) {
+        const qint64 kurs = kurse.integer(0);
+        RecordSet m = db.select(QStringLiteral("SELECT SchNummer, Jahrgang FROM KurseSch WHERE KursNummer = ? "
+                                               "ORDER BY SchNummer"),
+                                {kurs});
+        if (!m.eof() && m.text(1) != jahrgang)
+            db.execute(QStringLiteral("UPDATE KurseSch SET Jahrgang = ? WHERE KursNummer = ? AND SchNummer = ?"),
+                       {jahrgang, kurs, m.integer(0)});
+    }
+
+    // Memberships of courses that no longer exist.
+    RecordSet fehlend = db.select(
+        QStringLiteral("SELECT DISTINCT KursNummer FROM KurseSch WHERE Jahrgang = ? AND Stufe = ? AND NOT EXISTS "
+                       "(SELECT 1 FROM Kurse WHERE Kurse.KursNummer = KurseSch.KursNummer)"),
+        {jahrgang, stufe});
+    for (; !fehlend.eof(); fehlend.moveNext())
+        loescheMitgliedschaften(db, fehlend.integer(0), z);
+
+    // Grade records of foreign kinds of the year group's students.
+    const QString fremd = QStringLiteral(" FROM NotenSch WHERE Stufe = ? AND ") + kSchuelerDesJahrgangs
+                          + QStringLiteral(" AND UPPER(COALESCE(KursArt, '')) NOT LIKE 'K%' AND "
+                                           "UPPER(COALESCE(KursArt, '')) NOT LIKE 'W%'");
+    zaehle(z, int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + fremd, {stufe, jahrgang})));
+    db.execute(QStringLiteral("DELETE") + fremd, {stufe, jahrgang});
+    QStringList wpArten;
+    if (Faechernamen::W_P == 1)
+        wpArten = {"WP1", "WP2", "WP3", "WP4", "WP5"};
+    else
+        wpArten = {"WP"};
+    for (const QString &art : std::as_const(wpArten)) {
+        const QString sql = QStringLiteral(" FROM NotenSch WHERE Stufe = ? AND UPPER(KursArt) = ? AND ")
+                            + kSchuelerDesJahrgangs;
+        zaehle(z, int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + sql, {stufe, art, jahrgang})));
+        db.execute(QStringLiteral("DELETE") + sql, {stufe, art, jahrgang});
+    }
+
+    // Per student.
+    bool sprachenPruefen = !lauf.still;
+    RecordSet schueler = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? "
+                                                  "ORDER BY SchNummer"),
+                                   {jahrgang});
+    for (; !schueler.eof(); schueler.moveNext()) {
+        const qint64 nr = schueler.integer(0);
+        const QStringList liste = Kursliste(nr, z);
+        if (sprachenPruefen)
+            sprachenPruefen = PruefeSprachen(nr);
+        Pruefe1(liste, z);
+        for (const char *art : {"K", "K1", "K2", "WP", "WP1", "WP2", "WP3", "WP4", "WP5"})
+            PruefeSchNoten(nr, QString::fromLatin1(art), lauf.entfernt, liste, lauf.auchMitZensur, z);
+        for (const char *art : {"K", "WP", "WP1", "WP2", "WP3", "WP4", "WP5"})
+            PruefeDoppelteNoten(nr, QString::fromLatin1(art), lauf.entfernt, liste, z);
+    }
+}
+
+} // namespace
 
 bool Kurskuerzelkontrolle()
 {
     if (!globalsModule::WaboDb)
         return true;
     RecordSet rs = globalsModule::WaboDb->select(
-        QStringLiteral("SELECT FachKuerzel, KursArt FROM Kurse WHERE Jahrgang = ? AND Stufe = ?"),
-        {Jahrgaenge_Klassen::Jhrg, Jahrgaenge_Klassen::stufe});
+        QStringLiteral("SELECT FachKuerzel, KursArt FROM Kurse WHERE Jahrgang = ? AND Stufe = ? ORDER BY KursNummer"),
+        {J::Jhrg, J::stufe});
     QStringList missing;
     for (; rs.isValid() && !rs.eof(); rs.moveNext()) {
         const QString code = rs.text(0);
@@ -31,41 +173,470 @@ bool Kurskuerzelkontrolle()
             if (!Faechernamen::listeEnthaelt(Faechernamen::Fachfolge[area], code))
                 entry = code + QStringLiteral(" (Bereich ") + kind + QLatin1Char(')');
         }
-        if (!entry.isEmpty() && !missing.contains(entry))
+        bool schonDa = false;
+        for (const QString &m : std::as_const(missing))
+            schonDa = schonDa || gleich(m, entry);
+        if (!entry.isEmpty() && !schonDa)
             missing << entry;
     }
     if (missing.isEmpty())
         return true;
-    ui().showMessage(QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: ")
-                     + missing.join(QStringLiteral(", "))
+    QString text = QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: \n");
+    for (const QString &m : std::as_const(missing))
+        text += m + QStringLiteral(", ");
+    ui().showMessage(text
                      + QStringLiteral("\n\nBitte fügen Sie die Fachkürzel in 'Jahrgangsdaten' in die Listen ein oder "
                                       "gehen Sie in 'Kontrolle' und löschen Sie die Kurse über die Kontrolle der "
                                       "Kursdaten."));
     return false;
 }
 
-void NotendateiPruefen(bool mitNoten)
+QStringList Kursliste(qint64 schNummer, int *geloescht)
+{
+    QStringList liste;
+    if (!globalsModule::WaboDb)
+        return liste;
+    Database &db = *globalsModule::WaboDb;
+    RecordSet m = db.select(QStringLiteral("SELECT ks.KursNummer, k.KursNummer, k.KursArt, k.FachKuerzel, k.Epoche "
+                                           "FROM KurseSch ks LEFT JOIN Kurse k ON k.KursNummer = ks.KursNummer "
+                                           "WHERE ks.SchNummer = ? AND ks.Stufe = ? ORDER BY ks.KursNummer"),
+                            {schNummer, J::stufe});
+    for (; !m.eof(); m.moveNext()) {
+        if (m.isNull(1)) {
+            loescheMitgliedschaften(db, m.integer(0), geloescht);
+            continue;
+        }
+        if (imHalbjahr(m.text(4)))
+            liste << m.text(2) + QLatin1Char(' ') + m.text(3);
+    }
+    return liste;
+}
+
+void NotendateiPruefen(bool auchMitZensur)
 {
     if (!globalsModule::WaboDb)
         return;
     Database &db = *globalsModule::WaboDb;
-    const QString jahrgang = Jahrgaenge_Klassen::Jhrg, stufe = Jahrgaenge_Klassen::stufe;
-    const QString ohneKurs = QStringLiteral(
-        "FROM NotenSch WHERE Stufe = ? AND SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) AND NOT "
-        "EXISTS (SELECT 1 FROM KurseSch ks JOIN Kurse k ON k.KursNummer = ks.KursNummer WHERE ks.SchNummer = "
-        "NotenSch.SchNummer AND k.Stufe = NotenSch.Stufe AND k.FachKuerzel = NotenSch.FachKuerzel AND k.KursArt = "
-        "NotenSch.KursArt)");
-    const QString ohneNote = mitNoten ? QString()
-                                      : QStringLiteral(" AND TRIM(COALESCE(Note, '')) = '' AND "
-                                                       "TRIM(COALESCE(NoteJahr, '')) = ''");
+    ErzeugeNotendatensaetze();
+
+    if (auchMitZensur) {
+        // A trial run tells whether this run deletes anything; if it does, a
+        // backup comes first.
+        Lauf probe;
+        probe.auchMitZensur = true;
+        probe.still = true;
+        {
+            Transaction t(db);
+            try {
+                pruefeNotendatei(db, probe);
+            } catch (const QueryError &) {
+                // the real run below reports it
+            }
+            t.rollback();
+        }
+        if (probe.geloescht > 0 && !DateiverwaltungUa::Sicherungskopie()) {
+            const int antwort = ui().ask(
+                QStringLiteral("Es konnte keine Sicherungskopie angelegt werden. Die Kontrolle löscht Datensätze. "
+                               "Ohne Sicherungskopie fortfahren?"),
+                {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1);
+            if (antwort != 0)
+                return;
+        }
+    }
+
+    Lauf lauf;
+    lauf.auchMitZensur = auchMitZensur;
     Transaction t(db);
-    db.execute(QStringLiteral("DELETE FROM KurseSch WHERE Jahrgang = ? AND Stufe = ? AND KursNummer NOT IN "
-                              "(SELECT KursNummer FROM Kurse)"),
-               {jahrgang, stufe});
-    const qint64 weg = db.scalar(QStringLiteral("SELECT COUNT(*) ") + ohneKurs + ohneNote, {stufe, jahrgang}).toLongLong();
-    db.execute(QStringLiteral("DELETE ") + ohneKurs + ohneNote, {stufe, jahrgang});
-    if (t.commit() && weg > 0)
+    try {
+        pruefeNotendatei(db, lauf);
+    } catch (const QueryError &e) {
+        t.rollback();
+        ui().showMessage(e.message());
+        return;
+    }
+    if (!t.ok()) {
+        t.commit();   // rolls back and reports the database error
+        return;
+    }
+    if (lauf.entfernt)
         ui().showMessage(QStringLiteral("Doppelte bzw. überflüssige Notendatensätze wurden gelöscht."));
+    t.commit();
+}
+
+void ErzeugeNotendatensaetze()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString jahrgang = J::Jhrg, stufe = J::stufe;
+    RecordSet schueler = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? "
+                                                  "ORDER BY SchNummer"),
+                                   {jahrgang});
+    if (schueler.eof())
+        return;
+    Transaction t(db);
+    for (; !schueler.eof(); schueler.moveNext()) {
+        const qint64 nr = schueler.integer(0);
+        // A level course of a subject replaces the class lesson and the other level.
+        for (const auto &[art, weg] : {std::pair{"K1", "K2"}, std::pair{"K2", "K1"}}) {
+            RecordSet k = db.select(
+                QStringLiteral("SELECT DISTINCT k.FachKuerzel FROM Kurse k JOIN KurseSch ks ON ks.KursNummer = "
+                               "k.KursNummer WHERE k.Jahrgang = ? AND k.Stufe = ? AND UPPER(k.KursArt) = ? AND "
+                               "ks.SchNummer = ? AND ks.Stufe = ? ORDER BY k.FachKuerzel"),
+                {jahrgang, stufe, QString::fromLatin1(art), nr, stufe});
+            for (; !k.eof(); k.moveNext())
+                for (const QString &andere : {QString::fromLatin1(weg), QStringLiteral("K")})
+                    db.execute(QStringLiteral("DELETE FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND "
+                                              "FachKuerzel = ? AND KursArt = ?"),
+                               {nr, stufe, k.text(0), andere});
+        }
+        RecordSet m = db.select(QStringLiteral("SELECT k.FachKuerzel, k.KursArt, k.LehrerKuerzel, k.Epoche FROM "
+                                               "KurseSch ks JOIN Kurse k ON k.KursNummer = ks.KursNummer WHERE "
+                                               "ks.SchNummer = ? AND ks.Stufe = ? ORDER BY ks.KursNummer"),
+                                {nr, stufe});
+        for (; !m.eof(); m.moveNext()) {
+            const QString fach = m.text(0), art = m.text(1), lehrer = m.text(2);
+            if (fach.isEmpty() || art.isEmpty() || !imHalbjahr(m.text(3)))
+                continue;
+            QString niveau;
+            if (J::StS) {
+                if (gleich(art, QStringLiteral("K1")))
+                    niveau = QStringLiteral("1");
+                else if (gleich(art, QStringLiteral("K2")))
+                    niveau = QStringLiteral("2");
+                else
+                    niveau = Schuelerdat::holeNiveau(fach, nr);
+            }
+            const qint64 da = anzahl(db, QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Stufe = ? AND SchNummer = "
+                                                        "? AND FachKuerzel = ? AND KursArt = ?"),
+                                     {stufe, nr, fach, art});
+            if (da == 0)
+                db.insertRecord(QStringLiteral("NotenSch"),
+                                {"Stufe", "LehrerKuerzel", "SchNummer", "FachKuerzel", "KursArt", "Niveau", "Note",
+                                 "Mndl", "Schrftl", "Prf"},
+                                {stufe, lehrer, nr, fach, art, niveau, QString(), QString(), QString(), QString()});
+            else
+                db.execute(QStringLiteral("UPDATE NotenSch SET Niveau = ?, LehrerKuerzel = ? WHERE Stufe = ? AND "
+                                          "SchNummer = ? AND FachKuerzel = ? AND KursArt = ?"),
+                           {niveau, lehrer, stufe, nr, fach, art});
+        }
+    }
+    t.commit();
+}
+
+bool PruefeSprachen(qint64 schNummer)
+{
+    if (!globalsModule::WaboDb)
+        return true;
+    Database &db = *globalsModule::WaboDb;
+    RecordSet rs = db.select(QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
+                                            "ORDER BY LOWER(FachKuerzel), KursArt"),
+                             {schNummer, J::stufe});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString fach = rs.text(0);
+        const QString haupt = Faechernamen::HoleHauptfach(fach);
+        if (gleich(haupt, fach) || !Faechernamen::IstSprache(haupt))
+            continue;
+        RecordSet s = db.select(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND "
+                                               "LOWER(FachKuerzel) = LOWER(?)"),
+                                {schNummer, J::stufe, haupt});
+        if (!s.isValid() || s.eof() || s.integer(0) == 0) {
+            ui().showMessage(QStringLiteral("Zum Fach ") + Faechernamen::Fachname(fach)
+                             + QStringLiteral(" gibt es keine Sprache als Hauptfach beim Schüler. Falsches "
+                                              "Fachkürzel? Das Fach wird nicht im Zeugnis berücksichtigt."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Pruefe1(const QStringList &kursliste, int *zaehler)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString jahrgang = J::Jhrg, stufe = J::stufe;
+    QList<std::pair<QString, QString>> entfernt;   // subject, kind
+    for (const QString &eintrag : kursliste) {
+        QString art, fach;
+        zerlege(eintrag, art, fach);
+        if (art.isEmpty())
+            continue;
+        const int g = listeDerArt(art);
+        if (g < 0)
+            continue;
+        const bool gelistet = (gleich(art, QStringLiteral("WP")) && Faechernamen::W_P != 1)
+                                  ? false
+                                  : Faechernamen::listeEnthaelt(Faechernamen::Fachfolge[g], fach);
+        if (gelistet)
+            continue;
+        entfernt.append({fach, art});
+        const QString artFilter = g == 0 ? QStringLiteral("UPPER(KursArt) LIKE 'K%'")
+                                         : QStringLiteral("UPPER(KursArt) = UPPER(?)");
+        QVariantList p{stufe, fach};
+        if (g != 0)
+            p << art;
+        p << jahrgang;
+        const QString sql = QStringLiteral(" FROM NotenSch WHERE Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) AND ")
+                            + artFilter + QStringLiteral(" AND ") + kSchuelerDesJahrgangs;
+        zaehle(zaehler, int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + sql, p)));
+        db.execute(QStringLiteral("DELETE") + sql, p);
+    }
+    for (const auto &[fach, art] : std::as_const(entfernt)) {
+        RecordSet k = db.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE Jahrgang = ? AND Stufe = ? AND "
+                                               "FachKuerzel = ? AND KursArt = ?"),
+                                {jahrgang, stufe, fach, art});
+        for (; !k.eof(); k.moveNext()) {
+            loescheMitgliedschaften(db, k.integer(0), zaehler);
+            zaehle(zaehler);
+            db.execute(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {k.integer(0)});
+        }
+    }
+}
+
+void PruefeSchNoten(qint64 schNummer, const QString &kursArt, bool &entfernt, const QStringList &kursliste,
+                    bool auchMitZensur, int *zaehler)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    RecordSet rs = db.select(QStringLiteral("SELECT FachKuerzel, Note, NoteJahr FROM NotenSch WHERE SchNummer = ? "
+                                            "AND Stufe = ? AND KursArt = ? ORDER BY LOWER(FachKuerzel)"),
+                             {schNummer, J::stufe, kursArt});
+    for (; !rs.eof(); rs.moveNext()) {
+        const bool benotet = !rs.text(1).trimmed().isEmpty() || !rs.text(2).trimmed().isEmpty();
+        if (benotet && !auchMitZensur)
+            continue;
+        const QString fach = rs.text(0);
+        bool gedeckt = false;
+        for (const QString &eintrag : kursliste) {
+            QString art, f;
+            zerlege(eintrag, art, f);
+            if (eintrag.startsWith(kursArt, Qt::CaseInsensitive) && gleich(f, fach)) {
+                gedeckt = true;
+                break;
+            }
+        }
+        if (gedeckt)
+            continue;
+        zaehle(zaehler);
+        db.execute(QStringLiteral("DELETE FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND FachKuerzel = ? AND "
+                                  "KursArt = ?"),
+                   {schNummer, J::stufe, fach, kursArt});
+        entfernt = true;
+    }
+}
+
+void PruefeDoppelteNoten(qint64 schNummer, const QString &kursArt, bool &entfernt, const QStringList &kursliste,
+                         int *zaehler)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString familie = kursArt.startsWith(QLatin1Char('K'), Qt::CaseInsensitive) ? QStringLiteral("K")
+                                                                                       : kursArt.toUpper();
+    const int g = listeDerArt(familie);
+    if (g < 0)
+        return;
+    const QStringList faecher = Faechernamen::Fachfolge[g].split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &roh : faecher) {
+        const QString fach = roh.trimmed();
+        if (fach.isEmpty())
+            continue;
+        RecordSet rs = db.select(QStringLiteral("SELECT FachKuerzel, KursArt, Note FROM NotenSch WHERE SchNummer = ? "
+                                                "AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) AND UPPER(KursArt) "
+                                                "LIKE ? ORDER BY UPPER(KursArt), FachKuerzel"),
+                                 {schNummer, J::stufe, fach, familie + QLatin1Char('%')});
+        if (rs.rowCount() < 2)
+            continue;
+        // The record that stays: graded before empty, backed by a course
+        // before unbacked, then the first by kind.
+        int bleibt = -1, besterRang = 99;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            rs.setPosition(i);
+            bool gedeckt = false;
+            for (const QString &eintrag : kursliste) {
+                QString art, f;
+                zerlege(eintrag, art, f);
+                gedeckt = gedeckt || (gleich(art, rs.text(1)) && gleich(f, rs.text(0)));
+            }
+            const int rang = (rs.text(2).isEmpty() ? 2 : 0) + (gedeckt ? 0 : 1);
+            if (rang < besterRang) {
+                besterRang = rang;
+                bleibt = i;
+            }
+        }
+        // One surplus record per call: the first that does not stay.
+        const int weg = bleibt == 0 ? 1 : 0;
+        rs.setPosition(weg);
+        zaehle(zaehler);
+        db.execute(QStringLiteral("DELETE FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND FachKuerzel = ? AND "
+                                  "KursArt = ?"),
+                   {schNummer, J::stufe, rs.text(0), rs.text(1)});
+        entfernt = true;
+    }
+}
+
+namespace {
+
+// Languages whose elective courses carry the student's level.
+bool niveauSprache(const QString &fach)
+{
+    static const QStringList sprachen{"Frz", "Spa", "Rus", "Tür", "Far", "Por", "Ita", "Lat"};
+    return sprachen.contains(fach.trimmed(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void ErgaenzeSchNoten(qint64 schNummer)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString stufe = J::stufe;
+    RecordSet m = db.select(QStringLiteral("SELECT k.FachKuerzel, k.KursArt, k.LehrerKuerzel FROM KurseSch ks JOIN "
+                                           "Kurse k ON k.KursNummer = ks.KursNummer WHERE ks.SchNummer = ? AND "
+                                           "ks.Stufe = ? ORDER BY ks.KursNummer"),
+                            {schNummer, stufe});
+    if (m.eof())
+        return;
+    Transaction t(db);   // a savepoint inside the level transfer
+    for (; !m.eof(); m.moveNext()) {
+        const QString fach = m.text(0), art = m.text(1);
+        if (fach.isEmpty() || art.isEmpty())
+            continue;
+        if (anzahl(db, QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND "
+                                      "FachKuerzel = ? AND KursArt = ?"),
+                   {schNummer, stufe, fach, art}) > 0)
+            continue;
+        QString niveau;
+        if (art.startsWith(QLatin1Char('K'), Qt::CaseInsensitive) && art.endsWith(QLatin1Char('1')))
+            niveau = QStringLiteral("1");
+        else if (art.startsWith(QLatin1Char('K'), Qt::CaseInsensitive) && art.endsWith(QLatin1Char('2')))
+            niveau = QStringLiteral("2");
+        else
+            niveau = Schuelerdat::holeNiveau(fach, schNummer).left(1);
+        db.insertRecord(QStringLiteral("NotenSch"),
+                        {"SchNummer", "FachKuerzel", "Stufe", "KursArt", "Niveau", "LehrerKuerzel", "Schrftl", "Mndl",
+                         "Note", "NoteHJ2", "NoteJahr", "Art", "Prf", "Fehlzeit", "ueFehlzeit", "Versp", "PrfGew"},
+                        {schNummer, fach, stufe, art, niveau, m.text(2), QString(), QString(), QString(), QString(),
+                         QString(), QString(), QString(), 0, 0, 0, 0});
+    }
+    t.commit();
+}
+
+void KontrolleNotenNiveau()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString stufe = J::stufe;
+    RecordSet schueler = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? "
+                                                  "ORDER BY SchNummer"),
+                                   {J::Jhrg});
+    if (schueler.eof())
+        return;
+    Transaction t(db);
+    for (; !schueler.eof(); schueler.moveNext()) {
+        const qint64 nr = schueler.integer(0);
+        ErgaenzeSchNoten(nr);
+        RecordSet n = db.select(QStringLiteral("SELECT FachKuerzel, KursArt, Niveau FROM NotenSch WHERE SchNummer = ? "
+                                               "AND Stufe = ? ORDER BY LOWER(FachKuerzel), KursArt"),
+                                {nr, stufe});
+        for (; !n.eof(); n.moveNext()) {
+            const QString fach = n.text(0), art = n.text(1);
+            const QString ziel = art.startsWith(QLatin1Char('K'), Qt::CaseInsensitive) || niveauSprache(fach)
+                                     ? Schuelerdat::holeNiveau(fach, nr)
+                                     : QStringLiteral("0");
+            if (n.isNull(2) || !gleich(n.text(2), ziel))
+                db.execute(QStringLiteral("UPDATE NotenSch SET Niveau = ? WHERE SchNummer = ? AND Stufe = ? AND "
+                                          "FachKuerzel = ? AND KursArt = ?"),
+                           {ziel, nr, stufe, fach, art});
+        }
+    }
+    t.commit();
+}
+
+void KorrigiereNiveau(qint64 schNummer)
+{
+    if (!J::StS || !globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString stufe = J::stufe;
+    Transaction t(db);   // a savepoint of the student save when it runs inside one
+    RecordSet m = db.select(QStringLiteral("SELECT k.FachKuerzel, k.KursArt FROM KurseSch ks JOIN Kurse k ON "
+                                           "k.KursNummer = ks.KursNummer WHERE ks.SchNummer = ? AND ks.Stufe = ? "
+                                           "ORDER BY ks.KursNummer"),
+                            {schNummer, stufe});
+    for (; !m.eof(); m.moveNext()) {
+        const QString fach = m.text(0), art = m.text(1);
+        QString niveau;
+        if (gleich(art, QStringLiteral("K1")))
+            niveau = QStringLiteral("1");
+        else if (gleich(art, QStringLiteral("K2")))
+            niveau = QStringLiteral("2");
+        else
+            niveau = Schuelerdat::holeNiveau(fach, schNummer);
+        db.execute(QStringLiteral("UPDATE NotenSch SET Niveau = ? WHERE Stufe = ? AND SchNummer = ? AND FachKuerzel = "
+                                  "? AND KursArt = ?"),
+                   {niveau, stufe, schNummer, fach, art});
+    }
+    t.commit();
+}
+
+void Puefungsteilnahme10()
+{
+    if (J::stufe != QLatin1String("102") || !globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    RecordSet rs = db.select(QStringLiteral("SELECT SchNummer, AbschlPr10ESA, AbschlPr10MSA FROM Schueler WHERE "
+                                            "Jahrgang = ? ORDER BY SchNummer"),
+                             {J::Jhrg});
+    if (rs.eof())
+        return;
+    Transaction t(db);
+    try {
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!rs.text(1).isEmpty() || !rs.text(2).isEmpty())
+            continue;
+        const qint64 nr = rs.integer(0);
+        QString spalte;
+        if (J::StS) {
+            if (Pruefungen::pruefung_tgMSA10(nr))
+                spalte = QStringLiteral("AbschlPr10MSA");
+            else if (Pruefungen::pruefung_tgESA10(nr))
+                spalte = QStringLiteral("AbschlPr10ESA");
+        } else if (Pruefungen::Pruefung_tgMSAGy(nr)) {
+            spalte = QStringLiteral("MSAPruefung");
+        } else if (Pruefungen::pruefung_tgMSA10(nr)) {
+            spalte = QStringLiteral("AbschlPr10MSA");
+        }
+        if (spalte.isEmpty())
+            continue;
+        const QString wert = spalte == QLatin1String("AbschlPr10ESA") ? QStringLiteral("ESA") : QStringLiteral("MSA");
+        // the column name comes from the three fixed names above
+        db.execute(QStringLiteral("UPDATE Schueler SET ") + spalte + QStringLiteral(" = ? WHERE SchNummer = ?"),
+                   {wert, nr});
+    }
+    } catch (const QueryError &e) {
+        t.rollback();
+        ui().showMessage(e.message());
+        return;
+    }
+    t.commit();
+}
+
+QString korrekteZahl(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            out += c;
+    return out == QLatin1String("0") ? QString() : out;
+}
+
+void PruefeDifferenzierung()
+{
 }
 
 void PruefeEpoche(const QString &)

@@ -1,0 +1,417 @@
+// The grade record check and its steps, the level transfer and correction,
+// the class-10 exam participation, the subject-code check and the number
+// cleaning of the absences grid.
+
+#include "ScriptedUserInteraction.h"
+#include "TestHome.h"
+#include "db/TestDatabases.h"
+
+#include "control/Kontrollen.h"
+#include "core/globalsModule.h"
+#include "db/Schema.h"
+#include "schoolyear/Faechernamen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+
+#include <QTest>
+
+namespace J = Jahrgaenge_Klassen;
+namespace F = Faechernamen;
+
+namespace {
+
+const QString kMeldung = QStringLiteral("Doppelte bzw. überflüssige Notendatensätze wurden gelöscht.");
+
+// A school in the program's schema on one engine, working year group "2016"
+// at stage "071": students 1 and 2 of 2016, student 9 of 2015 (same stage
+// codes, another year group).
+struct Schule {
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabases::Fresh> fresh;
+    Database *db = nullptr;
+
+    bool auf(const QString &engine)
+    {
+        fresh = TestDatabases::make(engine, dir);
+        if (!fresh || !fresh->db)
+            return false;
+        globalsModule::WaboDb = std::shared_ptr<Database>(fresh->db.release());
+        db = globalsModule::WaboDb.get();
+        if (!Schema::createCurrent(*db))
+            return false;
+        J::Jhrg = QStringLiteral("2016");
+        J::stufe = QStringLiteral("071");
+        J::Hj = 1;
+        J::StS = true;
+        F::W_P = 0;
+        gruppe(0, {"Deu", "Mat", "Eng", "Frz"});
+        gruppe(1, {"Spa"});
+        for (int g = 2; g <= 5; ++g)
+            gruppe(g, {});
+        gruppe(3, {"Inf"});
+        schueler(1, "2016");
+        schueler(2, "2016");
+        schueler(9, "2015");
+        return true;
+    }
+    ~Schule() { globalsModule::WaboDb.reset(); }
+
+    static void gruppe(int g, const QStringList &codes)
+    {
+        F::fachanzahl[g] = codes.size();
+        for (int i = 0; i < codes.size(); ++i)
+            F::Faechernam[g][i + 1] = codes.at(i);
+        F::Fachfolge[g] = codes.join(QLatin1Char(','));
+    }
+    void schueler(qint64 nr, const QString &jg)
+    {
+        db->insertRecord(QStringLiteral("Schueler"), {"SchNummer", "Name", "Vorname", "Jahrgang"},
+                         {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("V"), jg});
+    }
+    void kurs(qint64 nr, const QString &art, const QString &fach, const QString &epoche = {},
+              const QString &jg = QStringLiteral("2016"))
+    {
+        db->insertRecord(QStringLiteral("Kurse"),
+                         {"KursNummer", "Jahrgang", "Stufe", "KursArt", "FachKuerzel", "LehrerKuerzel", "Epoche"},
+                         {nr, jg, J::stufe, art, fach, QStringLiteral("L%1").arg(nr), epoche});
+    }
+    void mitglied(qint64 kurs, qint64 sch, const QString &jg = QStringLiteral("2016"))
+    {
+        db->insertRecord(QStringLiteral("KurseSch"), {"Jahrgang", "KursNummer", "SchNummer", "Stufe"},
+                         {jg, kurs, sch, J::stufe});
+    }
+    void note(qint64 sch, const QString &fach, const QString &art, const QString &wert = {},
+              const QString &niveau = {})
+    {
+        db->insertRecord(QStringLiteral("NotenSch"), {"SchNummer", "FachKuerzel", "Stufe", "KursArt", "Note", "Niveau"},
+                         {sch, fach, J::stufe, art, wert, niveau});
+    }
+    void niveau(qint64 sch, const QString &fach, const QString &n)
+    {
+        db->insertRecord(QStringLiteral("NiveauSch"), {"SchNummer", "FachKuerzel", "Stufe", "Niveau"},
+                         {sch, fach, J::stufe, n});
+    }
+    // The grade records of a student as "Art Fach[=Note][/Niveau]", sorted.
+    QStringList noten(qint64 sch, bool mitNiveau = false)
+    {
+        QStringList out;
+        RecordSet rs = db->select(QStringLiteral("SELECT KursArt, FachKuerzel, Note, Niveau, LehrerKuerzel FROM NotenSch "
+                                                 "WHERE SchNummer = ? AND Stufe = ?"),
+                                  {sch, J::stufe});
+        for (; !rs.eof(); rs.moveNext()) {
+            QString e = rs.text(0) + QLatin1Char(' ') + rs.text(1);
+            if (!rs.text(2).isEmpty())
+                e += QLatin1Char('=') + rs.text(2);
+            if (mitNiveau)
+                e += QLatin1Char('/') + rs.text(3);
+            out << e;
+        }
+        out.sort();
+        return out;
+    }
+    qint64 zahl(const QString &sql, const QVariantList &p = {}) { return db->scalar(sql, p).toLongLong(); }
+};
+
+} // namespace
+
+class TestKontrollen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The grade record check on one fixture per case: `aufbau` names the
+    // case, `mit` the argument, the expected records of students 1 and 9
+    // and whether the closing notice comes.
+    void notendatei_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<bool>("mit");
+        QTest::addColumn<QStringList>("erwartet1");
+        QTest::addColumn<bool>("meldung");
+        QTest::newRow("record created StS") << "neu" << false << QStringList{"K Deu/0", "K1 Mat/1"} << false;
+        QTest::newRow("K1 removes K and K2") << "k1" << false << QStringList{"K1 Mat/1"} << false;
+        QTest::newRow("empty surplus deleted") << "leer" << false << QStringList{} << true;
+        QTest::newRow("graded kept with False") << "benotet" << false << QStringList{"K Bio=2/"} << false;
+        QTest::newRow("graded deleted with True") << "benotet" << true << QStringList{} << true;
+        QTest::newRow("other half-year") << "epoche" << false << QStringList{} << true;
+        QTest::newRow("foreign kind") << "fremd" << false << QStringList{} << false;
+        QTest::newRow("WP with five areas") << "wp" << false << QStringList{"WP1 Spa=3/0"} << false;
+        QTest::newRow("WP1 with one area") << "wp1" << false << QStringList{"WP Spa=3/0"} << false;
+        QTest::newRow("duplicate: the backed record stays") << "doppelt" << false << QStringList{"K Deu=3/"} << true;
+        QTest::newRow("unlisted subject") << "ungelistet" << false << QStringList{} << false;
+    }
+    void notendatei()
+    {
+        QFETCH(QString, fall);
+        QFETCH(bool, mit);
+        QFETCH(QStringList, erwartet1);
+        QFETCH(bool, meldung);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        // the other year group at the same stage codes: never touched
+        s.note(9, QStringLiteral("Bio"), QStringLiteral("K"));
+        s.note(9, QStringLiteral("Xyz"), QStringLiteral("Z"));
+        s.note(9, QStringLiteral("Spa"), QStringLiteral("WP"), QStringLiteral("1"));
+        if (fall == "neu") {
+            s.kurs(1, "K", "Deu");
+            s.kurs(2, "K1", "Mat");
+            s.mitglied(1, 1);
+            s.mitglied(2, 1);
+        } else if (fall == "k1") {
+            s.kurs(2, "K1", "Mat");
+            s.mitglied(2, 1);
+            s.note(1, "Mat", "K");
+            s.note(1, "Mat", "K2");
+        } else if (fall == "leer" || fall == "benotet") {
+            s.note(1, "Bio", "K", fall == "benotet" ? "2" : "");
+        } else if (fall == "epoche") {
+            s.kurs(1, "K", "Deu", "2");
+            s.mitglied(1, 1);
+            s.note(1, "Deu", "K");
+        } else if (fall == "fremd") {
+            s.note(1, "Deu", "");
+            s.note(1, "Deu", "X1", "2");
+        } else if (fall == "wp" || fall == "wp1") {
+            F::W_P = fall == "wp1" ? 1 : 0;
+            s.kurs(1, fall == "wp" ? "WP1" : "WP", "Spa");
+            s.mitglied(1, 1);
+            s.note(1, "Spa", "WP1", "3");
+            s.note(1, "Spa", "WP", "3");
+        } else if (fall == "doppelt") {
+            J::StS = false;
+            s.kurs(2, "K", "Deu");
+            s.mitglied(2, 1);
+            s.note(1, "Deu", "K1", "2");   // graded, but no course backs it
+            s.note(1, "Deu", "K", "3");
+        } else if (fall == "ungelistet") {
+            s.kurs(1, "K", "Che");
+            s.mitglied(1, 1);
+            s.mitglied(1, 2);
+        }
+        const QStringList vorher9 = s.noten(9, true);
+        if (mit)
+            ui.answer(0);   // the test database has no backup name: go on without
+        Kontrollen::NotendateiPruefen(mit);
+        QCOMPARE(s.noten(1, true), erwartet1);
+        QCOMPARE(s.noten(9, true), vorher9);
+        QCOMPARE(ui.messages().contains(kMeldung), meldung);
+        if (fall == "ungelistet") {
+            QCOMPARE(s.zahl("SELECT COUNT(*) FROM Kurse"), 0);
+            QCOMPARE(s.zahl("SELECT COUNT(*) FROM KurseSch"), 0);
+        }
+    }
+
+    // Memberships: missing courses go; the first membership row of a course
+    // gets the year group.
+    void mitgliedschaften()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        s.kurs(1, "K", "Deu");
+        s.mitglied(1, 1, "2099");
+        s.mitglied(1, 2, "2098");
+        s.mitglied(7, 1);   // course 7 does not exist
+        s.mitglied(7, 9, "2015");
+        Kontrollen::NotendateiPruefen(false);
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = 7"), 0);
+        QCOMPARE(s.db->scalar("SELECT Jahrgang FROM KurseSch WHERE SchNummer = 1").toString(), QStringLiteral("2016"));
+        QCOMPARE(s.db->scalar("SELECT Jahrgang FROM KurseSch WHERE SchNummer = 2").toString(), QStringLiteral("2098"));
+    }
+
+    // The language message comes once per run.
+    void sprachmeldung()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        s.db->insertRecord("Faecher", {"FachKuerzel", "FachName", "FachKennung"}, {"Frz", "Französisch", 1});
+        s.db->insertRecord("Faecher", {"FachKuerzel", "FachName", "Hauptfach"}, {"FrzK", "Französisch Konv", "Frz"});
+        for (qint64 nr : {1, 2}) {
+            s.kurs(10 + nr, "K", "FrzK");
+            s.mitglied(10 + nr, nr);
+        }
+        Faechernamen::Fachfolge[0] += QStringLiteral(",FrzK");
+        Kontrollen::NotendateiPruefen(false);
+        QCOMPARE(ui.messages().filter(QStringLiteral("Zum Fach Französisch Konv")).size(), 1);
+    }
+
+    // Duplicates on every engine: the graded record that a course backs
+    // stays, whatever the engine's row order.
+    void dubletten_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void dubletten()
+    {
+        QFETCH(QString, engine);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        if (!s.auf(engine))
+            QSKIP("engine not available");
+        J::StS = false;
+        s.kurs(3, "K2", "Mat");
+        s.mitglied(3, 1);
+        s.note(1, "Mat", "K", "2");
+        s.note(1, "Mat", "K2", "4");
+        s.note(1, "Mat", "K1", "3");
+        s.note(9, "Mat", "K", "1");
+        s.note(9, "Mat", "K2", "1");
+        bool entfernt = false;
+        const QStringList liste = Kontrollen::Kursliste(1);
+        QCOMPARE(liste, QStringList{"K2 Mat"});
+        Kontrollen::PruefeDoppelteNoten(1, QStringLiteral("K"), entfernt, liste);
+        Kontrollen::PruefeDoppelteNoten(1, QStringLiteral("K"), entfernt, liste);
+        QVERIFY(entfernt);
+        QCOMPARE(s.noten(1), QStringList{"K2 Mat=4"});
+        QCOMPARE(s.noten(9).size(), 2);
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM NotenSch WHERE SchNummer = 0"), 0);
+    }
+
+    // With True a run that would delete takes a backup first; when none can
+    // be made and the user keeps the default answer, nothing is deleted.
+    void ohneSicherungNichts()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        s.note(1, "Bio", "K", "2");
+        s.note(1, "Deu", "Z");
+        Kontrollen::NotendateiPruefen(true);
+        QCOMPARE(ui.questions().size(), 1);
+        QCOMPARE(s.noten(1), (QStringList{"K Bio=2", "Z Deu"}));
+        QVERIFY(!ui.messages().contains(kMeldung));
+        // nothing to delete: no backup, no question
+        ui.clear();
+        s.db->execute("DELETE FROM NotenSch");
+        Kontrollen::NotendateiPruefen(true);
+        QVERIFY(ui.questions().isEmpty());
+        QVERIFY(ui.messages().isEmpty());
+    }
+
+    // Level transfer and correction side by side.
+    void niveaus_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("fach");
+        QTest::addColumn<QString>("gespeichert");   // NiveauSch, empty: none
+        QTest::addColumn<QString>("transfer");
+        QTest::addColumn<QString>("korrektur");
+        QTest::newRow("K2 with 1A") << "K2" << "Mat" << "1A" << "1" << "2";
+        QTest::newRow("K2 without level") << "K2" << "Mat" << "" << "0" << "2";
+        QTest::newRow("K1 with 2") << "K1" << "Mat" << "2" << "2" << "1";
+        QTest::newRow("K Deu") << "K" << "Deu" << "1A" << "1" << "1";
+        QTest::newRow("WP Spa") << "WP" << "Spa" << "2" << "2" << "2";
+        QTest::newRow("WP1 Inf") << "WP1" << "Inf" << "2" << "0" << "2";
+        QTest::newRow("WP Eng") << "WP" << "Eng" << "1" << "0" << "1";
+        QTest::newRow("WP Spanish-like code") << "WP" << "Sp" << "1" << "0" << "1";
+    }
+    void niveaus()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, fach);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, transfer);
+        QFETCH(QString, korrektur);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        s.kurs(1, art, fach);
+        s.mitglied(1, 1);
+        if (!gespeichert.isEmpty())
+            s.niveau(1, fach, gespeichert);
+        Kontrollen::KontrolleNotenNiveau();
+        QCOMPARE(s.noten(1, true), QStringList{art + ' ' + fach + '/' + transfer});
+        QCOMPARE(s.db->scalar("SELECT LehrerKuerzel FROM NotenSch WHERE SchNummer = 1").toString(),
+                 QStringLiteral("L1"));
+        {
+            // the correction inside the caller's open transaction
+            Transaction t(*s.db);
+            Kontrollen::KorrigiereNiveau(1);
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(s.noten(1, true), QStringList{art + ' ' + fach + '/' + korrektur});
+        QVERIFY(ui.messages().isEmpty());
+        J::StS = false;
+        s.db->execute("UPDATE NotenSch SET Niveau = 'x'");
+        Kontrollen::KorrigiereNiveau(1);
+        QCOMPARE(s.noten(1, true), QStringList{art + ' ' + fach + "/x"});
+    }
+
+    void pruefungsteilnahme_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<QString>("esa");
+        QTest::addColumn<QString>("msa");
+        QTest::newRow("not 102") << "101" << "" << "";
+        QTest::newRow("entered ESA left alone") << "102" << "x" << "";
+        QTest::newRow("entered MSA left alone") << "102" << "" << "MSA";
+        QTest::newRow("no exam") << "102" << "" << "";
+    }
+    void pruefungsteilnahme()
+    {
+        QFETCH(QString, stufe);
+        QFETCH(QString, esa);
+        QFETCH(QString, msa);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        J::stufe = stufe;
+        s.db->execute("UPDATE Schueler SET AbschlPr10ESA = ?, AbschlPr10MSA = ? WHERE SchNummer = 1", {esa, msa});
+        Kontrollen::Puefungsteilnahme10();
+        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10ESA, '') FROM Schueler WHERE SchNummer = 1").toString(), esa);
+        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10MSA, '') FROM Schueler WHERE SchNummer = 1").toString(), msa);
+        QVERIFY(ui.messages().isEmpty());
+    }
+
+    void kurskuerzel()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        QVERIFY(Kontrollen::Kurskuerzelkontrolle());
+        s.kurs(1, "K", "Spa");
+        s.kurs(2, "K1", "spa");
+        s.kurs(3, "WP2", "Spa");
+        s.kurs(4, "WP", "mat");
+        s.kurs(5, "K", "deu");
+        QVERIFY(!Kontrollen::Kurskuerzelkontrolle());
+        QCOMPARE(ui.lastMessage(),
+                 QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: \n"
+                                "Spa (Pflichtunterricht), Spa (Bereich WP2), mat (Bereich WP), \n\n"
+                                "Bitte fügen Sie die Fachkürzel in 'Jahrgangsdaten' in die Listen ein oder gehen "
+                                "Sie in 'Kontrolle' und löschen Sie die Kurse über die Kontrolle der Kursdaten."));
+    }
+
+    void zahl_data()
+    {
+        QTest::addColumn<QString>("ein");
+        QTest::addColumn<QString>("aus");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("12") << "12" << "12";
+        QTest::newRow("0") << "0" << "";
+        QTest::newRow("0 blank") << "0 " << "";
+        QTest::newRow("00") << "00" << "00";
+        QTest::newRow("-3") << "-3" << "3";
+        QTest::newRow("comma") << "1,5" << "15";
+        QTest::newRow("blank before") << " 7" << "7";
+        QTest::newRow("every non-digit") << "1a2b" << "12";
+    }
+    void zahl()
+    {
+        QFETCH(QString, ein);
+        QFETCH(QString, aus);
+        QCOMPARE(Kontrollen::korrekteZahl(ein), aus);
+    }
+};
+
+QTEST_MAIN(TestKontrollen)
+#include "tst_kontrollen.moc"
