@@ -2,6 +2,7 @@
 
 #include "core/Sicherungskopie.h"
 #include "core/UserInteraction.h"
+#include "core/Lehrername.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "qualification/Pruefungen.h"
@@ -624,6 +625,129 @@ void Puefungsteilnahme10()
         return;
     }
     t.commit();
+}
+
+void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    // The key would reject an existing row: looked for first, so that any
+    // other failure rolls the check back.
+    if (anzahl(db, QStringLiteral("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = ? AND Jahrgang = ? AND KlStufe = "
+                                  "? AND Fach = ? AND Abschl = ?"),
+               {schNummer, J::Jhrg, klStufe, fach, abschl})
+        > 0)
+        return;
+    db.insertRecord(QStringLiteral("Pruefungen"), {"SchNummer", "Jahrgang", "KlStufe", "Fach", "Abschl", "muendl"},
+                    {schNummer, J::Jhrg, klStufe, fach, abschl, 1});
+}
+
+namespace {
+
+// Kind of an exam row: 1 German, 2 mathematics, 3 a language, 0 none.
+int pruefungsArt(const QString &fach)
+{
+    if (gleich(fach, QStringLiteral("Deu")))
+        return 1;
+    if (gleich(fach, QStringLiteral("Mat")))
+        return 2;
+    if (gleich(fach, QStringLiteral("Eng"))
+        || (!fach.trimmed().isEmpty() && Faechernamen::listeEnthaelt(Faechernamen::Sprachen, fach)))
+        return 3;
+    return 0;
+}
+
+// One rule of the exam record check for one student: deletes the later
+// rows of a kind when the count starts the duplicate pass, and adds German
+// and mathematics where the rule asks.
+void pruefungsRegel(Database &db, qint64 nr, const QString &stufe, const QString &abschl, const QList<int> &pass,
+                    bool ergaenzen, bool ergaenzenBeiDrei)
+{
+    RecordSet rs = db.select(QStringLiteral("SELECT Fach FROM Pruefungen WHERE SchNummer = ? AND Jahrgang = ? AND "
+                                            "KlStufe = ? AND Abschl = ? ORDER BY LOWER(Fach), Fach"),
+                             {nr, J::Jhrg, stufe, abschl});
+    const int n = rs.rowCount();
+    if (n == 0)
+        return;
+    bool gefunden[4] = {false, false, false, false};
+    const bool durchlauf = n >= 4 ? pass.contains(4) : pass.contains(n);
+    if (durchlauf) {
+        for (; !rs.eof(); rs.moveNext()) {
+            const int art = pruefungsArt(rs.text(0));
+            if (art == 0)
+                continue;
+            if (!gefunden[art]) {
+                gefunden[art] = true;
+                continue;
+            }
+            db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE SchNummer = ? AND Jahrgang = ? AND KlStufe = ? AND "
+                                      "Fach = ? AND Abschl = ?"),
+                       {nr, J::Jhrg, stufe, rs.text(0), abschl});
+        }
+    }
+    if ((durchlauf && ergaenzen) || (n == 3 && ergaenzenBeiDrei)) {
+        if (!gefunden[1])
+            Pferzeugen(nr, stufe, QStringLiteral("Deu"), abschl);
+        if (!gefunden[2])
+            Pferzeugen(nr, stufe, QStringLiteral("Mat"), abschl);
+    }
+}
+
+} // namespace
+
+void PruefdateiPruefen()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString L = J::stufe.left(2);
+    Transaction t(db);
+    // Rows that belong to no exam, of every year group.
+    db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE KlStufe = '09' AND Abschl = 'MSA'"));
+    db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE Abschl = ''"));
+    db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ''"));
+    db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE KlStufe = ''"));
+    RecordSet schueler = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? "
+                                                  "ORDER BY SchNummer"),
+                                   {J::Jhrg});
+    const bool welche = !schueler.eof();
+    for (; !schueler.eof(); schueler.moveNext()) {
+        const qint64 nr = schueler.integer(0);
+        pruefungsRegel(db, nr, L, QStringLiteral("MSA"), {1, 2, 4}, true, true);
+        if (J::StS && L == QLatin1String("09"))
+            pruefungsRegel(db, nr, QStringLiteral("09"), QStringLiteral("ESA"), {1, 2, 4}, true, false);
+        if (J::StS && L == QLatin1String("10"))
+            pruefungsRegel(db, nr, QStringLiteral("10"), QStringLiteral("ESA"), {1, 2, 3, 4}, false, false);
+    }
+    if (welche) {
+        db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE Fach = ''"));
+        db.execute(QStringLiteral("DELETE FROM Pruefungen WHERE SchNummer = 0"));
+    }
+    t.commit();
+}
+
+QStringList fehlendeLehrer()
+{
+    QStringList fehlend;
+    if (!globalsModule::WaboDb)
+        return fehlend;
+    RecordSet rs = globalsModule::WaboDb->select(QStringLiteral("SELECT DISTINCT LehrerKuerzel FROM Kurse WHERE "
+                                                                "Jahrgang = ? ORDER BY LehrerKuerzel"),
+                                                 {J::Jhrg});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString kuerzel = rs.text(0);
+        if (globalsModule::lehrername(kuerzel) == kuerzel)
+            fehlend << kuerzel;
+    }
+    return fehlend;
+}
+
+void LehrerKontrolle1()
+{
+    const QStringList fehlend = fehlendeLehrer();
+    if (!fehlend.isEmpty())
+        ui().showMessage(QStringLiteral("Fehlender Name bei: ") + fehlend.join(QStringLiteral(", ")));
 }
 
 QString korrekteZahl(const QString &text)

@@ -59,6 +59,20 @@ void KorrigiereNiveau(qint64 schNummer);
 // records for students in whose record none is entered yet.
 void Puefungsteilnahme10();
 
+// The exam records of the working year group and class level: rows that
+// belong to no exam go, surplus German, mathematics and language rows of a
+// student's exam go, missing German and mathematics rows are added. One
+// transaction.
+void PruefdateiPruefen();
+// Adds an exam row (muendl 1) unless the student has it already.
+void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl);
+
+// The teacher abbreviations of the working year group's courses that the
+// teacher file does not know, in order; LehrerKontrolle1 names them in one
+// message.
+QStringList fehlendeLehrer();
+void LehrerKontrolle1();
+
 // A number typed into the absences grid without any non-digit; "0" gives
 // the empty text.
 QString korrekteZahl(const QString &text);

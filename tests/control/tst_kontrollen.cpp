@@ -371,6 +371,115 @@ private Q_SLOTS:
         QVERIFY(ui.messages().isEmpty());
     }
 
+
+    // The exam record check: rows "Fach" of student 1 (target, level of the
+    // case) before and after, at StS or Gymnasium.
+    void pruefdatei_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<bool>("sts");
+        QTest::addColumn<QString>("abschl");
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<QStringList>("nachher");
+        QTest::newRow("MSA complete") << "101" << true << "MSA" << QStringList{"Deu", "Mat", "Eng"}
+                                      << QStringList{"Deu", "Eng", "Mat"};
+        QTest::newRow("MSA three, Mat added") << "101" << true << "MSA" << QStringList{"Deu", "Eng", "Frz"}
+                                              << QStringList{"Deu", "Eng", "Frz", "Mat"};
+        QTest::newRow("MSA four, later language goes") << "101" << true << "MSA"
+                                                       << QStringList{"Deu", "Eng", "Frz", "Mat"}
+                                                       << QStringList{"Deu", "Eng", "Mat"};
+        QTest::newRow("MSA two languages") << "101" << false << "MSA" << QStringList{"Eng", "Frz"}
+                                           << QStringList{"Deu", "Eng", "Mat"};
+        QTest::newRow("MSA Deu only") << "102" << true << "MSA" << QStringList{"Deu"} << QStringList{"Deu", "Mat"};
+        QTest::newRow("MSA at 09 removed") << "091" << true << "MSA" << QStringList{"Deu"} << QStringList{};
+        QTest::newRow("ESA 09 adds Mat") << "091" << true << "ESA" << QStringList{"Deu", "Eng"}
+                                         << QStringList{"Deu", "Eng", "Mat"};
+        QTest::newRow("ESA 09 three left") << "092" << true << "ESA" << QStringList{"Eng", "Frz", "Deu"}
+                                           << QStringList{"Deu", "Eng", "Frz"};
+        QTest::newRow("ESA 10 surplus language") << "101" << true << "ESA" << QStringList{"Deu", "Mat", "Eng", "Frz"}
+                                                 << QStringList{"Deu", "Eng", "Mat"};
+        QTest::newRow("ESA 10 nothing added") << "101" << true << "ESA" << QStringList{"Eng"} << QStringList{"Eng"};
+        QTest::newRow("ESA at Gymnasium untouched") << "091" << false << "ESA" << QStringList{"Eng", "Frz"}
+                                                    << QStringList{"Eng", "Frz"};
+        QTest::newRow("other subject stays") << "101" << true << "MSA" << QStringList{"Bio", "Bio2", "Deu", "Deu2"}
+                                             << QStringList{"Bio", "Bio2", "Deu", "Deu2", "Mat"};
+        QTest::newRow("Sp is no language") << "101" << true << "MSA" << QStringList{"Eng", "Sp"}
+                                           << QStringList{"Deu", "Eng", "Mat", "Sp"};
+    }
+    void pruefdatei()
+    {
+        QFETCH(QString, stufe);
+        QFETCH(bool, sts);
+        QFETCH(QString, abschl);
+        QFETCH(QStringList, vorher);
+        QFETCH(QStringList, nachher);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        J::stufe = stufe;
+        J::StS = sts;
+        F::Sprachen = QStringLiteral("Eng,Frz,Spa,Rus,Lat");
+        auto zeile = [&](qint64 nr, const QString &jg, const QString &fach, const QString &a) {
+            s.db->insertRecord("Pruefungen", {"SchNummer", "Jahrgang", "KlStufe", "Fach", "Abschl", "muendl"},
+                               {nr, jg, stufe.left(2), fach, a, 0});
+        };
+        for (const QString &f : vorher)
+            zeile(1, "2016", f, abschl);
+        for (const QString &f : vorher)   // student 2 alike: surplus rows of two students
+            zeile(2, "2016", f, abschl);
+        zeile(9, "2015", "Eng", "MSA");
+        zeile(9, "2015", "Frz", "MSA");
+        zeile(9, "2015", "Mat", "");   // no exam: removed in every year group
+        auto faecher = [&](qint64 nr) {
+            QStringList out;
+            for (RecordSet rs = s.db->select("SELECT Fach FROM Pruefungen WHERE SchNummer = ?", {nr}); !rs.eof();
+                 rs.moveNext())
+                out << rs.text(0);
+            out.sort();
+            return out;
+        };
+        Kontrollen::PruefdateiPruefen();
+        QCOMPARE(faecher(1), nachher);
+        QCOMPARE(faecher(2), nachher);
+        QCOMPARE(faecher(9), stufe.startsWith("09") ? QStringList{} : (QStringList{"Eng", "Frz"}));
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 0 OR Fach = ''"), 0);
+        qint64 neu = 0;
+        for (const QString &f : nachher)
+            neu += vorher.contains(f) ? 0 : 1;
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 1 AND muendl = 1"), neu);
+        QVERIFY(ui.messages().isEmpty());
+    }
+
+    void lehrerdatei_data()
+    {
+        QTest::addColumn<QStringList>("kuerzel");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("all known") << QStringList{"Mü", "Mü"} << "";
+        QTest::newRow("unknown once") << QStringList{"Xy", "Mü", "Xy"} << "Fehlender Name bei: Xy";
+        QTest::newRow("empty abbreviation") << QStringList{""} << "Fehlender Name bei: ";
+        QTest::newRow("two unknown") << QStringList{"Zz", "Ab"} << "Fehlender Name bei: Ab, Zz";
+    }
+    void lehrerdatei()
+    {
+        QFETCH(QStringList, kuerzel);
+        QFETCH(QString, meldung);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        s.db->insertRecord("Lehrer", {"LehrerNummer", "LehrerKuerzel", "LehrerAnrede", "LehrerName"},
+                           {1, "Mü", "Herr", "Müller"});
+        int nr = 0;
+        for (const QString &k : kuerzel)
+            s.db->insertRecord("Kurse", {"KursNummer", "Jahrgang", "Stufe", "KursArt", "FachKuerzel", "LehrerKuerzel"},
+                               {++nr, "2016", "072", "K", "Deu", k});
+        s.db->insertRecord("Kurse", {"KursNummer", "Jahrgang", "Stufe", "KursArt", "FachKuerzel", "LehrerKuerzel"},
+                           {99, "2015", "071", "K", "Deu", "Qq"});
+        Kontrollen::LehrerKontrolle1();
+        QCOMPARE(ui.messages(), meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+    }
+
     void kurskuerzel()
     {
         TestHome home;
