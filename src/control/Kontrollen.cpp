@@ -213,6 +213,22 @@ QStringList Kursliste(qint64 schNummer, int *geloescht)
     return liste;
 }
 
+namespace {
+
+// Before a check deletes rows: a backup. When none can be made the user
+// decides whether to go on without one (default: no).
+bool sicherungVorLoeschen()
+{
+    if (DateiverwaltungUa::Sicherungskopie())
+        return true;
+    return ui().ask(QStringLiteral("Es konnte keine Sicherungskopie angelegt werden. Die Kontrolle löscht Datensätze. "
+                                   "Ohne Sicherungskopie fortfahren?"),
+                    {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1)
+           == 0;
+}
+
+} // namespace
+
 void NotendateiPruefen(bool auchMitZensur)
 {
     if (!globalsModule::WaboDb)
@@ -235,14 +251,8 @@ void NotendateiPruefen(bool auchMitZensur)
             }
             t.rollback();
         }
-        if (probe.geloescht > 0 && !DateiverwaltungUa::Sicherungskopie()) {
-            const int antwort = ui().ask(
-                QStringLiteral("Es konnte keine Sicherungskopie angelegt werden. Die Kontrolle löscht Datensätze. "
-                               "Ohne Sicherungskopie fortfahren?"),
-                {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1);
-            if (antwort != 0)
-                return;
-        }
+        if (probe.geloescht > 0 && !sicherungVorLoeschen())
+            return;
     }
 
     Lauf lauf;
@@ -624,6 +634,217 @@ void Puefungsteilnahme10()
         ui().showMessage(e.message());
         return;
     }
+    t.commit();
+}
+
+namespace {
+
+qint64 alsZahl(const QVariant &v)
+{
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? qint64(d) : 0;
+}
+
+// Steps of the course data check inside its transaction. In the trial
+// (`probe`) nothing is shown or asked, and every course of an unlisted
+// subject counts as deleted. Returns the number of rows deleted.
+int kursdatenPruefen(Database &db, bool probe)
+{
+    const QString jahrgang = J::Jhrg, stufe = J::stufe;
+    int geloescht = 0;
+    auto meldung = [&](const QString &text) {
+        if (!probe)
+            ui().showMessage(text);
+    };
+    const QString kursnrText = QStringLiteral(", da es beim Kursdatenex- und -import zu Problemen führen kann.");
+
+    // Course codes per subject.
+    for (int i = 0; !probe && i <= Faechernamen::FachreiheAnz && i < Faechernamen::Fachreihe.size(); ++i) {
+        const QString fach = Faechernamen::Fachreihe.at(i);
+        RecordSet k = db.select(QStringLiteral("SELECT KursNr FROM Kurse WHERE Jahrgang = ? AND Stufe = ? AND "
+                                               "FachKuerzel = ? ORDER BY KursNummer"),
+                                {jahrgang, stufe, fach});
+        if (k.rowCount() < 2)
+            continue;
+        QStringList codes;
+        for (; !k.eof(); k.moveNext()) {
+            const QString nr = k.text(0);
+            if (nr.trimmed().isEmpty())
+                meldung(QStringLiteral("Im Fach ") + fach
+                        + QStringLiteral(" gibt es Kurse, die keine Kurskennzeichnung ('Kursnr.') haben. Bitte ändern "
+                                         "Sie das")
+                        + kursnrText);
+            bool gleicherCode = false;
+            for (const QString &c : std::as_const(codes))
+                gleicherCode = gleicherCode || gleich(c, nr);
+            if (gleicherCode)
+                meldung(QStringLiteral("Bei den Kursen in ") + fach
+                        + QStringLiteral(" gibt es identische Kurskennzeichnungen ('Kursnr.'). Bitte ändern Sie das")
+                        + kursnrText);
+            else
+                codes << nr;
+        }
+    }
+
+    // Broken memberships and courses, in every year group. Memberships whose
+    // course number reads as 0 and subject codes longer than three
+    // characters are found here, so that every engine counts alike.
+    RecordSet ohneKurs = db.select(QStringLiteral("SELECT DISTINCT KursNummer FROM KurseSch"));
+    for (; !ohneKurs.eof(); ohneKurs.moveNext()) {
+        const QVariant v = ohneKurs.value(0);
+        if (alsZahl(v) != 0)
+            continue;
+        const QString wo = v.isNull() ? QStringLiteral(" FROM KurseSch WHERE KursNummer IS NULL")
+                                      : QStringLiteral(" FROM KurseSch WHERE KursNummer = ?");
+        const QVariantList p = v.isNull() ? QVariantList{} : QVariantList{v};
+        geloescht += int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + wo, p));
+        db.execute(QStringLiteral("DELETE") + wo, p);
+    }
+    for (const QString &sql : {QStringLiteral(" FROM KurseSch WHERE Stufe IS NULL OR Stufe = ''"),
+                               QStringLiteral(" FROM Kurse WHERE Stufe IS NULL OR Stufe = ''")}) {
+        geloescht += int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + sql, {}));
+        db.execute(QStringLiteral("DELETE") + sql);
+    }
+    RecordSet lang = db.select(QStringLiteral("SELECT KursNummer, FachKuerzel FROM Kurse"));
+    for (; !lang.eof(); lang.moveNext()) {
+        if (lang.text(1).size() <= 3)
+            continue;
+        ++geloescht;
+        db.execute(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ? AND FachKuerzel = ?"),
+                   {lang.value(0), lang.value(1)});
+    }
+    for (const QString &sql : {QStringLiteral(" FROM Kurse WHERE Jahrgang IS NULL OR Jahrgang = ''"),
+                               QStringLiteral(" FROM Kurse WHERE FachKuerzel IS NULL OR FachKuerzel = ''")}) {
+        geloescht += int(anzahl(db, QStringLiteral("SELECT COUNT(*)") + sql, {}));
+        db.execute(QStringLiteral("DELETE") + sql);
+    }
+
+    // Courses sharing a course number go, in every year group.
+    RecordSet doppelt = db.select(QStringLiteral("SELECT DISTINCT KursNummer FROM Kurse WHERE Jahrgang = ? AND Stufe = "
+                                                 "? AND KursNummer IN (SELECT KursNummer FROM Kurse GROUP BY "
+                                                 "KursNummer HAVING COUNT(*) > 1) ORDER BY KursNummer"),
+                                  {jahrgang, stufe});
+    if (!doppelt.eof())
+        meldung(QStringLiteral("Kurse mit dppelten Kursnummern mussten gelöscht werden."));
+    for (; !doppelt.eof(); doppelt.moveNext()) {
+        geloescht += int(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE KursNummer = ?"),
+                                {doppelt.integer(0)}));
+        db.execute(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {doppelt.integer(0)});
+    }
+
+    // Subjects of the lists still without a course.
+    QStringList offen[6];
+    for (int g = 0; g <= 5; ++g) {
+        if (g >= 2 && Faechernamen::W_P != 0)
+            continue;
+        for (int i = 1; i <= Faechernamen::fachanzahl[g] && i <= 50; ++i)
+            offen[g] << Faechernamen::Faechernam[g][i];
+    }
+
+    RecordSet kurse = db.select(QStringLiteral("SELECT KursNummer, FachKuerzel, KursNr, KursArt, KursKlassen FROM "
+                                               "Kurse WHERE Jahrgang = ? AND Stufe = ? ORDER BY KursNummer"),
+                                {jahrgang, stufe});
+    if (kurse.eof())
+        return geloescht;
+    int leere = 0;
+    for (; !kurse.eof(); kurse.moveNext()) {
+        const qint64 nr = kurse.integer(0);
+        const QString fach = kurse.text(1).trimmed(), kursNr = kurse.text(2), art = kurse.text(3).trimmed();
+        bool gelistet = false;
+        for (int i = 0; i <= Faechernamen::FachreiheAnz && i < Faechernamen::Fachreihe.size(); ++i)
+            gelistet = gelistet || gleich(Faechernamen::Fachreihe.at(i), fach);
+        if (!gelistet) {
+            bool loeschen = probe;
+            if (!probe)
+                loeschen = ui().ask(QStringLiteral("Soll ") + fach + QStringLiteral(" gelöscht werden?\n\n") + fach
+                                        + QStringLiteral(" fehlt in der Fachürzelliste des Jahrgangs."),
+                                    {QStringLiteral("Löschen"), QStringLiteral("Nicht löschen")}, 0, 1)
+                           == 0;
+            if (loeschen) {
+                geloescht += 1 + int(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ?"),
+                                            {nr}));
+                db.execute(QStringLiteral("DELETE FROM KurseSch WHERE KursNummer = ?"), {nr});
+                db.execute(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = ?"), {nr});
+            }
+            continue;
+        }
+        const int g = art.startsWith(QLatin1Char('K'), Qt::CaseInsensitive) ? 0 : listeDerArt(art);
+        if (g >= 0)
+            for (QString &e : offen[g])
+                if (gleich(e, fach))
+                    e.clear();
+        if (fach.isEmpty())
+            meldung(QStringLiteral("Im Kurs ") + Faechernamen::Fachname(fach) + QLatin1Char(' ') + kursNr
+                    + QStringLiteral(" fehlt das Fachkürzel."));
+        if (alsZahl(kurse.value(4)) == 0)
+            meldung(QStringLiteral("Beim Kurs ") + fach + QLatin1Char(' ') + kursNr
+                    + QStringLiteral(" fehlen die zugeordneten Klassen."));
+        if (art.isEmpty())
+            meldung(QStringLiteral("Beim Kurs ") + fach + QLatin1Char(' ') + kursNr + QStringLiteral(" fehlt die Kursart."));
+        RecordSet m = db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE Stufe = ? AND KursNummer = ?"),
+                                {stufe, nr});
+        if (m.eof()) {
+            meldung(QStringLiteral("Im Kurs ") + kurse.text(1) + QLatin1Char(' ') + kursNr
+                    + QStringLiteral(" sind keine Schüler."));
+            continue;
+        }
+        for (; !m.eof(); m.moveNext()) {
+            if (alsZahl(m.value(0)) != 0)
+                continue;
+            ++leere;
+            geloescht += int(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE SchNummer = 0"), {}));
+            db.execute(QStringLiteral("DELETE FROM KurseSch WHERE SchNummer = 0"));
+        }
+    }
+    QStringList keine;
+    const QStringList vorsatz{"Kl:", "WP1:", "WP2:", "WP3:", "WP4:", "WP5:"};
+    for (int g = 0; g <= 5; ++g)
+        for (const QString &e : std::as_const(offen[g]))
+            if (!e.isEmpty())
+                keine << vorsatz.at(g) + e;
+    if (!keine.isEmpty())
+        meldung(QStringLiteral("Keine Kurse in: ") + keine.join(QStringLiteral(", ")));
+    if (leere > 0)
+        meldung(QString::number(leere) + QStringLiteral(" leere Schüler-Kurs-Datensätze wurden gelöscht."));
+    return geloescht;
+}
+
+} // namespace
+
+void KursKontr(const QList<qint64> &gelisteteKurse)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    for (qint64 nr : gelisteteKurse)
+        J::KlassEintragen(nr);
+    int geplant = 0;
+    {
+        Transaction probe(db);
+        geplant = kursdatenPruefen(db, true);
+        probe.rollback();
+    }
+    if (geplant > 0 && !sicherungVorLoeschen())
+        return;
+    {
+        Transaction t(db);
+        kursdatenPruefen(db, false);
+        t.commit();
+    }
+    PruefeKurse();
+}
+
+void PruefeKurse()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    Transaction t(db);
+    RecordSet fehlend = db.select(QStringLiteral("SELECT DISTINCT KursNummer FROM KurseSch WHERE NOT EXISTS (SELECT 1 "
+                                                 "FROM Kurse WHERE Kurse.KursNummer = KurseSch.KursNummer)"));
+    for (; !fehlend.eof(); fehlend.moveNext())
+        db.execute(QStringLiteral("DELETE FROM KurseSch WHERE KursNummer = ?"), {fehlend.value(0)});
     t.commit();
 }
 

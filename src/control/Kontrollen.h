@@ -59,6 +59,16 @@ void KorrigiereNiveau(qint64 schNummer);
 // records for students in whose record none is entered yet.
 void Puefungsteilnahme10();
 
+// The course data check of the control window: recomputes the class masks
+// of the listed courses, warns about course codes, removes broken
+// memberships and courses, courses sharing a course number and (when the
+// user agrees) courses of unlisted subjects, reports courses without
+// classes, kind or students and listed subjects without course, then runs
+// PruefeKurse. A backup comes first when the check will delete rows.
+void KursKontr(const QList<qint64> &gelisteteKurse);
+// Deletes the memberships of courses that no longer exist (every year group).
+void PruefeKurse();
+
 // The exam records of the working year group and class level: rows that
 // belong to no exam go, surplus German, mathematics and language rows of a
 // student's exam go, missing German and mathematics rows are added. One

@@ -480,6 +480,65 @@ private Q_SLOTS:
         QCOMPARE(ui.messages(), meldung.isEmpty() ? QStringList{} : QStringList{meldung});
     }
 
+
+    // The course data check: messages in order, repairs, the user's choice
+    // for an unlisted subject; without a backup (default answer) nothing.
+    void kursdaten_data()
+    {
+        QTest::addColumn<bool>("ohneSicherungWeiter");
+        QTest::newRow("go on without backup") << true;
+        QTest::newRow("no backup, nothing deleted") << false;
+    }
+    void kursdaten()
+    {
+        QFETCH(bool, ohneSicherungWeiter);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        F::Fachreihe = QStringList{"Deu", "Mat", "Spa"};
+        F::FachreiheAnz = 2;
+        Schule::gruppe(0, {"Deu", "Mat"});
+        Schule::gruppe(3, {});
+        auto kurs = [&](qint64 nr, const QString &jg, const QString &fach, const QString &kursNr, int klassen) {
+            s.db->insertRecord("Kurse", {"KursNummer", "Jahrgang", "Stufe", "KursArt", "FachKuerzel", "KursNr",
+                                         "KursKlassen"},
+                               {nr, jg, "071", "K", fach, kursNr, klassen});
+        };
+        kurs(1, "2016", "Deu", "a", 1);
+        kurs(2, "2016", "Deu", "A", 0);
+        kurs(3, "2016", "Che", "1", 1);
+        kurs(4, "2015", "Mathe", "1", 1);
+        s.mitglied(1, 1);
+        s.mitglied(1, 0);
+        s.mitglied(3, 2);
+        s.mitglied(77, 2);
+        s.db->execute("INSERT INTO KurseSch (Jahrgang, KursNummer, SchNummer, Stufe) VALUES ('2016', NULL, 5, '071')");
+        if (ohneSicherungWeiter)
+            ui.answer(0);
+        ui.answerButton("Nicht löschen");
+        Kontrollen::KursKontr({});
+        if (!ohneSicherungWeiter) {
+            QCOMPARE(s.zahl("SELECT COUNT(*) FROM Kurse"), 4);
+            QCOMPARE(s.zahl("SELECT COUNT(*) FROM KurseSch"), 5);
+            QCOMPARE(ui.questions().size(), 1);
+            return;
+        }
+        QStringList m = ui.messages();
+        QVERIFY(m.takeFirst().startsWith("Die Datenbank hat eine falsche Bezeichnung"));
+        QCOMPARE(m, (QStringList{
+                        "Bei den Kursen in Deu gibt es identische Kurskennzeichnungen ('Kursnr.'). Bitte ändern Sie das, "
+                        "da es beim Kursdatenex- und -import zu Problemen führen kann.",
+                        "Beim Kurs Deu A fehlen die zugeordneten Klassen.",
+                        "Im Kurs Deu A sind keine Schüler.",
+                        "Keine Kurse in: Kl:Mat, WP1:Spa",
+                        "1 leere Schüler-Kurs-Datensätze wurden gelöscht."}));
+        QCOMPARE(ui.questions().last(), QStringLiteral("Soll Che gelöscht werden?\n\nChe fehlt in der Fachürzelliste des "
+                                                       "Jahrgangs."));
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM Kurse"), 3);
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM KurseSch"), 2);   // course 1 student 1, course 3 student 2
+    }
+
     void kurskuerzel()
     {
         TestHome home;
