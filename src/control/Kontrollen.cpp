@@ -848,6 +848,63 @@ void PruefeKurse()
     t.commit();
 }
 
+QStringList Klassenkurse()
+{
+    QStringList befund;
+    if (!globalsModule::WaboDb)
+        return befund;
+    Database &db = *globalsModule::WaboDb;
+    for (int n = 1; n <= J::AnzKlass && n < 14; ++n) {
+        const QString klasse = J::Klassen[n];
+        RecordSet k = db.select(QStringLiteral("SELECT KursNummer, FachKuerzel, KursKlassen FROM Kurse WHERE Jahrgang = "
+                                               "? AND Stufe = ? AND UPPER(KursArt) LIKE 'K%' ORDER BY FachKuerzel, "
+                                               "KursNummer"),
+                                {J::Jhrg, J::stufe});
+        // The courses of the class, grouped by subject in query order.
+        QList<std::pair<QString, QList<qint64>>> gruppen;
+        for (; !k.eof(); k.moveNext()) {
+            if (!((alsZahl(k.value(2)) >> (n - 1)) & 1))
+                continue;
+            const QString fach = k.text(1);
+            if (gruppen.isEmpty() || gruppen.last().first != fach)
+                gruppen.append({fach, {}});
+            gruppen.last().second << k.integer(0);
+        }
+        if (gruppen.isEmpty() || gruppen.first().first.isEmpty())
+            continue;
+        RecordSet sch = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? AND Klasse = ? "
+                                                 "ORDER BY SchNummer"),
+                                  {J::Jhrg, klasse});
+        for (auto &[fach, kurse] : gruppen) {
+            if (fach.isEmpty())
+                break;
+            for (int i = 5; i < kurse.size(); ++i)
+                ui().showMessage(QStringLiteral("Es gibt mehr als 5 (!) Kurse in ") + fach
+                                 + QStringLiteral(" in der Klasse. Bitte lassen Sie die zu den Kursen gehörenden "
+                                                  "Klassen in der Kursedatei ermitteln."));
+            const QList<qint64> gepruefte = kurse.mid(0, 5);
+            for (sch.moveFirst(); !sch.eof(); sch.moveNext()) {
+                const qint64 nr = sch.integer(0);
+                int mitglied = 0;
+                for (qint64 kurs : gepruefte)
+                    mitglied += anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ? AND "
+                                                          "SchNummer = ?"),
+                                       {kurs, nr}) > 0
+                                    ? 1
+                                    : 0;
+                if (mitglied == 0)
+                    befund << fach + QStringLiteral(" fehlt bei ") + Schuelerdat::Schuelername2(nr);
+                else if (mitglied > 1)
+                    befund << QStringLiteral("Mehrere Kurse in ") + fach + QStringLiteral(" bei ")
+                                  + Schuelerdat::Schuelername2(nr);
+            }
+        }
+    }
+    if (befund.isEmpty())
+        befund << QStringLiteral("Die Daten sind in Ordnung.");
+    return befund;
+}
+
 void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl)
 {
     if (!globalsModule::WaboDb)

@@ -69,6 +69,13 @@ void KursKontr(const QList<qint64> &gelisteteKurse);
 // Deletes the memberships of courses that no longer exist (every year group).
 void PruefeKurse();
 
+// The findings of the class lesson check: for every class of the year group
+// and every compulsory subject taught to it, the students who are in no
+// course ("Mat fehlt bei ...") or in more than one ("Mehrere Kurse in ...")
+// of that subject; "Die Daten sind in Ordnung." when there is none. More
+// than five courses of a subject in one class are named in a message each.
+QStringList Klassenkurse();
+
 // The exam records of the working year group and class level: rows that
 // belong to no exam go, surplus German, mathematics and language rows of a
 // student's exam go, missing German and mathematics rows are added. One

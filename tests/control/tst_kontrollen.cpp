@@ -11,6 +11,7 @@
 #include "db/Schema.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/Schuelerdat.h"
 
 #include <QTest>
 
@@ -537,6 +538,49 @@ private Q_SLOTS:
                                                        "Jahrgangs."));
         QCOMPARE(s.zahl("SELECT COUNT(*) FROM Kurse"), 3);
         QCOMPARE(s.zahl("SELECT COUNT(*) FROM KurseSch"), 2);   // course 1 student 1, course 3 student 2
+    }
+
+
+    // Class lessons: a student outside his class's maths course, one in both
+    // level courses; a class without students or courses gives nothing.
+    void klassenkurse()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        J::AnzKlass = 3;
+        J::Klassen[1] = QStringLiteral("7a");
+        J::Klassen[2] = QStringLiteral("7b");
+        J::Klassen[3] = QStringLiteral("7c");
+        QCOMPARE(Kontrollen::Klassenkurse(), QStringList{"Die Daten sind in Ordnung."});
+        s.schueler(3, "2016");
+        s.db->execute("UPDATE Schueler SET Klasse = '7a' WHERE SchNummer IN (1, 2)");
+        s.db->execute("UPDATE Schueler SET Klasse = '7b' WHERE SchNummer = 3");
+        auto kurs = [&](qint64 nr, const QString &art, const QString &fach, int klassen) {
+            s.kurs(nr, art, fach);
+            s.db->execute("UPDATE Kurse SET KursKlassen = ? WHERE KursNummer = ?", {klassen, nr});
+        };
+        kurs(1, "K", "Mat", 1);
+        kurs(2, "K", "Mat", 2);
+        kurs(3, "K1", "Deu", 3);
+        kurs(4, "K2", "Deu", 3);
+        kurs(5, "WP1", "Spa", 3);
+        s.mitglied(1, 1);
+        s.mitglied(3, 1);
+        s.mitglied(4, 1);
+        s.mitglied(2, 2);   // maths course of 7b
+        s.mitglied(3, 2);
+        s.mitglied(2, 3);
+        s.mitglied(4, 3);
+        QCOMPARE(Kontrollen::Klassenkurse(),
+                 (QStringList{"Mehrere Kurse in Deu bei " + Schuelerdat::Schuelername2(1),
+                              "Mat fehlt bei " + Schuelerdat::Schuelername2(2)}));
+        QVERIFY(ui.messages().isEmpty());
+        for (int nr = 10; nr < 16; ++nr)
+            kurs(nr, "K", "Mat", 2);
+        Kontrollen::Klassenkurse();
+        QCOMPARE(ui.messages().size(), 2);   // courses 6 and 7 of maths in 7b
     }
 
     void kurskuerzel()
