@@ -5,6 +5,7 @@
 #include "core/Lehrername.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
+#include "printing/Druck.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -903,6 +904,100 @@ QStringList Klassenkurse()
     if (befund.isEmpty())
         befund << QStringLiteral("Die Daten sind in Ordnung.");
     return befund;
+}
+
+QStringList Wahlpflichtkurse(int bereich, int soll)
+{
+    QStringList befund;
+    if (globalsModule::WaboDb) {
+        Database &db = *globalsModule::WaboDb;
+        if (Faechernamen::W_P == 1) {
+            RecordSet sch = db.select(QStringLiteral("SELECT SchNummer, Name, Vorname FROM Schueler WHERE Jahrgang = "
+                                                     "? ORDER BY SchNummer"),
+                                      {J::Jhrg});
+            for (; !sch.eof(); sch.moveNext()) {
+                RecordSet c = db.select(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE Stufe = ? AND SchNummer = "
+                                                       "? AND KursArt = 'WP'"),
+                                        {J::stufe, sch.integer(0)});
+                if (!c.isValid() || c.eof())
+                    continue;
+                const qint64 n = c.integer(0);
+                const QString name = sch.text(1) + QStringLiteral(", ") + sch.text(2);
+                if (soll < n)
+                    befund << QStringLiteral("Mehr WP-Kurse als vorgesehen bei Schüler ") + name;
+                else if (n < soll)
+                    befund << QStringLiteral("Weniger WP-Kurse als vorgesehen bei Schüler ") + name;
+            }
+        } else {
+            const QString code = bereich >= 1 && bereich <= 5 ? QStringLiteral("WP") + QString::number(bereich)
+                                                              : QString();
+            const QString liste = code.isEmpty() ? QString() : Faechernamen::Fachfolge[bereich];
+            RecordSet k = db.select(QStringLiteral("SELECT KursNummer, FachKuerzel FROM Kurse WHERE Jahrgang = ? AND "
+                                                   "Stufe = ? AND KursArt = ? ORDER BY KursNummer"),
+                                    {J::Jhrg, J::stufe, code});
+            QList<qint64> kurse;
+            for (; !k.eof(); k.moveNext()) {
+                kurse << k.integer(0);
+                if (!Faechernamen::listeEnthaelt(liste, k.text(1)))
+                    befund << QStringLiteral("Fach ") + k.text(1) + QStringLiteral(" fehlt in der ") + code
+                                  + QStringLiteral("-Kürzelliste.");
+            }
+            if (!kurse.isEmpty()) {
+                RecordSet sch = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY "
+                                                         "Name, SchNummer"),
+                                          {J::Jhrg});
+                for (; !sch.eof(); sch.moveNext()) {
+                    const qint64 nr = sch.integer(0);
+                    int m = 0;
+                    for (qint64 kurs : std::as_const(kurse))
+                        m += anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ? AND "
+                                                       "SchNummer = ?"),
+                                    {kurs, nr}) > 0
+                                 ? 1
+                                 : 0;
+                    if (m == 0)
+                        befund << code + QStringLiteral("-Fach fehlt bei ") + Schuelerdat::Schuelername2(nr);
+                    else if (m > 1)
+                        befund << QStringLiteral("Mehrere ") + code + QStringLiteral("-Kurse  bei ")
+                                      + Schuelerdat::Schuelername2(nr);
+                }
+            }
+        }
+    }
+    if (befund.isEmpty())
+        befund << QStringLiteral("Die Daten sind in Ordnung.");
+    return befund;
+}
+
+void DruckeBefund(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const QStringList &befund,
+                  const QString &art)
+{
+    if (!g)
+        return;
+    const QString titel = QStringLiteral("Jahrgang ") + J::Jhrg
+                          + (art.startsWith(QStringLiteral("WP"), Qt::CaseInsensitive)
+                                 ? QStringLiteral(" - Prüfung der Wahlpflichtkurse")
+                                 : QStringLiteral(" - Prüfung der Klassenkurse"));
+    const int abstand = std::max(1, int(Druck::FontSize));
+    auto kopf = [&]() {
+        Druck::Texteigenschaft(*g);
+        g->bold = true;
+        Druck::drawstring1(*g, titel, 50, 40);
+        g->bold = false;
+    };
+    kopf();
+    int zeile = 0;
+    for (const QString &text : befund) {
+        int y = (zeile + 2) * abstand + 40;
+        if (zeile > 0 && y > pageHeight - 40) {
+            Druck::neueSeite(g, pageWidth, pageHeight);
+            kopf();
+            zeile = 0;
+            y = 2 * abstand + 40;
+        }
+        Druck::drawstring1(*g, text, 50, y);
+        ++zeile;
+    }
 }
 
 void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "printing/Graphics.h"
+
 namespace Kontrollen {
 
 // Checks the subject codes of the courses of the working year group and
@@ -75,6 +77,18 @@ void PruefeKurse();
 // of that subject; "Die Daten sind in Ordnung." when there is none. More
 // than five courses of a subject in one class are named in a message each.
 QStringList Klassenkurse();
+
+// The findings of the elective check. With one single elective area
+// (Faechernamen::W_P 1) each student's number of WP grade records is
+// compared with `anzahl`; otherwise the courses of area `bereich` (1..5, 0:
+// none chosen) are checked against the area's subject list (whole entries,
+// case ignored) and every student must be in exactly one of them.
+QStringList Wahlpflichtkurse(int bereich, int anzahl);
+// Draws a findings list under its title ("Klasse": class lessons, a kind
+// beginning with "WP": electives), one line per finding, on further pages
+// when the page is full.
+void DruckeBefund(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const QStringList &befund,
+                  const QString &art);
 
 // The exam records of the working year group and class level: rows that
 // belong to no exam go, surplus German, mathematics and language rows of a

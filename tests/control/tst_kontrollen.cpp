@@ -12,6 +12,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Schuelerdat.h"
+#include "printing/Druck.h"
 
 #include <QTest>
 
@@ -581,6 +582,73 @@ private Q_SLOTS:
             kurs(nr, "K", "Mat", 2);
         Kontrollen::Klassenkurse();
         QCOMPARE(ui.messages().size(), 2);   // courses 6 and 7 of maths in 7b
+    }
+
+
+    void wahlpflicht_data()
+    {
+        QTest::addColumn<int>("wp");
+        QTest::addColumn<int>("bereich");
+        QTest::addColumn<int>("soll");
+        QTest::addColumn<QStringList>("befund");
+        const QString n1 = QStringLiteral("Name1, V"), n2 = QStringLiteral("Name2, V");
+        QTest::newRow("single area, 0 required") << 1 << 0 << 0
+                                                 << QStringList{"Mehr WP-Kurse als vorgesehen bei Schüler " + n1};
+        QTest::newRow("single area, 2 required")
+            << 1 << 0 << 2
+            << QStringList{"Weniger WP-Kurse als vorgesehen bei Schüler " + n1,
+                           "Weniger WP-Kurse als vorgesehen bei Schüler " + n2};
+        QTest::newRow("no area chosen") << 0 << 0 << 0 << QStringList{"Die Daten sind in Ordnung."};
+        QTest::newRow("area without courses") << 0 << 4 << 0 << QStringList{"Die Daten sind in Ordnung."};
+        QTest::newRow("area 2") << 0 << 2 << 0
+                                << QStringList{"Fach Ch fehlt in der WP2-Kürzelliste.",
+                                               "Fach Ch fehlt in der WP2-Kürzelliste.", "Mehrere WP2-Kurse  bei @1",
+                                               "WP2-Fach fehlt bei @2"};
+    }
+    void wahlpflicht()
+    {
+        QFETCH(int, wp);
+        QFETCH(int, bereich);
+        QFETCH(int, soll);
+        QFETCH(QStringList, befund);
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        F::W_P = wp;
+        Schule::gruppe(2, {"Che", "Phy"});
+        s.note(1, "Spa", "WP", "2");
+        s.kurs(1, "WP2", "Ch");
+        s.kurs(2, "WP2", "Ch");
+        s.kurs(3, "WP2", "phy");
+        s.mitglied(1, 1);
+        s.mitglied(3, 1);
+        for (QString &b : befund)
+            b.replace("@1", Schuelerdat::Schuelername2(1)).replace("@2", Schuelerdat::Schuelername2(2));
+        QCOMPARE(Kontrollen::Wahlpflichtkurse(bereich, soll), befund);
+    }
+
+    // Findings beyond the page's end go on further pages; the title heads
+    // each page.
+    void befunddruck()
+    {
+        J::Jhrg = QStringLiteral("2016");
+        Druck::factor = 1;
+        Druck::gPrintOkay = true;
+        Druck::FontSize = 10;
+        QStringList befund;
+        for (int i = 1; i <= 60; ++i)
+            befund << QStringLiteral("Befund %1").arg(i);
+        Druck::GraphicsRef g = std::make_shared<Druck::RecordingGraphics>();
+        Druck::GraphicsRef erste = g;
+        Kontrollen::DruckeBefund(g, 595, 500, befund, QStringLiteral("Klasse"));
+        const QStringList zeilen = static_cast<Druck::RecordingGraphics *>(erste.get())->lines({"text", "newpage"});
+        QCOMPARE(zeilen.filter("Befund").size(), 60);
+        QCOMPARE(zeilen.filter("newpage").size(), 1);
+        QCOMPARE(zeilen.filter("Jahrgang 2016 - Prüfung der Klassenkurse").size(), 2);
+        const int umbruch = zeilen.indexOf(zeilen.filter("newpage").first());
+        QVERIFY(zeilen.at(umbruch - 1).contains("\"Befund 41\" 50,460"));   // the last line above 500 - 40
+        QVERIFY(zeilen.at(umbruch + 2).contains("\"Befund 42\" 50,60"));
     }
 
     void kurskuerzel()
