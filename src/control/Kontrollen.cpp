@@ -1000,6 +1000,16 @@ void DruckeBefund(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const QS
     }
 }
 
+void BefundDrucken(const QStringList &befund, const QString &art, bool vorschau)
+{
+    Druck::runPrintJob(
+        [befund, art](Druck::GraphicsRef &g, int pageWidth, int pageHeight) {
+            if (Druck::SeiteEinrichten(g, pageWidth, pageHeight))
+                DruckeBefund(g, pageWidth, pageHeight, befund, art);
+        },
+        vorschau);
+}
+
 void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl)
 {
     if (!globalsModule::WaboDb)

@@ -90,6 +90,9 @@ QStringList Wahlpflichtkurse(int bereich, int anzahl);
 void DruckeBefund(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const QStringList &befund,
                   const QString &art);
 
+// The findings printout as a print run (preview first when wanted).
+void BefundDrucken(const QStringList &befund, const QString &art, bool vorschau);
+
 // The exam records of the working year group and class level: rows that
 // belong to no exam go, surplus German, mathematics and language rows of a
 // student's exam go, missing German and mathematics rows are added. One

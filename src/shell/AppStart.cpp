@@ -24,6 +24,7 @@
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "courses/LeFaKlaKu.h"
+#include "control/StatistikKontrolle.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
@@ -144,6 +145,8 @@ void verdrahteDienste()
     WindowRegistry::instance().registerWindow(
         QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
         QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
+    // The control window: the consistency checks.
+    StatistikKontrolle::registrieren();
 }
 
 } // namespace
