@@ -2,7 +2,9 @@
 
 #include "core/Sicherungskopie.h"
 #include "core/UserInteraction.h"
+#include "core/Clock.h"
 #include "core/Lehrername.h"
+#include "core/ShortDate.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "printing/Druck.h"
@@ -1008,6 +1010,127 @@ void BefundDrucken(const QStringList &befund, const QString &art, bool vorschau)
                 DruckeBefund(g, pageWidth, pageHeight, befund, art);
         },
         vorschau);
+}
+
+namespace {
+
+const QStringList kTabellenDesSchuelers{"NotenSch",   "KurseSch",   "FehlzSch",   "Kompetenzen",
+                                        "NiveauSch",  "Prognosen",  "Pruefungen", "Vermerke",
+                                        "ZBemerkung", "Zusatzleistungen", "ZwNotenSch"};
+
+QList<qint64> verwaisteNummern(Database &db)
+{
+    QList<qint64> nummern;
+    RecordSet rs = db.select(QStringLiteral("SELECT DISTINCT SchNummer FROM KurseSch WHERE NOT EXISTS (SELECT 1 FROM "
+                                            "Schueler WHERE Schueler.SchNummer = KurseSch.SchNummer) ORDER BY "
+                                            "SchNummer"));
+    for (; !rs.eof(); rs.moveNext())
+        nummern << rs.integer(0);
+    return nummern;
+}
+
+const QString kSchuelerTitel = QStringLiteral("Kontrolle  -  Schülerdaten");
+
+} // namespace
+
+void PruefeSchueler()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QList<qint64> nummern = verwaisteNummern(db);
+    if (nummern.isEmpty() || !sicherungVorLoeschen())
+        return;
+    Transaction t(db);
+    for (qint64 nr : nummern)
+        for (const QString &tabelle : kTabellenDesSchuelers)   // names from the fixed list above
+            db.execute(QStringLiteral("DELETE FROM ") + tabelle + QStringLiteral(" WHERE SchNummer = ?"), {nr});
+    t.commit();
+}
+
+Schuelerbefund Schuelerdaten()
+{
+    Schuelerbefund b;
+    if (!globalsModule::WaboDb)
+        return b;
+    Database &db = *globalsModule::WaboDb;
+    RecordSet rs = db.select(QStringLiteral("SELECT SchNummer, Name, Gebtag, Gebort, Geschl FROM Schueler WHERE "
+                                            "Jahrgang = ? ORDER BY SchNummer"),
+                             {J::Jhrg});
+    // Deletions ahead: empty records, grade records without subject.
+    bool loescht = false;
+    for (; !rs.eof(); rs.moveNext())
+        loescht = loescht || rs.text(1).trimmed().isEmpty();
+    loescht = loescht
+              || anzahl(db, QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE (FachKuerzel IS NULL OR FachKuerzel "
+                                           "= '') AND ")
+                                + kSchuelerDesJahrgangs,
+                        {J::Jhrg})
+                     > 0;
+    const bool reparieren = !loescht || sicherungVorLoeschen();
+    const int eintritt = globalsModule::beginn.trimmed().toInt();
+    Transaction t(db);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const qint64 nr = rs.integer(0);
+        const QString name = rs.text(1).trimmed();
+        const QDate geb = rs.date(QStringLiteral("Gebtag"));
+        if (!geb.isValid() || geb == QDate(1900, 1, 1))
+            b.zeilen << QStringLiteral("Geburtstag fehlt bei Schüler ") + name;
+        else if (eintritt - geb.year() < 8 || eintritt - geb.year() > 12)
+            b.zeilen << QStringLiteral("Bitte Geburtstag prüfen bei Schüler ") + name;
+        if (rs.text(3).isEmpty())
+            b.zeilen << QStringLiteral("Geburtsort fehlt bei Schüler ") + name;
+        const QString g = rs.text(4).toUpper();
+        if (g != QLatin1String("W") && g != QLatin1String("M"))
+            b.zeilen << QStringLiteral("m/w fehlt bei Schüler ") + name;
+        if (!reparieren)
+            continue;
+        if (!name.isEmpty()) {
+            if (name.size() > 1 && name.at(1) == QLatin1Char('-'))
+                db.execute(QStringLiteral("UPDATE Schueler SET Name = ? WHERE SchNummer = ?"), {name.mid(2), nr});
+            db.execute(QStringLiteral("DELETE FROM NotenSch WHERE SchNummer = ? AND (FachKuerzel IS NULL OR "
+                                      "FachKuerzel = '')"),
+                       {nr});
+        } else {
+            ++b.geloescht;
+            for (const char *tabelle : {"Schueler", "NotenSch", "KurseSch"})
+                db.execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabelle)
+                               + QStringLiteral(" WHERE SchNummer = ?"),
+                           {nr});
+        }
+    }
+    if (!t.commit())
+        b.geloescht = 0;
+    return b;
+}
+
+void DruckeSchuelerdaten(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const Schuelerbefund &befund)
+{
+    if (!Druck::SeiteEinrichten(g, pageWidth, pageHeight))
+        return;
+    Druck::Texteigenschaft(*g);
+    // Lines stand 14 points apart; a new page begins before a line would
+    // stand below the page height less 40 points, whatever the font size.
+    Druck::drawstring1(*g, QStringLiteral("Jahrgang ") + J::Jhrg + QStringLiteral(" - ") + J::stufe, 20, 20);
+    Druck::CntrPrinting1(*g, 20, 550, 20, QStringLiteral("Schuljahr ") + J::schuljahr);
+    Druck::RightPrinting1(*g, 550, 20, QStringLiteral("Stand: ") + ShortDate::format(Clock::today()));
+    Druck::drawstring1(*g, kSchuelerTitel, 30, 35);
+    int zeile = 1;
+    auto drucke = [&](const QString &text) {
+        if (45 + 14 * (zeile + 1) > pageHeight - 40) {
+            Druck::neueSeite(g, pageWidth, pageHeight);
+            zeile = -1;
+            Druck::drawstring1(*g, kSchuelerTitel, 30, 25);
+        }
+        ++zeile;
+        Druck::drawstring1(*g, text, 60, 45 + 14 * zeile);
+    };
+    for (const QString &z : befund.zeilen)
+        drucke(z);
+    if (befund.geloescht > 0)
+        drucke(QStringLiteral("Leere Schülerdatensätze: gelöscht wurden ") + QString::number(befund.geloescht));
+    if (befund.zeilen.isEmpty() && befund.geloescht == 0)
+        Druck::drawstring1(*g, QStringLiteral("Keine Beanstandungen."), 45, 45 + 14 * (zeile + 3));
 }
 
 void Pferzeugen(qint64 schNummer, const QString &klStufe, const QString &fach, const QString &abschl)

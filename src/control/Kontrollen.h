@@ -93,6 +93,20 @@ void DruckeBefund(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const QS
 // The findings printout as a print run (preview first when wanted).
 void BefundDrucken(const QStringList &befund, const QString &art, bool vorschau);
 
+// Removes every record of student numbers that course memberships name but
+// no student row has (whole database). A backup comes first.
+void PruefeSchueler();
+// The student data check of the working year group: findings about birth
+// date, place of birth and sex, repaired names ("X-Meier" -> "Meier"),
+// deleted empty student records and grade records without subject. The
+// repairs run here, once; the printout only draws what was found.
+struct Schuelerbefund {
+    QStringList zeilen;
+    int geloescht = 0;   // empty student records deleted
+};
+Schuelerbefund Schuelerdaten();
+void DruckeSchuelerdaten(Druck::GraphicsRef &g, int pageWidth, int pageHeight, const Schuelerbefund &befund);
+
 // The exam records of the working year group and class level: rows that
 // belong to no exam go, surplus German, mathematics and language rows of a
 // student's exam go, missing German and mathematics rows are added. One

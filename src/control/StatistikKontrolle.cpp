@@ -5,13 +5,16 @@
 #include "control/Kontrollen.h"
 #include "controls/ControlRegistry.h"
 #include "controls/WindowRegistry.h"
+#include "core/Druckeinstellungen.h"
 #include "core/UserInteraction.h"
+#include "printing/Druck.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QMouseEvent>
 
 namespace {
@@ -21,6 +24,14 @@ struct Warten {
     Warten() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Warten() { QApplication::restoreOverrideCursor(); }
 };
+
+// The number at the start of a text, cut towards zero; 0 when there is none.
+int zahlAmAnfang(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?\\d+"));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toInt() : 0;
+}
 
 } // namespace
 
@@ -75,6 +86,16 @@ StatistikKontrolle::StatistikKontrolle(QWidget *parent)
             if (QTableWidgetItem *it = m_ui->KurseList->item(r, 0))
                 kurse << qint64(it->text().toDouble());
         Kontrollen::KursKontr(kurse);
+    });
+    connect(m_ui->SchKontr, &QPushButton::clicked, this, [this] {
+        // The margins stay set for later printouts; this one does not use them.
+        Druck::RaOb = zahlAmAnfang(m_ui->RandOben2->text());
+        Druck::RaLi = zahlAmAnfang(m_ui->RandLinks2->text());
+        Kontrollen::PruefeSchueler();
+        const Kontrollen::Schuelerbefund befund = Kontrollen::Schuelerdaten();
+        Druck::runPrintJob(
+            [befund](Druck::GraphicsRef &g, int w, int h) { Kontrollen::DruckeSchuelerdaten(g, w, h, befund); },
+            m_ui->check_Preview->Value());
     });
     connect(m_ui->SemLaden1, &QPushButton::clicked, this, [] { Kurse::KursSchuelerSpeichern(); });
     connect(m_ui->SemLaden11, &QPushButton::clicked, this, [] { Kurse::KursSchuelerEinfuegen(); });

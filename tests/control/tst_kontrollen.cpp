@@ -651,6 +651,85 @@ private Q_SLOTS:
         QVERIFY(zeilen.at(umbruch + 2).contains("\"Befund 42\" 50,60"));
     }
 
+
+    // Student data: the findings of the birth-year table, names cut once
+    // over preview and print, empty records deleted after a backup.
+    void schuelerdaten()
+    {
+        TestHome home;
+        ScriptedUserInteraction ui;
+        Schule s;
+        QVERIFY(s.auf(QStringLiteral("sqlite")));
+        globalsModule::beginn = QStringLiteral("2015");
+        s.db->execute("DELETE FROM Schueler");
+        auto sch = [&](qint64 nr, const QString &name, const QVariant &geb, const QString &ort, const QString &g) {
+            s.db->insertRecord("Schueler", {"SchNummer", "Name", "Vorname", "Jahrgang", "Gebtag", "Gebort", "Geschl"},
+                               {nr, name, "V", "2016", geb, ort, g});
+        };
+        sch(1, "A", QDate(2007, 5, 1), "Hamburg", "W");
+        sch(2, "B", QDate(2008, 5, 1), "Hamburg", "m");
+        sch(3, "C", QDate(2003, 5, 1), "Hamburg", "M");
+        sch(4, "D", QDate(2002, 5, 1), "", "X");
+        sch(5, "  X-Meier", QVariant(), "Kiel", "W");
+        sch(6, "Meier-Schulz", QDate(1900, 1, 1), " ", "w");
+        sch(7, "", QDate(1900, 1, 1), "", "");
+        s.note(7, "Deu", "K");
+        s.note(1, "", "K");
+        s.note(9, "", "K");   // another year group: untouched
+        ui.answer(0);         // no backup possible here: go on
+        const Kontrollen::Schuelerbefund b = Kontrollen::Schuelerdaten();
+        QCOMPARE(b.zeilen, (QStringList{"Bitte Geburtstag prüfen bei Schüler B",
+                                        "Bitte Geburtstag prüfen bei Schüler D", "Geburtsort fehlt bei Schüler D",
+                                        "m/w fehlt bei Schüler D", "Geburtstag fehlt bei Schüler X-Meier",
+                                        "Geburtstag fehlt bei Schüler Meier-Schulz",
+                                        "Geburtstag fehlt bei Schüler ", "Geburtsort fehlt bei Schüler ",
+                                        "m/w fehlt bei Schüler "}));
+        QCOMPARE(b.geloescht, 1);
+        QCOMPARE(s.db->scalar("SELECT Name FROM Schueler WHERE SchNummer = 5").toString(), QStringLiteral("Meier"));
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM Schueler WHERE SchNummer = 7"), 0);
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM NotenSch"), 1);   // student 9's
+        // Preview and print draw what was found; no second cut.
+        for (bool druck : {false, true}) {
+            Druck::factor = druck ? 1 : 2;
+            Druck::gPrintOkay = druck;
+            Druck::GraphicsRef g = druck ? Druck::GraphicsRef(std::make_shared<Druck::RecordingGraphics>())
+                                         : Druck::GraphicsRef();
+            Kontrollen::DruckeSchuelerdaten(g, 595, 842, b);
+        }
+        QCOMPARE(s.db->scalar("SELECT Name FROM Schueler WHERE SchNummer = 5").toString(), QStringLiteral("Meier"));
+        // A failing backup without consent deletes nothing.
+        sch(8, "", QDate(1900, 1, 1), "", "");
+        QCOMPARE(Kontrollen::Schuelerdaten().geloescht, 0);
+        QCOMPARE(s.zahl("SELECT COUNT(*) FROM Schueler WHERE SchNummer = 8"), 1);
+    }
+
+    void schuelerdatenDruck()
+    {
+        J::Jhrg = QStringLiteral("2016");
+        Druck::factor = 1;
+        Druck::gPrintOkay = true;
+        Druck::FontSize = 8;
+        Kontrollen::Schuelerbefund b;
+        for (int i = 1; i <= 60; ++i)
+            b.zeilen << QStringLiteral("Zeile %1").arg(i);
+        Druck::GraphicsRef g = std::make_shared<Druck::RecordingGraphics>();
+        Druck::GraphicsRef erste = g;
+        Kontrollen::DruckeSchuelerdaten(g, 595, 842, b);
+        Druck::FontSize = 10;
+        const QStringList z = static_cast<Druck::RecordingGraphics *>(erste.get())->lines({"text", "newpage"});
+        QCOMPARE(z.filter("Zeile").size(), 60);
+        QCOMPARE(z.filter("newpage").size(), 1);
+        for (const QString &l : z.filter("Zeile")) {
+            const int y = l.section(',', -1).section(' ', 0, 0).toInt();
+            QVERIFY2(y <= 842 - 40, qPrintable(l));
+        }
+        Druck::GraphicsRef leer = std::make_shared<Druck::RecordingGraphics>();
+        Druck::GraphicsRef leer1 = leer;
+        Kontrollen::DruckeSchuelerdaten(leer, 595, 842, {});
+        QVERIFY(static_cast<Druck::RecordingGraphics *>(leer1.get())->lines({"text"}).last().contains(
+            "\"Keine Beanstandungen.\" 45,101"));
+    }
+
     void kurskuerzel()
     {
         TestHome home;
