@@ -7,6 +7,7 @@
 #include "db/TestDatabases.h"
 
 #include "control/Kontrollen.h"
+#include "core/DateiverwaltungUa.h"
 #include "core/globalsModule.h"
 #include "db/Schema.h"
 #include "schoolyear/Faechernamen.h"
@@ -40,6 +41,9 @@ struct Schule {
         db = globalsModule::WaboDb.get();
         if (!Schema::createCurrent(*db))
             return false;
+        // A backup folder is set, so no chooser opens; the test database's
+        // file name makes every backup fail.
+        DateiverwaltungUa::SicherungsPfad = dir.path();
         J::Jhrg = QStringLiteral("2016");
         J::stufe = QStringLiteral("071");
         J::Hj = 1;

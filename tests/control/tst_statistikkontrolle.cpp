@@ -34,6 +34,15 @@ private Q_SLOTS:
         Jahrgaenge_Klassen::Jhrg = QStringLiteral("2016");
         Jahrgaenge_Klassen::stufe = QStringLiteral("071");
         Faechernamen::W_P = wp;
+        Faechernamen::Fachreihe = QStringList{"Deu", "Spa"};
+        Faechernamen::FachreiheAnz = 1;
+        Faechernamen::Fachfolge[0] = QStringLiteral("Deu");
+        Faechernamen::Fachfolge[1] = QStringLiteral("Spa");
+        for (int g = 0; g <= 6; ++g)
+            Faechernamen::fachanzahl[g] = 0;
+        Faechernamen::fachanzahl[0] = Faechernamen::fachanzahl[1] = 1;
+        Faechernamen::Faechernam[0][1] = QStringLiteral("Deu");
+        Faechernamen::Faechernam[1][1] = QStringLiteral("Spa");
         school.kurs(1, "2016", "071", "K", "Deu", "a", "Xy");
         school.kurs(2, "2016", "071", "WP1", "Spa", "b", "Xy");
         StatistikKontrolle w;
