@@ -851,6 +851,22 @@ void PruefeKurse()
     t.commit();
 }
 
+namespace {
+
+// In how many of the courses the student is a member.
+int mitgliedIn(Database &db, const QList<qint64> &kurse, qint64 schNummer)
+{
+    int n = 0;
+    for (qint64 kurs : kurse)
+        if (anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ? AND SchNummer = ?"),
+                   {kurs, schNummer})
+            > 0)
+            ++n;
+    return n;
+}
+
+} // namespace
+
 QStringList Klassenkurse()
 {
     QStringList befund;
@@ -888,13 +904,7 @@ QStringList Klassenkurse()
             const QList<qint64> gepruefte = kurse.mid(0, 5);
             for (sch.moveFirst(); !sch.eof(); sch.moveNext()) {
                 const qint64 nr = sch.integer(0);
-                int mitglied = 0;
-                for (qint64 kurs : gepruefte)
-                    mitglied += anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ? AND "
-                                                          "SchNummer = ?"),
-                                       {kurs, nr}) > 0
-                                    ? 1
-                                    : 0;
+                const int mitglied = mitgliedIn(db, gepruefte, nr);
                 if (mitglied == 0)
                     befund << fach + QStringLiteral(" fehlt bei ") + Schuelerdat::Schuelername2(nr);
                 else if (mitglied > 1)
@@ -950,13 +960,7 @@ QStringList Wahlpflichtkurse(int bereich, int soll)
                                           {J::Jhrg});
                 for (; !sch.eof(); sch.moveNext()) {
                     const qint64 nr = sch.integer(0);
-                    int m = 0;
-                    for (qint64 kurs : std::as_const(kurse))
-                        m += anzahl(db, QStringLiteral("SELECT COUNT(*) FROM KurseSch WHERE KursNummer = ? AND "
-                                                       "SchNummer = ?"),
-                                    {kurs, nr}) > 0
-                                 ? 1
-                                 : 0;
+                    const int m = mitgliedIn(db, kurse, nr);
                     if (m == 0)
                         befund << code + QStringLiteral("-Fach fehlt bei ") + Schuelerdat::Schuelername2(nr);
                     else if (m > 1)
