@@ -350,33 +350,54 @@ private Q_SLOTS:
         QCOMPARE(s.noten(1, true), QStringList{art + ' ' + fach + "/x"});
     }
 
+    // Class-10 exam participation: `pruefung` names the exam rows of student
+    // 1 (three graded MSA rows, three graded ESA rows, both).
     void pruefungsteilnahme_data()
     {
         QTest::addColumn<QString>("stufe");
+        QTest::addColumn<bool>("sts");
+        QTest::addColumn<QString>("pruefung");
         QTest::addColumn<QString>("esa");
         QTest::addColumn<QString>("msa");
-        QTest::newRow("not 102") << "101" << "" << "";
-        QTest::newRow("entered ESA left alone") << "102" << "x" << "";
-        QTest::newRow("entered MSA left alone") << "102" << "" << "MSA";
-        QTest::newRow("no exam") << "102" << "" << "";
+        QTest::addColumn<QString>("esaDanach");
+        QTest::addColumn<QString>("msaDanach");
+        QTest::newRow("not 102") << "101" << true << "MSA" << "" << "" << "" << "";
+        QTest::newRow("entered ESA left alone") << "102" << true << "MSA" << "x" << "" << "x" << "";
+        QTest::newRow("entered MSA left alone") << "102" << true << "ESA" << "" << "MSA" << "" << "MSA";
+        QTest::newRow("no exam") << "102" << true << "" << "" << "" << "" << "";
+        QTest::newRow("StS MSA before ESA") << "102" << true << "beide" << "" << "" << "" << "MSA";
+        QTest::newRow("StS ESA") << "102" << true << "ESA" << "" << "" << "ESA" << "";
+        QTest::newRow("Gymnasium MSA") << "102" << false << "MSA" << "" << "" << "" << "MSA";
+        QTest::newRow("Gymnasium never ESA") << "102" << false << "ESA" << "" << "" << "" << "";
     }
     void pruefungsteilnahme()
     {
         QFETCH(QString, stufe);
+        QFETCH(bool, sts);
+        QFETCH(QString, pruefung);
         QFETCH(QString, esa);
         QFETCH(QString, msa);
+        QFETCH(QString, esaDanach);
+        QFETCH(QString, msaDanach);
         TestHome home;
         ScriptedUserInteraction ui;
         Schule s;
         QVERIFY(s.auf(QStringLiteral("sqlite")));
         J::stufe = stufe;
+        J::StS = sts;
         s.db->execute("UPDATE Schueler SET AbschlPr10ESA = ?, AbschlPr10MSA = ? WHERE SchNummer = 1", {esa, msa});
+        for (const QString &abschl : {QStringLiteral("MSA"), QStringLiteral("ESA")})
+            if (pruefung == abschl || pruefung == "beide")
+                for (const char *fach : {"Deu", "Mat", "Eng"})
+                    s.db->insertRecord("Pruefungen", {"SchNummer", "Jahrgang", "KlStufe", "Fach", "Abschl", "PFNote"},
+                                       {1, "2016", "10", fach, abschl, "3"});
         Kontrollen::Puefungsteilnahme10();
-        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10ESA, '') FROM Schueler WHERE SchNummer = 1").toString(), esa);
-        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10MSA, '') FROM Schueler WHERE SchNummer = 1").toString(), msa);
+        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10ESA, '') FROM Schueler WHERE SchNummer = 1").toString(),
+                 esaDanach);
+        QCOMPARE(s.db->scalar("SELECT COALESCE(AbschlPr10MSA, '') FROM Schueler WHERE SchNummer = 1").toString(),
+                 msaDanach);
         QVERIFY(ui.messages().isEmpty());
     }
-
 
     // The exam record check: rows "Fach" of student 1 (target, level of the
     // case) before and after, at StS or Gymnasium.

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QVERIFY(school.ok());
         Jahrgaenge_Klassen::Jhrg = QStringLiteral("2016");
         Jahrgaenge_Klassen::stufe = QStringLiteral("071");
+        Jahrgaenge_Klassen::Hj = 1;
         Faechernamen::W_P = wp;
         Faechernamen::Fachreihe = QStringList{"Deu", "Spa"};
         Faechernamen::FachreiheAnz = 1;
@@ -64,9 +65,24 @@ private Q_SLOTS:
 
         qobject_cast<QPushButton *>(w.ctl("LehrerKontrolle1"))->click();
         QCOMPARE(ui.lastMessage(), QStringLiteral("Fehlender Name bei: Xy"));
+        // "Kurszuordnung und Notendatei": every member of the new course gets
+        // a grade record, a surplus empty one goes, another year group's stay.
         ui.clear();
+        school.schueler(1, "A", "a", "7a", "2016");
+        school.schueler(2, "B", "b", "7a", "2016");
+        school.schueler(9, "C", "c", "7a", "2015");
+        for (qint64 nr : {1, 2})
+            school.db().insertRecord("KurseSch", {"Jahrgang", "KursNummer", "SchNummer", "Stufe"},
+                                     {"2016", 1, nr, "071"});
+        for (qint64 nr : {2, 9})
+            school.db().insertRecord("NotenSch", {"SchNummer", "FachKuerzel", "Stufe", "KursArt"},
+                                     {nr, "Bio", "071", "K"});
         qobject_cast<QPushButton *>(w.ctl("KursKontr1"))->click();
-        QVERIFY(ui.messages().isEmpty());
+        QCOMPARE(ui.messages(), QStringList{"Doppelte bzw. überflüssige Notendatensätze wurden gelöscht."});
+        QCOMPARE(school.db().scalar("SELECT COUNT(*) FROM NotenSch WHERE FachKuerzel = 'Deu' AND KursArt = 'K'")
+                     .toInt(),
+                 2);
+        QCOMPARE(school.db().scalar("SELECT COUNT(*) FROM NotenSch WHERE FachKuerzel = 'Bio'").toInt(), 1);
     }
 };
 
