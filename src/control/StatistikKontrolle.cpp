@@ -14,6 +14,7 @@
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QMouseEvent>
 
@@ -55,6 +56,17 @@ StatistikKontrolle::StatistikKontrolle(QWidget *parent)
     m_ui->StaticText171->setVisible(einBereich);
     m_ui->PopupMenu2->setVisible(einBereich);
     m_ui->Vermerke31->installEventFilter(this);
+
+    // Course list: the hidden first column holds the course number.
+    QTableWidget *liste = m_ui->KurseList;
+    liste->setColumnCount(4);
+    liste->setHorizontalHeaderLabels({QString(), QStringLiteral("Art"), QStringLiteral("Kursname"),
+                                      QStringLiteral("Lhr")});
+    liste->verticalHeader()->hide();
+    liste->horizontalHeader()->setStretchLastSection(true);
+    liste->setColumnWidth(1, 40);
+    liste->setColumnWidth(2, 100);
+    liste->setColumnHidden(0, true);
 
     connect(m_ui->KursKontr1, &QPushButton::clicked, this, [this] { grade(false); });
     connect(m_ui->KursKontr12, &QPushButton::clicked, this, [this] { grade(false); });
