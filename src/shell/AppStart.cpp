@@ -26,6 +26,7 @@
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "courses/LeFaKlaKu.h"
+#include "control/StatistikKontrolle.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
 #include "students/Preview1.h"
@@ -165,6 +166,8 @@ void fensterRegistrieren()
                      QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
     // The year-group window.
     JahrgLaden::registrieren();
+    // The control window: the consistency checks.
+    StatistikKontrolle::registrieren();
 }
 
 bool datenbankBereitstellen(QString *fehler)
