@@ -15,6 +15,8 @@ using namespace Drucken;
 class TstAbschlusszeilen : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void cells_data();
@@ -31,20 +33,29 @@ private:
     std::unique_ptr<ScriptedUserInteraction> ui;
 };
 
-void TstAbschlusszeilen::init()
+// One database for all cases: the cells read only the subject catalogue.
+void TstAbschlusszeilen::initTestCase()
 {
     f = std::make_unique<NotenFixture>();
-    ui = std::make_unique<ScriptedUserInteraction>();
     QVERIFY(f->ok());
-    NotenFixture::kontext("092", true);
     QVERIFY(zeugnisFaecher(*f));
+}
+
+void TstAbschlusszeilen::cleanupTestCase()
+{
+    f.reset();
+}
+
+void TstAbschlusszeilen::init()
+{
+    ui = std::make_unique<ScriptedUserInteraction>();
+    NotenFixture::kontext("092", true);
 }
 
 void TstAbschlusszeilen::cleanup()
 {
     QVERIFY2(ui->messages().isEmpty(), qPrintable(ui->messages().join('|')));
     ui.reset();
-    f.reset();
 }
 
 // "esa", "msa", "ohneGE", "ohneKat", "prftgESA" in any order.
@@ -222,6 +233,8 @@ void TstAbschlusszeilen::noQualificationWithoutESA()
     ZeugnisCorpus9_10_2(1, g, y, h, zeile, mx, QString(), Spaltenflags{true, false, false, false}, k);
     QCOMPARE(gezeichnet(g), (QStringList{"\"Fach\"@103,42 b", "\"G-/E-\"@450,32 b", "\"Note\"@450,42 b",
                                           "\"Deutsch\"@103,58", "\"E3 \"@450,58", "line 111-388@60"}));
+    QVERIFY(f->exec("DELETE FROM Prognosen"));
+    QVERIFY(f->exec("DELETE FROM Schueler"));
 }
 
 void TstAbschlusszeilen::emptiedEntryKeepsItsPartner()

@@ -42,6 +42,11 @@ private:
 
 void TstZeugnisnoten::init()
 {
+    // The grade text and the remark need no database.
+    if (!QByteArray(QTest::currentTestFunction()).startsWith("collector")
+        && !QByteArray(QTest::currentTestFunction()).contains("Query")
+        && !QByteArray(QTest::currentTestFunction()).contains("Rows"))
+        return;
     f = std::make_unique<NotenFixture>();
     QVERIFY(f->ok());
     Faechernamen::Fachreihe = {"Ges", "Deu", "Mat", "Eng", "Frz", "Spa", "Tur", "Spo"};

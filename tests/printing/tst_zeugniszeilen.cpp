@@ -19,6 +19,8 @@ using namespace Drucken;
 class TstZeugniszeilen : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void cells_data();
@@ -41,20 +43,29 @@ private:
     std::unique_ptr<ScriptedUserInteraction> ui;
 };
 
-void TstZeugniszeilen::init()
+// One database for all cases: the cells read only the subject catalogue.
+void TstZeugniszeilen::initTestCase()
 {
     f = std::make_unique<NotenFixture>();
-    ui = std::make_unique<ScriptedUserInteraction>();
     QVERIFY(f->ok());
-    NotenFixture::kontext("082", true);
     QVERIFY(zeugnisFaecher(*f));
+}
+
+void TstZeugniszeilen::cleanupTestCase()
+{
+    f.reset();
+}
+
+void TstZeugniszeilen::init()
+{
+    ui = std::make_unique<ScriptedUserInteraction>();
+    NotenFixture::kontext("082", true);
 }
 
 void TstZeugniszeilen::cleanup()
 {
     QVERIFY2(ui->messages().isEmpty(), qPrintable(ui->messages().join('|')));
     ui.reset();
-    f.reset();
 }
 
 void TstZeugniszeilen::cells_data()
