@@ -7,7 +7,6 @@
 #include "printing/Druck.h"
 #include "printing/Graphics.h"
 #include "qualification/Prognosen.h"
-#include "qualification/PrognosenAbschluss.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
@@ -82,7 +81,7 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
     g.bold = true;
     y += 20;
     const bool einSpalte = (anzahl < 14 || k.Spalte2 || k.Spalte212) && !k.Spalte21 && !k.Spalte211;
-    if (gleich(Prognosen::HoleLetztePrognose(schNummer, Jahrgaenge_Klassen::stufe, false), QStringLiteral("oA"))
+    if (gleich(Prognosen::HolePrognose(schNummer, Jahrgaenge_Klassen::stufe), QStringLiteral("oA"))
         && !Prognosen::ESAin9(schNummer))
         f.ohneKategorie = true;
     ueberschriften(g, y, einSpalte, f, k);

@@ -12,7 +12,7 @@
 #include "grades/Aggregation.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
-#include "qualification/PrognosenAbschluss.h"
+#include "qualification/Prognosen.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
