@@ -15,7 +15,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 # Sources are collected by glob. When files come or go, configure again and
 # let moc/uic look at every file anew (their stamps do not notice new headers).
-list="$(cd "$root" && find src tests app tools resources -type f | sort | md5sum | cut -d' ' -f1)"
+list="$(cd "$root" && find src tests app tools resources fuzz -type f | sort | md5sum | cut -d' ' -f1)"
 if [ "$(cat "$build/.wabo-files" 2>/dev/null)" != "$list" ]; then
   cmake -S "$root" -B "$build" "${launcher[@]}" >/dev/null
   rm -f "$build"/*_autogen/timestamp "$build"/tests/*_autogen/timestamp

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wabo and starts it. The program home (its
 # database Wabo.rbd and preference file Wabo.pref) is $WABO_HOME, or
-# ~/.local/share/Wabo when that is not set. Arguments go to the program.
+# ~/.local/share/Wabo/Programm when that is not set; the folders beside the
+# home (backups, remarks) then lie in ~/.local/share/Wabo as well. Arguments
+# go to the program.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -13,7 +15,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "oder z. B. mit 'xvfb-run scripts/run.sh' eine virtuelle Anzeige verwenden." >&2
   exit 1
 fi
-export WABO_HOME="${WABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Wabo}"
+export WABO_HOME="${WABO_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Wabo/Programm}"
 mkdir -p "$WABO_HOME"
 # A home without a database gets one with the full schema.
 QT_QPA_PLATFORM=offscreen "$build/wabo" --home "$WABO_HOME" --init-db

@@ -5,6 +5,7 @@
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "core/Druckeinstellungen.h"
+#include "db/SQLManagement.h"
 
 #include <QDir>
 #include <QFile>
@@ -264,6 +265,10 @@ void loadPrefs()
 
     if (DBPfad.isEmpty())
         DBPfad = QDir::toNativeSeparators(ProgramHome::file(QStringLiteral("Wabo.rbd")));
+    // A database moved out of the old default home is found at its new place.
+    const QString moved = ProgramHome::movedTo(QDir::fromNativeSeparators(SQLManagement::ConnectID::pathOf(DBPfad)));
+    if (!moved.isEmpty())
+        DBPfad = QStringLiteral("sqlite:") + QDir::toNativeSeparators(moved);
 
     if (!SicherungsPfad.isEmpty() && !QFileInfo(SicherungsPfad).isDir())
         SicherungsPfad.clear();

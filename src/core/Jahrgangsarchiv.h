@@ -46,9 +46,18 @@ bool createCurrentSchema(Database &db);
 // the copy could not be started (shown to the user).
 bool startServerBackup(const std::shared_ptr<Database> &main, const QString &file, ProgressViewPtr view = {});
 
-// Loads a backup file into a server main database: refuses a file that does
-// not hold every table of the program, then drops only the program's tables,
-// creates the current schema and copies the rows on a worker thread.
+// Loads a backup file into the main database: refuses a file that does not
+// hold every table of the program; other tables of the database stay. The
+// restore is complete or it did not happen: an SQLite main database is
+// rebuilt in a copy of its file that replaces it in one rename (done when
+// the call returns); a server database is marked as being restored, its
+// program tables are dropped and made anew and the rows copied on a worker
+// thread, and the mark goes only once every row has arrived.
 bool startServerRestore(const std::shared_ptr<Database> &main, const QString &file, ProgressViewPtr view = {});
+
+// At start: when a restore of `main` was interrupted, says so and offers to
+// run it again from its backup (waiting for it with a progress window).
+// True when a mark of an interrupted restore was found.
+bool checkInterruptedRestore(const std::shared_ptr<Database> &main);
 
 } // namespace globalsModule

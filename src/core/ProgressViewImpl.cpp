@@ -3,6 +3,7 @@
 #include "core/UserInteraction.h"
 #include "ui_ProgressViewImpl.h"
 
+#include <QEventLoop>
 #include <QShortcut>
 
 #include <algorithm>
@@ -146,4 +147,17 @@ void ProgressViewImpl::CloseBtn_Action()
 {
     m_timer.stop();
     close();
+}
+
+void waitUntilFinished(ProgressViewState &state)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &state] {
+        QMutexLocker lock(&state.getCriticalSection());
+        if (state.state == ProgressViewState::Finished)
+            loop.quit();
+    });
+    poll.start(100);
+    loop.exec();
 }

@@ -67,3 +67,7 @@ private:
     QTimer m_timer;
     bool m_isBig = false;
 };
+
+// Runs the event loop until the copy reporting to `state` has finished (the
+// progress window goes on showing it meanwhile).
+void waitUntilFinished(ProgressViewState &state);

@@ -8,13 +8,11 @@
 #include "core/globalsModule.h"
 #include "core/Jahrgangsarchiv.h"
 #include "core/ProgressViewImpl.h"
+#include "db/AtomicFiles.h"
 
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <stdexcept>
 
@@ -58,8 +56,10 @@ QString sqliteFile(bool *isServer)
 // stays keyed.
 bool copyDatabase(const QString &source, const QString &target)
 {
-    if (!SQLManagement::isPlainSqliteFile(source))
+    if (!SQLManagement::isPlainSqliteFile(source)) {
+        QFile::remove(target);   // the reserved, empty file
         return QFile::copy(source, target);
+    }
     auto *open = dynamic_cast<SQLManagement::SqliteDBHandle *>(globalsModule::WaboDb.get());
     if (open && open->isConnected() && !open->isKeyed()
         && QFileInfo(open->databaseFile()) == QFileInfo(source))
@@ -90,27 +90,10 @@ bool sqliteBackup(const QString &dbFile, const QString &folder, const QDateTime 
         return false;
     }
 
-    // Copy into a temporary file of the folder, then give it the free backup
-    // name; a rename never replaces an existing backup.
-    QString temp;
-    {
-        QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".Wabo-Sicherung-XXXXXX")));
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) {
-            ui().showMessage(QStringLiteral("Fehler bei der Sicherungskopie."));
-            return false;
-        }
-        temp = reserve.fileName();
-    }
-    QFile::remove(temp);
-    bool ok = copyDatabase(dbFile, temp);
-    if (ok) {
-        ok = false;
-        for (int attempt = 0; attempt < 100 && !ok; ++attempt)
-            ok = QFile::rename(temp, QDir(folder).filePath(freierSicherungsname(folder, moment)));
-    }
-    if (!ok) {
-        QFile::remove(temp);
+    const QString written = writeBackup(
+        folder, [&] { return freierSicherungsname(folder, moment); },
+        [&](const QString &temp) { return copyDatabase(dbFile, temp); });
+    if (written.isEmpty()) {
         ui().showMessage(QStringLiteral("Fehler bei der Sicherungskopie."));
         return false;
     }
@@ -126,6 +109,7 @@ bool serverBackup(const QString &folder, const QDateTime &moment)
     }
     // The rows go into a new SQLite file on the copy thread; the program
     // waits for it (with the progress window) before it goes on or quits.
+    removeBackupLeftovers(folder);
     const QString file = QDir(folder).filePath(freierSicherungsname(folder, moment));
     auto *window = new ProgressViewImpl(QStringLiteral("Sicherungskopie der Wabo-Datenbank"));
     window->show();
@@ -134,21 +118,46 @@ bool serverBackup(const QString &folder, const QDateTime &moment)
         window->close();
         return false;
     }
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, state] {
-        QMutexLocker lock(&state->getCriticalSection());
-        if (state->state == ProgressViewState::Finished)
-            loop.quit();
-    });
-    poll.start(100);
-    loop.exec();
+    waitUntilFinished(*state);
     // The file is put in place only when every row was copied; a failure has
     // been shown in the progress window. Success closes the window silently.
     return QFileInfo::exists(file);
 }
 
 } // namespace
+
+void removeBackupLeftovers(const QString &folder)
+{
+    static const QRegularExpression backups = AtomicFiles::temporaryNames(
+        QStringLiteral("Wabo\\(.*\\)(?:_\\d+)?\\.rbd|Wabo-vor-Bereinigung-.*\\.rbd"));
+    // The hidden temporary name of earlier versions.
+    static const QRegularExpression earlier(QStringLiteral("^\\.Wabo-Sicherung-[A-Za-z0-9]{6}$"));
+    AtomicFiles::removeLeftovers(folder, backups);
+    AtomicFiles::removeLeftovers(folder, earlier);
+}
+
+QString writeBackup(const QString &folder, const std::function<QString()> &name,
+                    const std::function<bool(const QString &temp)> &write)
+{
+    removeBackupLeftovers(folder);
+    const QString temp = AtomicFiles::reserve(QDir(folder).filePath(name()));
+    if (temp.isEmpty())
+        return QString();
+    AtomicFiles::TemporaryGuard guard(temp);
+    if (!write(temp))
+        return QString();
+    AtomicFiles::step(QStringLiteral("backup-written"));
+    // A rename never replaces a backup: another file that took the name
+    // meanwhile makes the name be asked again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString file = QDir(folder).filePath(name());
+        if (AtomicFiles::place(temp, file, AtomicFiles::Existing::Keep)) {
+            guard.release();
+            return file;
+        }
+    }
+    return QString();
+}
 
 QString Sicherungsname(const QDateTime &moment)
 {

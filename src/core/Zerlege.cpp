@@ -79,6 +79,19 @@ int leerNull(const QString &text)
     return int(v);
 }
 
+std::optional<qint64> ganzzahlImBereich(const QString &text, qint64 lo, qint64 hi)
+{
+    // Compared as a double before the cast: a number beyond the integer
+    // range must not reach the conversion.
+    const double v = std::trunc(numericValue(text));
+    if (!(std::fabs(v) < 4.0e18))
+        return std::nullopt;
+    const qint64 n = qint64(v);
+    if (n < lo || n > hi)
+        return std::nullopt;
+    return n;
+}
+
 QString leerNull1(int value)
 {
     return value == 0 ? QString() : QString::number(value);

@@ -2,6 +2,8 @@
 // Text splitting, number fields and the file-name keys of students.
 
 #include <QString>
+
+#include <optional>
 #include <QStringList>
 
 namespace globalsModule {
@@ -23,6 +25,9 @@ void zerlegeWP(const QString &list, int group);
 double numericValue(const QString &text);
 // 0 for an empty text, else the numeric value truncated towards zero.
 int leerNull(const QString &text);
+// The whole number at the start of text (numericValue cut toward zero) when it
+// lies within lo..hi; nothing for a number outside, however large.
+std::optional<qint64> ganzzahlImBereich(const QString &text, qint64 lo, qint64 hi);
 // The empty text for 0, else the decimal digits.
 QString leerNull1(int value);
 

@@ -1,5 +1,6 @@
 #include "db/CopyToDisk.h"
 
+#include "db/AtomicFiles.h"
 #include "db/SQLManagement.h"
 #include "db/SqlNames.h"
 
@@ -7,10 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace globalsModule {
 
@@ -100,11 +97,10 @@ bool CopyToDisk(SQLManagement::SqliteDBHandle &source, const QString &jahrgang, 
 
     // The archive is built under a temporary name in the target folder.
     const QFileInfo target(file);
-    QTemporaryFile tmp(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
-    if (!tmp.open())
+    const QString tmpName = AtomicFiles::reserve(target.absoluteFilePath());
+    if (tmpName.isEmpty())
         return fail(error, QStringLiteral("Die Archivdatei kann in diesem Ordner nicht angelegt werden."));
-    const QString tmpName = tmp.fileName();
-    tmp.close();   // removed when `tmp` goes, unless renamed into place
+    AtomicFiles::TemporaryGuard tmp(tmpName);   // removed unless put in place
 
     {
         SQLManagement::SqliteDBHandle archive(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + tmpName), true);
@@ -156,13 +152,11 @@ bool CopyToDisk(SQLManagement::SqliteDBHandle &source, const QString &jahrgang, 
     guard.attached = false;
 
     // Put the complete archive in place (replacing an older one at once).
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(tmpName).toStdString(), QFile::encodeName(target.absoluteFilePath()).toStdString(),
-                            ec);
-    if (ec)
-        return fail(error, QStringLiteral("Die Archivdatei kann nicht gespeichert werden: ")
-                               + QString::fromLocal8Bit(ec.message().c_str()));
-    tmp.setAutoRemove(false);
+    AtomicFiles::step(QStringLiteral("archive-written"));
+    QString placeError;
+    if (!AtomicFiles::place(tmpName, target.absoluteFilePath(), AtomicFiles::Existing::Replace, &placeError))
+        return fail(error, placeError);
+    tmp.release();
     return true;
 }
 

@@ -78,7 +78,13 @@ public:
     ConnectIDPtr getConnectID() const override { return m_hcid.getConnectID(); }
 
     QString databaseFile() const { return m_file; }
+    // The file actually open: the database file, or its plain working copy.
+    QString workingFile() const { return m_openFile; }
     void setDatabaseFile(const QString &file) { m_file = file; }
+    // A file of another program is opened for reading only: nothing of it can
+    // be changed or locked for writing. Set before connect().
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool isReadOnly() const { return m_readOnly; }
     QString encryptionKey() const { return m_key; }
     void setEncryptionKey(const QString &key) { m_key = key; }
 
@@ -87,6 +93,11 @@ public:
     // without it, close() writes the working copy back keyed.
     bool isKeyed() const { return m_keyed; }
     bool decrypt();
+
+    // Puts the finished database file `file` in place of the open file (the
+    // working copy when keyed) in one atomic rename, and opens it. No
+    // transaction may be open. On failure the old file stays open.
+    bool replaceWith(const QString &file);
 
     // Attaches another SQLite file under an alias (alias from code only).
     bool attach(const QString &file, const QString &alias);
@@ -112,6 +123,7 @@ private:
     QString m_key;
     bool m_keyed = false;
     bool m_createIfMissing = false;
+    bool m_readOnly = false;
 };
 
 // What the two server handles share: the connection id and the address

@@ -2,15 +2,14 @@
 
 #include "db/SQLManagement.h"
 
+#include "db/AtomicFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace SQLManagement {
 
@@ -99,7 +98,8 @@ bool SqliteDBHandle::openFile(const QString &file)
 {
     sqlite3 *db = nullptr;
     const QByteArray f = file.toUtf8();
-    const int rc = sqlite3_open_v2(f.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_FULLMUTEX;
+    const int rc = sqlite3_open_v2(f.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         setError(rc, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("Die Datenbank konnte nicht geöffnet werden."));
         if (db)
@@ -171,23 +171,50 @@ bool SqliteDBHandle::decrypt()
         return true;
     sqlite3_close(m_db);
     m_db = nullptr;
-    const QString backup = m_file + QStringLiteral(".keyed-old");
-    QFile::remove(backup);
-    if (!QFile::rename(m_file, backup)) {
+    // The keyed original is kept under another name until the plain file has
+    // replaced it; the replacing is one rename, so at no moment is there no
+    // database file under its name.
+    const QString keyedCopy = m_file + QStringLiteral(".keyed-old");
+    QFile::remove(keyedCopy);
+    if (!QFile::copy(m_file, keyedCopy)) {
         openFile(m_openFile);
         setError(-1, QStringLiteral("Die verschlüsselte Datei kann nicht ersetzt werden."));
         return false;
     }
-    if (!QFile::rename(m_openFile, m_file)) {
-        QFile::rename(backup, m_file);
+    AtomicFiles::step(QStringLiteral("decrypt-before-replace"));
+    if (!AtomicFiles::place(m_openFile, m_file, AtomicFiles::Existing::Replace)) {
+        QFile::remove(keyedCopy);
         openFile(m_openFile);
         setError(-1, QStringLiteral("Die entschlüsselte Datei kann nicht an ihren Platz gelegt werden."));
         return false;
     }
-    QFile::remove(backup);
+    QFile::remove(keyedCopy);
     m_keyed = false;
     m_key.clear();
     return openFile(m_file);
+}
+
+bool SqliteDBHandle::replaceWith(const QString &file)
+{
+    if (!m_db) {
+        setError(-1, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    if (inTransaction()) {
+        setError(-1, QStringLiteral("Die Datenbank ist gerade in Benutzung."));
+        return false;
+    }
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    QString error;
+    const bool placed = AtomicFiles::place(file, m_openFile, AtomicFiles::Existing::Replace, &error);
+    if (!openFile(m_openFile))
+        return false;
+    if (!placed) {
+        setError(-1, error);
+        return false;
+    }
+    return true;
 }
 
 void SqliteDBHandle::close()
@@ -198,20 +225,16 @@ void SqliteDBHandle::close()
     sqlite3_close(m_db);
     m_db = nullptr;
     if (m_keyed) {
-        // Write the working copy back, keyed as it was.
+        // Write the working copy back, keyed as it was. One atomic step
+        // replaces the keyed file: at no moment is neither the old nor the
+        // new one in place.
         const QString tmp = m_file + QStringLiteral(".rekey");
         QString err;
         QFile::remove(tmp);
-        bool written = false;
-        if (runKeyConverter(QStringLiteral("encrypt"), m_openFile, tmp, m_key, &err)) {
-            // One atomic step replaces the keyed file: at no moment is
-            // neither the old nor the new one in place.
-            std::error_code ec;
-            std::filesystem::rename(QFile::encodeName(tmp).toStdString(), QFile::encodeName(m_file).toStdString(), ec);
-            written = !ec;
-            if (!written)
-                QFile::remove(tmp);
-        }
+        bool written = runKeyConverter(QStringLiteral("encrypt"), m_openFile, tmp, m_key, &err)
+            && AtomicFiles::place(tmp, m_file, AtomicFiles::Existing::Replace);
+        if (!written)
+            QFile::remove(tmp);
         if (written)
             QFile::remove(m_openFile);
         else

@@ -7,6 +7,7 @@
 #include "schoolyear/Kurse.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Zensuren {
 
@@ -21,7 +22,9 @@ Lesekontext Lesekontext::aktuell()
 
 int ganzzahl(const QString &text)
 {
-    return int(std::trunc(zahlWert(text)));
+    // Held within the int range: a typed number of any size cannot overflow.
+    return int(qBound(double(std::numeric_limits<int>::min()), std::trunc(zahlWert(text)),
+                      double(std::numeric_limits<int>::max())));
 }
 
 void neueZeile(Notenmatrix &m, int row)

@@ -83,12 +83,15 @@ bool istNiveaubuchstabe(QChar c)
 // exactly halfway rounding up. Integer arithmetic, so 9.5 is never 9.4999.
 qint64 rundeHalbAuf(qint64 summe, qint64 teiler)
 {
-    const qint64 zaehler = 2 * summe + teiler;
-    const qint64 nenner = 2 * teiler;
-    qint64 q = zaehler / nenner;
+    if (teiler == 0)
+        return 0;
+    // Doubled in 128 bits, so that no sum can overflow on the way.
+    const __int128 zaehler = __int128(2) * summe + teiler;
+    const __int128 nenner = __int128(2) * teiler;
+    __int128 q = zaehler / nenner;
     if ((zaehler % nenner != 0) && ((zaehler < 0) != (nenner < 0)))
         --q; // floor for negative quotients
-    return q;
+    return qint64(q);
 }
 
 // Writes a rounded average back as a grade text. The value is kept on the
@@ -195,7 +198,7 @@ int Note_NoteNachWert(const QString &note, bool *niveau)
     if (gleich(note, kKB))
         return 0;
     const QString code = Note_NoteNachCodiert(note);
-    const int n = int(zahlWert(code));
+    const int n = int(qBound(-1000.0, std::trunc(zahlWert(code)), 1000.0));
     if (n < 0) {
         if (niveau)
             *niveau = true;
@@ -543,7 +546,9 @@ QString BerechneNotenSumme8(const QStringList &noten, const QStringList &gewicht
         if (!IstNote(note))
             continue;
         const int wert = Note_NoteNachWert(note, &niveau);
-        const double g = qMax(zahlWert(gewichte.value(i)), 0.0);
+        // A weight is a number from 0 to 100; anything beyond is held there,
+        // so that no weight can overflow the sums.
+        const double g = qBound(0.0, zahlWert(gewichte.value(i)), double(kHoechstesGewicht));
         summe = qint64(std::trunc(double(summe) + g * wert));
         gewichtSumme = qint64(std::trunc(double(gewichtSumme) + g));
     }

@@ -95,7 +95,10 @@ QString BerechneNotenSumme4(const QString &note1, const QString &note2, const QS
                             int gewicht1, int gewicht2, int gewicht3, int gewicht4);
 // Up to eight part grades (indices 1 .. 8; index 0 is not used) with weights
 // given as texts.
+// Weights are held to 0 .. kHoechstesGewicht, so no input can overflow.
 QString BerechneNotenSumme8(const QStringList &noten, const QStringList &gewichte);
+// Weights of part grades are whole numbers from 0 to 100.
+constexpr int kHoechstesGewicht = 100;
 // Overall grade of a leaving subject from year grade and exam grade: at a
 // Stadtteilschule and for the target "MSAGy" 60 : 40 with the exam grade
 // without tendency, otherwise 70 : 30.

@@ -11,6 +11,7 @@
 #include "schoolyear/Schuelerdat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Zensuren {
 
@@ -255,7 +256,7 @@ int BessereNote(QStringList &noten)
             t.chop(1);
         t = Note_NoteNachCodiert(t);
         noten[i] = t;
-        wert[i] = Note_CodiertNachWert(int(zahlWert(t)));
+        wert[i] = Note_CodiertNachWert(ganzzahl(t));
     }
     if (wert[1] < wert[2])
         return 2;

@@ -2,8 +2,10 @@
 
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "grades/Aggregation.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
+#include "qualification/Prognosen.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -20,9 +22,8 @@ namespace
 // (Zensuren::ZusammengefUNotenLesen); every caller reaches it through here.
 void kombinationAusAggregation(qint64 schNummer, const QString &stufe, Zensuren::Notenmatrix &tabelle)
 {
-    Q_UNUSED(schNummer);
-    Q_UNUSED(stufe);
-    Q_UNUSED(tabelle);
+    Zensuren::Notenmatrix zeilen(30, 11);
+    Zensuren::ZusammengefUNotenLesen(int(schNummer), stufe, tabelle, zeilen, true);
 }
 
 Kombinationsleser &leser()
@@ -35,11 +36,7 @@ Kombinationsleser &leser()
 // Prognosen::HoleAbschluss10; it is reached through this one function).
 QString abschluss10(qint64 schNummer)
 {
-    if (!globalsModule::WaboDb)
-        return QString();
-    RecordSet rs = globalsModule::WaboDb->select(QStringLiteral("SELECT Abschluss FROM Schueler WHERE SchNummer = ?"),
-                                                 {schNummer});
-    return rs.isValid() && !rs.eof() ? rs.text(0) : QString();
+    return Prognosen::HoleAbschluss10(schNummer);
 }
 
 bool pruefungsband(const QString &fach)

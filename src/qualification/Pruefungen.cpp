@@ -1,4 +1,5 @@
 #include "qualification/Pruefungen.h"
+#include "qualification/Prognosen.h"
 
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
@@ -81,24 +82,8 @@ Zaehlung pruefungMSAGy(qint64 schNummer)
 // (Prognosen::HoleSpracheErsatz); it is reached through this one function.
 QString spracheErsatzNote(qint64 schNummer)
 {
-    Database &db = *globalsModule::WaboDb;
-    RecordSet spr =
-        db.select(QStringLiteral("SELECT Note, Zusatz FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? "
-                                 "AND Stufe = ?"),
-                  {schNummer, QStringLiteral("Spr"), Jahrgaenge_Klassen::stufe});
-    if (!spr.isValid())
-        return QString();
-    if (!spr.eof())
-        return Zensuren::gleich(spr.text(1), QStringLiteral("Englisch")) ? spr.text(0) : QString();
-    RecordSet noten =
-        db.select(QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
-                                 "ORDER BY FachKuerzel"),
-                  {schNummer, Jahrgaenge_Klassen::stufe});
-    QString note;
-    for (; noten.isValid() && !noten.eof(); noten.moveNext()) {
-        if (Faechernamen::Herkunftssprache(noten.text(0)))
-            note = Zensuren::Note_CodiertNachNote(noten.text(1));
-    }
+    QString note, sprache;
+    Prognosen::HoleSpracheErsatz(schNummer, note, sprache);
     return note;
 }
 

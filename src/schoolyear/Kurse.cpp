@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <limits>
+#include <optional>
 #include <QSet>
 
 namespace Kurse {
@@ -48,9 +51,17 @@ QStringList splitFields(const QString &text, QChar sep)
 }
 
 // The integer part of the number at the start of a text (0 when none).
-qint64 leadingNumber(const QString &text)
+// The lesson buttons of a day are numbered 0 to 14.
+constexpr qint64 kLetzteStunde = 14;
+// No block text stands for a number beyond this (a pair is stored below 200000).
+constexpr qint64 kGroessterBlock = 999999;
+
+// The whole number at the start of a field; nothing when it does not fit a
+// 64-bit integer (such a field is never a number the program wrote).
+std::optional<qint64> leadingNumber(const QString &text)
 {
-    return qint64(globalsModule::numericValue(text));
+    constexpr qint64 grenze = std::numeric_limits<qint64>::max() / 4;
+    return globalsModule::ganzzahlImBereich(text, -grenze, grenze);
 }
 
 bool firstCharAllowed(QChar c)
@@ -325,8 +336,9 @@ StundenplanGrid emptyGrid()
     return StundenplanGrid(7, QVector<QString>(16));
 }
 
-void StuplaLesen(const QString &text, QStringList &entries)
+bool StuplaLesen(const QString &text, QStringList &entries, QString *meldung)
 {
+    bool gut = true;
     // An entry list holds seven entries; further ones are dropped.
     constexpr int kMaxEntries = 7;
     const QStringList fields = splitFields(text.trimmed(), QLatin1Char(','));
@@ -356,16 +368,32 @@ void StuplaLesen(const QString &text, QStringList &entries)
             first = group.left(sep);
             last = group.mid(sep + 1);
         }
+        // A run is bounded by the lessons of a day; a run beyond them is no
+        // timetable the program wrote, and its day part is not taken at all.
+        std::optional<qint64> a, b;
+        if (!first.isEmpty() && !last.isEmpty()) {
+            a = globalsModule::ganzzahlImBereich(first, 0, kLetzteStunde);
+            b = globalsModule::ganzzahlImBereich(last, 0, kLetzteStunde);
+            if (!a || !b) {
+                gut = false;
+                if (meldung && meldung->isEmpty())
+                    *meldung = QStringLiteral("Ungültige Stunden \"%1\" im Stundenplan \"%2\": die Stunden eines Tages "
+                                              "gehen von 0 bis %3. Der Tag wurde nicht übernommen.")
+                                   .arg(group, text.trimmed())
+                                   .arg(kLetzteStunde);
+                continue;
+            }
+        }
         if (!first.isEmpty())
             add(day, first, room);
         if (!last.isEmpty())
             add(day, last, room);
-        if (!first.isEmpty() && !last.isEmpty()) {
-            const qint64 a = leadingNumber(first), b = leadingNumber(last);
-            for (qint64 l = a + 1; l < b && b - a > 1; ++l)
+        if (a && b) {
+            for (qint64 l = *a + 1; l < *b && *b - *a > 1; ++l)
                 add(day, QString::number(l), room);
         }
     }
+    return gut;
 }
 
 void Stupla(qint64 schNummer, StundenplanGrid &grid)
@@ -388,8 +416,8 @@ void Stupla(qint64 schNummer, StundenplanGrid &grid)
             const QStringList f = entries.at(i).split(QLatin1Char(','));
             if (f.isEmpty())
                 continue;
-            const qint64 day = leadingNumber(f.value(0).trimmed());
-            const qint64 lesson = leadingNumber(f.value(1).trimmed());
+            const qint64 day = leadingNumber(f.value(0).trimmed()).value_or(-1);
+            const qint64 lesson = leadingNumber(f.value(1).trimmed()).value_or(-1);
             const QString room = f.value(2).trimmed();
             if (day > 0 && day < grid.size() && lesson >= 0 && lesson < grid.at(int(day)).size())
                 grid[int(day)][int(lesson)] = label + room;
@@ -401,14 +429,20 @@ qint64 StuPlaBlockNachZahl(const QString &blockText)
 {
     const int slash = blockText.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
-        const qint64 a = leadingNumber(blockText.left(slash));
-        const qint64 b = leadingNumber(blockText.mid(slash + 1));
-        return 100000 + 1000 * a + 200 + b;
+        // Each block of a pair has two digits in the stored number.
+        const auto a = globalsModule::ganzzahlImBereich(blockText.left(slash), 0, 99);
+        const auto b = globalsModule::ganzzahlImBereich(blockText.mid(slash + 1), 0, 99);
+        if (!a || !b) {
+            ui().showMessage(QStringLiteral("Ungültige Blocknummer \"%1\": vor und hinter \"/\" steht je eine Zahl von 0 bis 99.")
+                                 .arg(blockText.trimmed()));
+            return 0;
+        }
+        return 100000 + 1000 * *a + 200 + *b;
     }
-    const qint64 n = leadingNumber(blockText);
-    if (n > 36)
+    const auto n = globalsModule::ganzzahlImBereich(blockText, -kGroessterBlock, kGroessterBlock);
+    if (!n || *n > 36)
         ui().showMessage(QStringLiteral("Blocknummer zu groß, ( > 36 ist nicht möglich)."));
-    return n;
+    return n.value_or(0);
 }
 
 QString StuPlaZahlNachBlock(qint64 block)
@@ -505,14 +539,27 @@ ImportResult importAssignmentFile(const QString &file)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Database &d = *db();
+    // A number that fits no integer is a damaged file: nothing of it is taken.
+    QStringList kaputt;
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (int z = 0; z < zeilen.size(); ++z) {
+        const QStringList fld = splitFields(zeilen.at(z).trimmed(), QLatin1Char(';'));
+        for (int i = 0; i < 2; ++i)
+            if (!leadingNumber(fld.value(i)))
+                kaputt << QStringLiteral("Zeile %1, Feld %2: die Zahl \"%3\" ist zu groß.").arg(z + 1).arg(i + 1).arg(fld.value(i));
+    }
+    if (!kaputt.isEmpty()) {
+        r.problems << QStringLiteral("Die Datei wurde nicht eingelesen, nichts wurde übernommen:") << kaputt;
+        return r;
+    }
     Transaction t(d);
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+    for (const QString &raw : zeilen) {
         const QString line = raw.trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fld = splitFields(line, QLatin1Char(';'));
-        const qint64 sch = leadingNumber(fld.value(0));
-        const qint64 kurs = leadingNumber(fld.value(1));
+        const qint64 sch = leadingNumber(fld.value(0)).value_or(0);
+        const qint64 kurs = leadingNumber(fld.value(1)).value_or(0);
         const QString stufe = fld.value(2), jg = fld.value(3);
         if (fld.size() < 4 || sch <= 0 || kurs == 0 || stufe.isEmpty() || jg.isEmpty()) {
             ++r.skipped;

@@ -43,7 +43,10 @@ int KursMitPruefungMSA(qint64 kursNummer);
 // with days 0..6 and lessons 0..15.
 using StundenplanGrid = QVector<QVector<QString>>;
 StundenplanGrid emptyGrid();
-void StuplaLesen(const QString &text, QStringList &entries);
+// Reads a timetable text into lesson entries. A run of lessons beyond the
+// lessons of a day (0..14) is a bad range: its day part is not taken, the
+// answer is false and meldung (when given) gets a German message.
+bool StuplaLesen(const QString &text, QStringList &entries, QString *meldung = nullptr);
 void Stupla(qint64 schNummer, StundenplanGrid &grid);
 qint64 StuPlaBlockNachZahl(const QString &blockText);
 QString StuPlaZahlNachBlock(qint64 block);

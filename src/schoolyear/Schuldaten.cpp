@@ -12,6 +12,7 @@
 #include "db/SQLManagement.h"
 #include "core/globalsModule.h"
 
+#include <limits>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -89,7 +90,8 @@ bool Schuldaten::saveRecord(Database &db, const Record &r, const QString &passwo
                          r.schulForm, digest});
     } else {
         // The leading number of the label's text, a fraction cut off.
-        const qint64 nr = qint64(globalsModule::numericValue(r.nummer));
+        // A number beyond any stored one finds no row.
+        const qint64 nr = globalsModule::ganzzahlImBereich(r.nummer, 0, std::numeric_limits<qint64>::max() / 4).value_or(-1);
         RecordSet rs = db.select(QStringLiteral("SELECT SchuleNummer FROM Schule WHERE SchuleNummer = ?"), {nr});
         if (rs.eof()) {
             t.rollback();

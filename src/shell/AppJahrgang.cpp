@@ -174,7 +174,7 @@ int startfensterZeile(const QString &klassenstufe)
 {
     bool ok = false;
     const double v = klassenstufe.trimmed().toDouble(&ok);
-    if (!ok)
+    if (!ok || !(v > -100 && v < 100))
         return -1;
     const int d = int(10.0 - v); // fraction dropped
     return d >= 0 && d <= 5 ? d : -1;

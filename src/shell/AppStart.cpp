@@ -21,8 +21,10 @@
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
+#include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "qualification/NotenZusammenfassen.h"
+#include "schoolyear/WPLaden.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -117,6 +119,8 @@ void verdrahteDienste()
     };
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
 
+    // The career recommendation window (Gymnasium, class 6).
+    Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
     WindowRegistry::instance().registerWindow(
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
@@ -131,12 +135,20 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
+    // The elective import window: built anew at each opening.
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
+        QStringLiteral("Import der Wahlpflichtkurse"));
 }
 
 } // namespace
 
 bool datenbankBereitstellen(QString *fehler)
 {
+    // The database of the old default home is moved by the normal start,
+    // which tells the user; no empty one is made in its place meanwhile.
+    if (ProgramHome::oldHomeWaiting())
+        return true;
     DateiverwaltungUa::loadPrefs();
     QString pfad = DateiverwaltungUa::DBPfad;
     const QString typ = SQLManagement::ConnectID::typeOf(pfad);
@@ -192,6 +204,12 @@ int run(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
     MainFrame frame;
     frame.show();
+
+    // The database and preferences of the old default home move once into
+    // the home, before the preferences are read.
+    const QString umzug = ProgramHome::moveOldHome();
+    if (!umzug.isEmpty())
+        ui().showMessage(umzug);
 
     const App::StartErgebnis ergebnis = App::Event_Open();
     int code = 0;

@@ -4,7 +4,9 @@
 #include "shell/DBConnectAssistant.h"
 #include "shell/DBDialog.h"
 #include "core/DateiverwaltungUa.h"
+#include "core/Jahrgangsarchiv.h"
 #include "core/ProgramHome.h"
+#include "core/Sicherungskopie.h"
 #include "core/UserInteraction.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
@@ -61,23 +63,22 @@ bool copyServerToFile(Database &src, const QString &file)
     return tx.commit(false);
 }
 
-// The copy taken before the clean-up deletes of the repair.
+// The copy taken before the clean-up deletes of the repair, written like
+// every backup: complete under its name, or not there at all.
 QString backupBeforeCleanup(Database &db)
 {
     const QString folder = SicherungsOrdner();
     QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(
-        QStringLiteral("Wabo-vor-Bereinigung-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".rbd"));
-    bool ok;
-    if (auto *s = dynamic_cast<SqliteDBHandle *>(&db))
-        ok = s->backupTo(file);
-    else
-        ok = copyServerToFile(db, file);
-    if (!ok) {
-        QFile::remove(file);
-        return QString();
-    }
-    return QDir::toNativeSeparators(file);
+    const QString name = QStringLiteral("Wabo-vor-Bereinigung-") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        + QStringLiteral(".rbd");
+    const QString file = DateiverwaltungUa::writeBackup(
+        folder, [&name] { return name; },
+        [&db](const QString &temp) {
+            if (auto *s = dynamic_cast<SqliteDBHandle *>(&db))
+                return s->backupTo(temp);
+            return copyServerToFile(db, temp);
+        });
+    return file.isEmpty() ? QString() : QDir::toNativeSeparators(file);
 }
 
 } // namespace
@@ -189,10 +190,12 @@ bool DBOeffne()
     // Only a table list that was read and is empty means a new database; a
     // list that could not be read counts as a database with tables.
     const QStringList tables = WaboDb->tables();
-    if (tables.isEmpty() && !WaboDb->error())
+    if (tables.isEmpty() && !WaboDb->error()) {
         DBNeu(*WaboDb);
-    else
+    } else {
+        checkInterruptedRestore(WaboDb);
         DBKorrektur();
+    }
     WaboDb->tryExecute(QStringLiteral("SET NAMES 'utf8'"));
     WaboDb->clearError();
     return true;

@@ -6,6 +6,7 @@
 #include "core/globalsModule.h"
 #include "db/Schema.h"
 
+#include "KillAt.h"
 #include "TestDatabases.h"
 
 #include "ScriptedUserInteraction.h"
@@ -98,6 +99,33 @@ private Q_SLOTS:
         QCOMPARE(nameIn(QDir(m_backups).filePath(backups().at(0))), QStringLiteral("Müller"));
         QCOMPARE(nameIn(QDir(m_backups).filePath(backups().at(1))), QStringLiteral("Meier"));
         QCOMPARE(ui.messages(), (QStringList{okMessage(), okMessage()}));
+    }
+
+    // A kill before the copy has its name leaves no file under a backup
+    // name; the next backup removes what a killed one left, and only that.
+    void killedBackupLeavesNoBackupName()
+    {
+        ScriptedUserInteraction ui;
+        openMain(QStringLiteral("Wabo.rbd"));
+        {
+            KillAt kill(QStringLiteral("backup-written"));
+            QVERIFY(!Sicherungskopie());
+        }
+        QVERIFY(backups().filter(QRegularExpression(QStringLiteral("\\.rbd$"))).isEmpty());
+
+        const QStringList leftovers{QStringLiteral(".Wabo-Sicherung-a1B2c3"),
+                                    QStringLiteral("Wabo(2026-12-17 09.04).rbd.Ab12Cd.wabo-tmp"),
+                                    QStringLiteral("Wabo(2026-12-17 09.04).rbd.Ab12Cd.wabo-tmp-journal"),
+                                    QStringLiteral("Wabo-vor-Bereinigung-20261217-090400.rbd.Zz99Yy.wabo-tmp")};
+        const QStringList foreign{QStringLiteral("Notizen.txt"), QStringLiteral("Wabo(2026-12-17 09.04).rbd.part")};
+        for (const QString &name : leftovers + foreign) {
+            QFile f(QDir(m_backups).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(backups(), (QStringList{QStringLiteral("Notizen.txt"), QStringLiteral("Wabo(2026-12-17 09.04).rbd.part"),
+                                          QStringLiteral("Wabo(2026-12-17 09.05).rbd")}));
+        QCOMPARE(nameIn(QDir(m_backups).filePath(QStringLiteral("Wabo(2026-12-17 09.05).rbd"))), QStringLiteral("Müller"));
     }
 
     void nameCheck_data()
@@ -203,6 +231,10 @@ private Q_SLOTS:
                                {1, QStringLiteral("D'Angelo-Özdemir"), QStringLiteral("Ayşe")}));
         globalsModule::WaboDb = std::shared_ptr<Database>(std::move(f->db));
         DBPfad = f->url;
+        {
+            QFile leftover(QDir(m_backups).filePath(QStringLiteral("Wabo(2026-12-17 09.00).rbd.Ab12Cd.wabo-tmp")));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
         QVERIFY(Sicherungskopie());
         QCOMPARE(backups(), QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd")});
         SqliteDBHandle h(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + QDir(m_backups).filePath(backups().first())));

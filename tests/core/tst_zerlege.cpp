@@ -111,6 +111,36 @@ private slots:
         QCOMPARE(leerNull(text), value);
     }
 
+    void ganzzahlImBereichValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("lo");
+        QTest::addColumn<qint64>("hi");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("in range") << "14" << qint64(0) << qint64(14) << true << qint64(14);
+        QTest::newRow("above") << "15" << qint64(0) << qint64(14) << false << qint64(0);
+        QTest::newRow("below") << "-1" << qint64(0) << qint64(14) << false << qint64(0);
+        QTest::newRow("no number is 0") << "x" << qint64(0) << qint64(14) << true << qint64(0);
+        QTest::newRow("fraction cut") << "3.9x" << qint64(0) << qint64(14) << true << qint64(3);
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << std::numeric_limits<qint64>::min()
+                                        << std::numeric_limits<qint64>::max() << false << qint64(0);
+        QTest::newRow("far negative") << "-9000000000000000000" << std::numeric_limits<qint64>::min()
+                                      << std::numeric_limits<qint64>::max() << false << qint64(0);
+    }
+    void ganzzahlImBereichValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, lo);
+        QFETCH(qint64, hi);
+        QFETCH(bool, fits);
+        QFETCH(qint64, value);
+        const auto n = ganzzahlImBereich(text, lo, hi);
+        QCOMPARE(n.has_value(), fits);
+        if (fits)
+            QCOMPARE(*n, value);
+    }
+
     void leerNull1Values()
     {
         QCOMPARE(leerNull1(0), QString());

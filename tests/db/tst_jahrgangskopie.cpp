@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(count(a, "KompetenzenFach"), 4);
         QCOMPARE(count(a, "Schueler", "Gebtag IS NULL"), count(*src, "Schueler", "SchNummer IN (7, 8, 9, 17) AND Gebtag IS NULL"));
         // No temporary file is left beside it; the next call attaches again.
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
         QVERIFY(globalsModule::CopyToDisk(*src, QStringLiteral("D'Arc0"), file, false, &err));
         a.close();
         QVERIFY(a.connect());
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
-        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.wabo-tmp")}, QDir::Files), QStringList());
         QVERIFY(!src->inTransaction());
         QVERIFY(src->execute(QStringLiteral("DELETE FROM Kurse WHERE KursNummer = -1")));
         QVERIFY(globalsModule::CopyToDisk(*src, QStringLiteral("X"), file, true, &err));   // attaches again

@@ -1,9 +1,12 @@
 // Keyed SQLite files: made and read only through the converter program.
 
+#include "KillAt.h"
+
 #include "db/SQLManagement.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +97,28 @@ private Q_SLOTS:
         db->close();
         auto plain = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed));
         QVERIFY(plain->connect());
+    }
+
+    // A kill between keeping the keyed original and putting the plain file
+    // in place leaves the keyed file under its name; the next try succeeds.
+    void decryptKilledBeforeReplace()
+    {
+        const QString keyed = makeKeyed(QStringLiteral("k"), QStringLiteral("mekla"));
+        {
+            auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("mekla")));
+            QVERIFY(db->connect());
+            KillAt kill(QStringLiteral("decrypt-before-replace"));
+            QVERIFY_THROWS_EXCEPTION(Killed, static_cast<SqliteDBHandle *>(db.get())->decrypt());
+        }
+        QVERIFY(QFileInfo::exists(keyed));
+        QVERIFY(!isPlainSqliteFile(keyed));
+        auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + keyed, {}, QStringLiteral("mekla")));
+        QVERIFY(db->connect());
+        QVERIFY(static_cast<SqliteDBHandle *>(db.get())->decrypt());
+        QVERIFY(isPlainSqliteFile(keyed));
+        QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Schule")).toLongLong(), 1);
+        db->close();
+        QVERIFY(!QFileInfo::exists(keyed + QStringLiteral(".keyed-old")));
     }
 
     // Refused conversions leave every file as it was.

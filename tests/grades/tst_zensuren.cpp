@@ -751,6 +751,15 @@ void TstZensuren::summe8()
     QStringList mitKB = noten;
     mitKB[5] = "kB";
     QCOMPARE(BerechneNotenSumme8(mitKB, gewichte), QString("kB"));
+    // Weights are held to 0 .. 100: weights far beyond it cannot overflow the
+    // sums, they count as 100 each (here equal, so the plain average).
+    QStringList riesig(9);
+    riesig[1] = "5000000000000000000";
+    riesig[2] = "9999999999999999999999";
+    QCOMPARE(BerechneNotenSumme8(noten, riesig), BerechneNotenSumme8(noten, QStringList{"", "1", "1", "", "", "", "", "", ""}));
+    riesig[1] = "100";
+    riesig[2] = "101";
+    QCOMPARE(BerechneNotenSumme8(noten, riesig), BerechneNotenSumme8(noten, QStringList{"", "1", "1", "", "", "", "", "", ""}));
     // One counting grade comes back rewritten through its code.
     QStringList eine(9);
     eine[3] = "2";

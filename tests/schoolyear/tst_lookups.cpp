@@ -343,6 +343,50 @@ private Q_SLOTS:
         QCOMPARE(filled, 1);
     }
 
+    // Numbers that no timetable or block the program wrote can hold: reported,
+    // nothing of them stored, and no hang however long the run.
+    void badTimetableNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("endless run") << "Mo 1-99999999999" << QStringList{};
+        QTest::newRow("overflowing run") << "Mo -9000000000000000000/9000000000000000000" << QStringList{};
+        QTest::newRow("run past the day") << "Mo 3-20" << QStringList{};
+        QTest::newRow("other days stay") << "Mo 2-15,Di 1/2" << QStringList{"2,1,", "2,2,"};
+    }
+    void badTimetableNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, entries);
+        QStringList e;
+        QString meldung;
+        QVERIFY(!Kurse::StuplaLesen(text, e, &meldung));
+        QCOMPARE(e, entries);
+        QVERIFY(meldung.startsWith(QStringLiteral("Ungültige Stunden")));
+        QVERIFY(meldung.contains(QStringLiteral("von 0 bis 14")));
+        // A good text gives no message.
+        meldung.clear();
+        QVERIFY(Kurse::StuplaLesen(QStringLiteral("Mo 0-14"), e, &meldung));
+        QVERIFY(meldung.isEmpty());
+    }
+
+    void badBlockNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("huge pair") << "9999999999999999/1" << "Ungültige Blocknummer \"9999999999999999/1\"";
+        QTest::newRow("pair of 100") << "100/1" << "Ungültige Blocknummer";
+        QTest::newRow("huge single") << "99999999999999999999" << "Blocknummer zu groß";
+    }
+    void badBlockNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ScriptedUserInteraction ui;
+        QCOMPARE(Kurse::StuPlaBlockNachZahl(text), qint64(0));
+        QVERIFY(ui.saw(message));
+    }
+
     void blocks_data()
     {
         QTest::addColumn<QString>("text");
@@ -472,6 +516,23 @@ private Q_SLOTS:
         QVERIFY(r.problems.at(0).contains(QStringLiteral("Schüler Nr. 99")));
         QVERIFY(r.problems.at(1).contains(QStringLiteral("Kurs Nr. 77")));
         QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KurseSch")).toInt(), 1);
+    }
+
+    void assignmentImportRefusesHugeNumbers()
+    {
+        ScriptedUserInteraction ui;
+        student(5, QStringLiteral("A"), QStringLiteral("B"));
+        course(12, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        const QString file = m_home->file(QStringLiteral("kaputt.txt"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("5;12;051;2016\n99999999999999999999;12;051;2016\n");
+        f.close();
+        const auto r = Kurse::importAssignmentFile(file);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.added, 0);
+        QVERIFY(r.problems.join(QLatin1Char('\n')).contains(QStringLiteral("Zeile 2, Feld 1")));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KurseSch")).toInt(), 0);   // the good line neither
     }
 
     // --- name forms ------------------------------------------------------------------------

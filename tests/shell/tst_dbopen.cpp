@@ -1,6 +1,7 @@
 // Opening the main database at start: the decisions of the opening, the
 // choice dialog, the connect assistant and the login window.
 
+#include "KillAt.h"
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 #include "shell/DBConnectAssistant.h"
@@ -636,6 +637,47 @@ private slots:
             QStringLiteral("sqlite:") + m_home->file(QStringLiteral("Sicherungskopien/") + copies.first())));
         QVERIFY(copy->connect());
         QCOMPARE(copy->scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE KursNummer = 9999")).toInt(), 1);
+        QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE KursNummer = 9999")).toInt(), 0);
+    }
+
+    // A kill while the copy before the clean-up is written leaves no file
+    // under a backup name and deletes nothing; the next start removes the
+    // leftover and does the work.
+    void repairBackupKilled()
+    {
+        const QString file = m_home->file(QStringLiteral("Wabo.rbd"));
+        {
+            auto db = FixtureSchool::createSqlite(file, FixtureSchool::Options{});
+            db->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, FachKuerzel) VALUES (9999, 'Deut')"));
+        }
+        const QString folder = m_home->file(QStringLiteral("Sicherungskopien"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString leftover = QDir(folder).filePath(QStringLiteral("Wabo-vor-Bereinigung-20261216-120000.rbd.Ab12Cd.wabo-tmp"));
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        start(QStringLiteral("sqlite:") + file);
+        DateiverwaltungUa::SicherungsPfad = QDir::toNativeSeparators(folder);
+        {
+            KillAt kill(QStringLiteral("backup-written"));
+            QVERIFY_THROWS_EXCEPTION(Killed, globalsModule::DBOeffne());
+        }
+        globalsModule::WaboDb.reset();
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.rbd")}), QStringList());
+        {
+            auto db = SQLManagement::DBFactory().getDatabase(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + file));
+            QVERIFY(db->connect());
+            QCOMPARE(db->scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE KursNummer = 9999")).toInt(), 1);
+        }
+
+        start(QStringLiteral("sqlite:") + file);
+        DateiverwaltungUa::SicherungsPfad = QDir::toNativeSeparators(folder);
+        QVERIFY(globalsModule::DBOeffne());
+        QVERIFY(!QFileInfo::exists(leftover));
+        const QStringList copies = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(copies.first().startsWith(QStringLiteral("Wabo-vor-Bereinigung-")) && copies.first().endsWith(QStringLiteral(".rbd")));
         QCOMPARE(globalsModule::WaboDb->scalar(QStringLiteral("SELECT COUNT(*) FROM Kurse WHERE KursNummer = 9999")).toInt(), 0);
     }
 };

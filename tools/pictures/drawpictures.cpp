@@ -69,7 +69,77 @@ int main(int argc, char **argv)
         p.drawLine(QPointF(20, 15), QPointF(24, 11));
         return img;
     };
+    // The save picture (26 x 26): a database drum with an arrow going in.
+    auto dataInPicture = [&] {
+        QImage img(26, 26, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(QColor(190, 210, 235));
+        p.drawRect(QRectF(5.5, 11.5, 15, 10));
+        p.drawEllipse(QRectF(5.5, 18.5, 15, 6));
+        p.drawEllipse(QRectF(5.5, 8.5, 15, 6));
+        p.setPen(QPen(mark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(13, 1.5), QPointF(13, 9));
+        p.drawLine(QPointF(9.5, 5.5), QPointF(13, 9));
+        p.drawLine(QPointF(16.5, 5.5), QPointF(13, 9));
+        return img;
+    };
+    // The red marker of a chosen class button.
+    auto redMarker = [&] {
+        QImage img(12, 12, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 0, 0));
+        p.drawEllipse(QRectF(1, 1, 10, 10));
+        return img;
+    };
+    // The arrow from a source block to its target (22 x 16).
+    auto pfeil = [&] {
+        QImage img(22, 16, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath arrow;
+        arrow.moveTo(2, 6);
+        arrow.lineTo(12, 6);
+        arrow.lineTo(12, 2);
+        arrow.lineTo(20, 8);
+        arrow.lineTo(12, 14);
+        arrow.lineTo(12, 10);
+        arrow.lineTo(2, 10);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        return img;
+    };
+    // The round arrow button pointing down (20 x 20).
+    auto pfeilKnopf = [&] {
+        QImage img = canvas();
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        QPainterPath a;
+        a.moveTo(6, 8);
+        a.lineTo(14, 8);
+        a.lineTo(10, 14);
+        a.closeSubpath();
+        p.drawPath(a);
+        return img;
+    };
     bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
+              && pfeil().save(dir + QStringLiteral("/r1.png"))
+              && pfeilKnopf().save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && dataInPicture().save(dir + QStringLiteral("/DataIn.png"))
+              && redMarker().save(dir + QStringLiteral("/sehrrot.png"))
               && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))
               && square(true).save(dir + QStringLiteral("/ButtonQuadrChecked.png"))
               && round(true).save(dir + QStringLiteral("/round1.png"))

@@ -1,0 +1,65 @@
+#include "FuzzSupport.h"
+
+#include "core/ProgramHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace Fuzz {
+
+void start()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    static int argc = 1;
+    static char name[] = "wabo-fuzz";
+    static char *argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    static QTemporaryDir dir;
+    // The home lies inside the temporary folder, so what lies beside it does too.
+    ProgramHome::setPath(dir.filePath(QStringLiteral("Wabo")));
+    QDir().mkpath(ProgramHome::path());
+}
+
+QByteArray bytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+QString text(const uint8_t *data, size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+QString writeHomeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = ProgramHome::file(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(content);
+    return path;
+}
+
+QStringList parts(const uint8_t *data, size_t size, int n)
+{
+    const QByteArray b = bytes(data, size);
+    QStringList out;
+    qsizetype from = 0;
+    while (out.size() < n - 1) {
+        const qsizetype nul = b.indexOf('\0', from);
+        if (nul < 0)
+            break;
+        out << QString::fromUtf8(b.mid(from, nul - from));
+        from = nul + 1;
+    }
+    out << QString::fromUtf8(b.mid(from));
+    return out;
+}
+
+} // namespace Fuzz
