@@ -27,6 +27,7 @@ private slots:
     void noQualificationWithoutESA();
     void emptiedEntryKeepsItsPartner();
     void footnoteAndRemark();
+    void learningTaskAndPracticalExam();
 
 private:
     std::unique_ptr<NotenFixture> f;
@@ -273,6 +274,28 @@ void TstAbschlusszeilen::footnoteAndRemark()
     QVERIFY(z.contains("\"Schulabschlusses ausgerichtet ist.\"@103,86"));
     QCOMPARE(z.last(), QString("\"Fleißig.\"@102,94"));
     QCOMPARE(g.primitives().last().size, 9.0);
+}
+
+void TstAbschlusszeilen::learningTaskAndPracticalExam()
+{
+    ReportGradeMatrix mx = matrix({"Deu|-8", "Mat|110"});
+    ZeugnisKontext k;
+    k.BLA = k.PHS = true;
+    k.BLANote = "E3";
+    k.BLAThema = "Werkstatt";
+    k.PNote = "G2";
+    k.PThema = "Pflege";
+    Druck::RecordingGraphics g;
+    int y = 0, h = 0, zeile = 0;
+    ZeugnisCorpus9_10_2(1, g, y, h, zeile, mx, QString(), Spaltenflags{true, false, false, false}, k);
+    QCOMPARE(gezeichnet(g).mid(5),
+             (QStringList{"\"Deutsch\"@103,58", "\"E3 \"@403,58", "\"1\"@457,58", "line 111-388@60",
+                          "\"Mathematik\"@103,76", "\"G2-\"@403,76", "\"2\"@457,76", "line 111-388@78",
+                          "\"Betriebliche Lernaufgabe\"@103,96 b", "\"Thema: \"@103,114", "\"Werkstatt\"@140,114",
+                          "\"E3\"@403,114", "\"1\"@457,114", "line 100-480@116",
+                          "\"Praxisorientierte Prüfung\"@103,132 b", "\"Thema: \"@103,150", "\"Pflege\"@140,150",
+                          "\"G2\"@403,150", "\"2\"@457,150", "line 100-480@152"}));
+    QCOMPARE(y, 60 + 6 + 6 * 18);
 }
 
 QTEST_MAIN(TstAbschlusszeilen)

@@ -25,6 +25,8 @@ private slots:
     void tooManyRows();
     void failingQueryRaises();
     void finderSearchesAllReportRows();
+    void languageLookup_data();
+    void languageLookup();
 
     void gradeText_data();
     void gradeText();
@@ -45,7 +47,8 @@ void TstZeugnisnoten::init()
     // The grade text and the remark need no database.
     if (!QByteArray(QTest::currentTestFunction()).startsWith("collector")
         && !QByteArray(QTest::currentTestFunction()).contains("Query")
-        && !QByteArray(QTest::currentTestFunction()).contains("Rows"))
+        && !QByteArray(QTest::currentTestFunction()).contains("Rows")
+        && !QByteArray(QTest::currentTestFunction()).startsWith("language"))
         return;
     f = std::make_unique<NotenFixture>();
     QVERIFY(f->ok());
@@ -242,6 +245,38 @@ void TstZeugnisnoten::finderSearchesAllReportRows()
     m.set(3, ColSubject, "F22");
     QCOMPARE(suchedatsatz("F22", m, "K1"), 22);
     QVERIFY(m.at(3, ColSubject).isEmpty());
+}
+
+void TstZeugnisnoten::languageLookup_data()
+{
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<QString>("spr2Von");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("stunden");
+    QTest::newRow("no language") << "Ges" << "7" << "" << "4";
+    QTest::newRow("heritage language") << "Tur" << "7" << "100" << "S";
+    QTest::newRow("second language") << "Frz" << "7" << "7" << "S";
+    QTest::newRow("English") << "Eng" << "7" << "5" << "S";
+    QTest::newRow("not in the sequence") << "Spa" << "7" << "0" << "S";
+    QTest::newRow("empty start") << "Frz" << "" << "" << "S";
+    QTest::newRow("part of an entry") << "Fr" << "7" << "" << "4";
+}
+
+void TstZeugnisnoten::languageLookup()
+{
+    QFETCH(QString, fach);
+    QFETCH(QString, spr2Von);
+    QVERIFY(schritte({"fs Französisch " + spr2Von}));
+    ReportGradeMatrix m = neueZeugnismatrix();
+    m.set(3, ColLanguageFrom, "alt");
+    m.set(3, ColWeeklyHours, "4");
+    SucheSpracheVon1(fach, 1, 3, m);
+    QTEST(m.at(3, ColLanguageFrom), "von");
+    QTEST(m.at(3, ColWeeklyHours), "stunden");
+
+    QVERIFY(f->exec("DROP TABLE Fremdsprachen"));
+    if (fach == "Frz")
+        QVERIFY_THROWS_EXCEPTION(QueryError, SucheSpracheVon1(fach, 1, 3, m));
 }
 
 void TstZeugnisnoten::gradeText_data()

@@ -1,7 +1,10 @@
 #include "printing/zeugnis/Zeugnisnoten.h"
 
 #include "core/Druckeinstellungen.h"
+#include "core/globalsModule.h"
+#include "db/QueryError.h"
 #include "grades/Zensuren.h"
+#include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QRegularExpression>
@@ -36,6 +39,32 @@ bool suchedatsatz11(const QString &fach, const ReportGradeMatrix &m)
             return true;
     }
     return false;
+}
+
+void SucheSpracheVon1(const QString &fach, int schNummer, int row, ReportGradeMatrix &m)
+{
+    m.set(row, ColLanguageFrom, QString());
+    if (!Faechernamen::listeEnthaelt(Faechernamen::Sprachen, fach))
+        return;
+    m.set(row, ColWeeklyHours, QStringLiteral("S"));
+    if (Faechernamen::Herkunftssprache(fach)) {
+        m.set(row, ColLanguageFrom, QStringLiteral("100"));
+        return;
+    }
+    m.set(row, ColLanguageFrom, QStringLiteral("0"));
+    const QString name = Faechernamen::Fachname(fach);
+    RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
+                                 QStringLiteral("SELECT Sprache1, Spr1Von, Sprache2, Spr2Von, Sprache3, Spr3Von, "
+                                                "Sprache4, Spr4Von FROM Fremdsprachen WHERE SchNummer = ?"),
+                                 {schNummer});
+    if (rs.eof())
+        return;
+    for (int i = 0; i < 4; ++i) {
+        if (Zensuren::gleich(rs.text(2 * i), name)) {
+            m.set(row, ColLanguageFrom, rs.text(2 * i + 1));
+            return;
+        }
+    }
 }
 
 namespace {

@@ -69,6 +69,14 @@ int suchedatsatz(const QString &fach, ReportGradeMatrix &m, const QString &kursa
 // Whether one of the report rows 1 .. k still holds `fach`. Changes nothing.
 bool suchedatsatz11(const QString &fach, const ReportGradeMatrix &m);
 
+// Fills the language columns of report row `row` for the subject: empty
+// ColLanguageFrom for a subject that is no foreign language (whole entries of
+// Faechernamen::Sprachen); otherwise ColWeeklyHours "S" and ColLanguageFrom
+// "100" for a heritage language, else the start level the student's language
+// sequence (Fremdsprachen) records for it, "0" when it records none. A failed
+// read raises QueryError.
+void SucheSpracheVon1(const QString &fach, int schNummer, int row, ReportGradeMatrix &m);
+
 // The printed text of a grade (in place). Stored codes become grade texts
 // with or without tendency, "kB" and "nb" their wording, a starred grade of
 // a target-different student loses level letter (and at class levels below
