@@ -49,7 +49,6 @@ inline Drucken::ReportGradeMatrix matrix(const QStringList &rows)
     return m;
 }
 
-
 // Compares drawn lines with expected ones; an expected x written "c" (a
 // centred text) matches any x.
 inline bool gleicheZeichnung(QStringList ist, const QStringList &soll)
@@ -71,8 +70,13 @@ inline bool zeugnisFaecher(NotenFixture &f)
     Faechernamen::PflichtFaecher = QStringLiteral("Deu,GWi,Mus,Spo,Mat");
     Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Spa,Tur");
     bool ok = true;
-    for (auto [code, name] : {std::pair{"Deu", "Deutsch"}, {"Eng", "Englisch"}, {"Frz", "Französisch"},
-                              {"Spa", "Spanisch"}, {"Spo", "Sport"}, {"Mus", "Musik"}, {"GWi", "Gesellschaft"},
+    for (auto [code, name] : {std::pair{"Deu", "Deutsch"},
+                              {"Eng", "Englisch"},
+                              {"Frz", "Französisch"},
+                              {"Spa", "Spanisch"},
+                              {"Spo", "Sport"},
+                              {"Mus", "Musik"},
+                              {"GWi", "Gesellschaft"},
                               {"Mat", "Mathematik"}})
         ok = ok && f.fach(code, name);
     for (int i = 1; i <= 20; ++i) {

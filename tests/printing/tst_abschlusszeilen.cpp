@@ -12,7 +12,8 @@
 
 using namespace Drucken;
 
-class TstAbschlusszeilen : public QObject {
+class TstAbschlusszeilen : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -86,38 +87,56 @@ void TstAbschlusszeilen::cells_data()
                   const QString &kursart, const QString &flags, const QString &stufe, const QStringList &exp) {
         QTest::newRow(name) << cell << rows << fach << kursart << flags << stufe << exp;
     };
-    row("middle E3 ESA", m, {"Deu|-8"}, "Deu", "K", "esa", "092", {"\"E3 \"@403,138", "\"1\"@457,138", "line 111-388@140"});
-    row("middle G2- ESA", m, {"Deu|110"}, "Deu", "K", "esa", "092", {"\"G2-\"@403,138", "\"2\"@457,138", "line 111-388@140"});
-    row("middle E3 MSA", m, {"Deu|-8"}, "Deu", "K", "msa", "092", {"\"E3 \"@403,138", "\"2\"@457,138", "line 111-388@140"});
+    row("middle E3 ESA", m, {"Deu|-8"}, "Deu", "K", "esa", "092",
+        {"\"E3 \"@403,138", "\"1\"@457,138", "line 111-388@140"});
+    row("middle G2- ESA", m, {"Deu|110"}, "Deu", "K", "esa", "092",
+        {"\"G2-\"@403,138", "\"2\"@457,138", "line 111-388@140"});
+    row("middle E3 MSA", m, {"Deu|-8"}, "Deu", "K", "msa", "092",
+        {"\"E3 \"@403,138", "\"2\"@457,138", "line 111-388@140"});
     row("middle no flags", m, {"Deu|-8"}, "Deu", "K", "", "092", {"\"E3 \"@403,138", "line 111-388@140"});
-    row("middle PrftgESA", m, {"Deu|105"}, "Deu", "K", "prftgESA", "092", {"\"G4 \"@403,138", "\"4\"@457,138", "line 111-388@140"});
+    row("middle PrftgESA", m, {"Deu|105"}, "Deu", "K", "prftgESA", "092",
+        {"\"G4 \"@403,138", "\"4\"@457,138", "line 111-388@140"});
     row("middle sport missing", m, {"Deu|-8"}, "Spo", "K", "esa", "092", {"\"befreit\"@398,138", "line 111-388@140"});
-    row("middle missing", m, {"Deu|-8"}, "Mus", "K", "esa", "092", {"\"-\"@403,138", "\"-\"@453,138", "line 111-388@140"});
+    row("middle missing", m, {"Deu|-8"}, "Mus", "K", "esa", "092",
+        {"\"-\"@403,138", "\"-\"@453,138", "line 111-388@140"});
     row("middle missing ohneGE", m, {"Deu|-8"}, "Mus", "K", "esa ohneGE", "092", {"\"-\"@453,138", "line 111-405@140"});
     row("middle star", m, {"Deu|*"}, "Deu", "K", "esa", "092", {"\"*\"@403,138", "\"-\"@457,138", "line 111-388@140"});
     row("middle star ohneKat", m, {"Deu|*"}, "Deu", "K", "ohneKat", "092", {"\"*\"@457,138", "line 111-388@140"});
     row("middle nb", m, {"Deu|nb"}, "Deu", "K", "esa", "092", {"\"nicht bewertbar\"@403,138", "line 111-388@140"});
-    row("middle italic", m, {"Deu|-8|x"}, "Deu", "x", "esa", "092", {"\"1\"@377,138 i", "\"E3 \"@333,138 i", "line 100-480@140"});
+    row("middle italic", m, {"Deu|-8|x"}, "Deu", "x", "esa", "092",
+        {"\"1\"@377,138 i", "\"E3 \"@333,138 i", "line 100-480@140"});
     row("middle ohneKat", m, {"Deu|-8"}, "Deu", "K", "esa ohneKat", "092", {"\"E3 \"@450,138", "line 111-388@140"});
-    row("middle ohneGE centred", m, {"Deu|-8"}, "Deu", "K", "esa ohneGE ohneKat", "092", {"\"1\"@c,138", "line 111-405@140"});
-    row("middle 102 exam grade", m, {"Deu|-8|K||106"}, "Deu", "K", "esa", "102", {"\"E3 \"@403,138", "\"4\"@457,138", "line 111-388@140"});
-    row("middle from 200", m, {"Frz|-8|K|200"}, "Frz", "K", "esa", "092", {"\"(ab Jgst.       )\"@200,138", "\"E3 \"@403,138", "\"1\"@457,138", "line 111-388@140"});
+    row("middle ohneGE centred", m, {"Deu|-8"}, "Deu", "K", "esa ohneGE ohneKat", "092",
+        {"\"1\"@c,138", "line 111-405@140"});
+    row("middle 102 exam grade", m, {"Deu|-8|K||106"}, "Deu", "K", "esa", "102",
+        {"\"E3 \"@403,138", "\"4\"@457,138", "line 111-388@140"});
+    row("middle from 200", m, {"Frz|-8|K|200"}, "Frz", "K", "esa", "092",
+        {"\"(ab Jgst.       )\"@200,138", "\"E3 \"@403,138", "\"1\"@457,138", "line 111-388@140"});
     row("left E3", l, {"Deu|-8"}, "Deu", "K", "esa", "092", {"\"1\"@254,138", "\"E3 \"@224,138", "line 47-274@140"});
     row("left nb", l, {"Deu|nb"}, "Deu", "K", "esa", "092", {"\"nicht bewertbar\"@214,138", "line 47-274@140"});
     row("left star", l, {"Deu|*"}, "Deu", "K", "esa", "092", {"\"*\"@224,138", "line 47-274@140"});
-    row("left italic", l, {"Deu|107|x"}, "Deu", "x", "esa", "092", {"\"3\"@204,138 i", "\"G3-\"@170,138 i", "line 60-244@140"});
+    row("left italic", l, {"Deu|107|x"}, "Deu", "x", "esa", "092",
+        {"\"3\"@204,138 i", "\"G3-\"@170,138 i", "line 60-244@140"});
     row("left sport", l, {"Spo|befreit"}, "Spo", "K", "esa", "092", {"\"befreit\"@246,138", "line 47-274@140"});
     row("right E3", r, {"Deu|-8"}, "Deu", "K", "esa", "092", {"\"1\"@508,138", "\"E3 \"@479,138", "line 303-530@140"});
     row("right star", r, {"Deu|*"}, "Deu", "K", "esa", "092", {"\"*\"@505,138", "line 303-530@140"});
     row("right missing", r, {"Deu|*"}, "Mus", "K", "esa", "092", {"\"-\"@505,138", "line 303-530@140"});
     row("right sport", r, {"Deu|*"}, "Spo", "K", "esa", "092", {"\"befreit\"@473,138", "line 303-530@140"});
-    row("right italic ohneGE", r, {"Deu|-8|x"}, "Deu", "x", "esa ohneGE", "092", {"\"1\"@475,138 i", "line 316-485@140"});
-    row("right italic", r, {"Deu|-8|x"}, "Deu", "x", "msa", "092", {"\"2\"@458,138 i", "\"E3 \"@429,138 i", "line 316-465@140"});
+    row("right italic ohneGE", r, {"Deu|-8|x"}, "Deu", "x", "esa ohneGE", "092",
+        {"\"1\"@475,138 i", "line 316-485@140"});
+    row("right italic", r, {"Deu|-8|x"}, "Deu", "x", "msa", "092",
+        {"\"2\"@458,138 i", "\"E3 \"@429,138 i", "line 316-465@140"});
     row("right ohneKat centred", r, {"Deu|-8"}, "Deu", "K", "ohneKat", "092", {"\"E3 \"@c,138", "line 303-530@140"});
-    row("language right E2", s, {"Frz|-11|K|6"}, "", "", "esa", "092", {"\"Französisch\"@303,138", "\"(ab  Jgst. 6)\"@370,138", "\"E2 \"@479,138", "\"1\"@508,138", "line 303-530@140"});
-    row("language right 200 ohneGE", s, {"Frz|-11|K|200"}, "", "", "esa ohneGE", "092", {"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138", "\"1\"@c,138", "line 303-538@140"});
-    row("language right 100 star", s, {"Frz|*|K|100"}, "", "", "esa", "092", {"\"Französisch\"@303,138", "\"*\"@505,138", "line 303-530@140"});
-    row("language right nb", s, {"Frz|nb|K|0"}, "", "", "esa", "092", {"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138", "\"nicht bewertbar\"@470,138", "line 303-530@140"});
+    row("language right E2", s, {"Frz|-11|K|6"}, "", "", "esa", "092",
+        {"\"Französisch\"@303,138", "\"(ab  Jgst. 6)\"@370,138", "\"E2 \"@479,138", "\"1\"@508,138",
+         "line 303-530@140"});
+    row("language right 200 ohneGE", s, {"Frz|-11|K|200"}, "", "", "esa ohneGE", "092",
+        {"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138", "\"1\"@c,138", "line 303-538@140"});
+    row("language right 100 star", s, {"Frz|*|K|100"}, "", "", "esa", "092",
+        {"\"Französisch\"@303,138", "\"*\"@505,138", "line 303-530@140"});
+    row("language right nb", s, {"Frz|nb|K|0"}, "", "", "esa", "092",
+        {"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138", "\"nicht bewertbar\"@470,138",
+         "line 303-530@140"});
 }
 
 void TstAbschlusszeilen::cells()
@@ -157,9 +176,8 @@ void TstAbschlusszeilen::languageBlock()
     ZeugnDruckeSprachenMitteGE_ESA(100, zeile, 18, g, mx, Spaltenflags{true, false, false, false}, k);
     QCOMPARE(zeile, 3);
     QCOMPARE(gezeichnet(g), (QStringList{"\"Französisch\"@103,116", "\"(ab  Jahrgangsstufe 6)\"@200,116",
-                                          "\"E2 \"@403,116", "\"1\"@457,116", "line 100-486@118",
-                                          "\"Spanisch\"@103,134", "\"*\"@403,134", "\"-\"@457,134",
-                                          "line 100-486@136"}));
+                                         "\"E2 \"@403,116", "\"1\"@457,116", "line 100-486@118", "\"Spanisch\"@103,134",
+                                         "\"*\"@403,134", "\"-\"@457,134", "line 100-486@136"}));
     QCOMPARE(mx.at(1, ColSubject), QString("Deu"));
 }
 
@@ -185,18 +203,18 @@ void TstAbschlusszeilen::captions_data()
     QTest::newRow("13 ohneKat") << 13 << true << false << "esa ohneKat" << 18
                                 << QStringList{"\"Fach\"@103,142 b", "\"G-/E-\"@450,132 b", "\"Note\"@450,142 b"};
     QTest::newRow("14 StS ESA") << 14 << true << false << "esa" << 20
-                                << QStringList{"\"Fach\"@47,142 b", "\"Fach\"@303,142 b", "\"G-/E-\"@220,132 b",
+                                << QStringList{"\"Fach\"@47,142 b",  "\"Fach\"@303,142 b",  "\"G-/E-\"@220,132 b",
                                                "\"Note\"@220,142 b", "\"G-/E-\"@475,132 b", "\"Note\"@475,142 b",
-                                               "\"ESA-\"@247,132 b", "\"Note\"@247,142 b", "\"ESA-\"@502,132 b",
+                                               "\"ESA-\"@247,132 b", "\"Note\"@247,142 b",  "\"ESA-\"@502,132 b",
                                                "\"Note\"@502,142 b"};
     QTest::newRow("14 Gymnasium MSA: Note at 474")
         << 14 << false << false << "msa" << 20
-        << QStringList{"\"Fach\"@47,142 b", "\"Fach\"@303,142 b", "\"Note\"@220,142 b", "\"Note\"@474,142 b",
+        << QStringList{"\"Fach\"@47,142 b",  "\"Fach\"@303,142 b", "\"Note\"@220,142 b", "\"Note\"@474,142 b",
                        "\"MSA-\"@247,132 b", "\"Note\"@247,142 b", "\"MSA-\"@502,132 b", "\"Note\"@502,142 b"};
-    QTest::newRow("14 target-different ohneGE") << 14 << true << true << "esa ohneGE" << 20
-                                                << QStringList{"\"Fach\"@47,142 b", "\"Fach\"@303,142 b",
-                                                               "\"ESA-\"@247,132 b", "\"Note\"@247,142 b",
-                                                               "\"ESA-\"@502,132 b", "\"Note\"@502,142 b"};
+    QTest::newRow("14 target-different ohneGE")
+        << 14 << true << true << "esa ohneGE" << 20
+        << QStringList{"\"Fach\"@47,142 b",  "\"Fach\"@303,142 b", "\"ESA-\"@247,132 b",
+                       "\"Note\"@247,142 b", "\"ESA-\"@502,132 b", "\"Note\"@502,142 b"};
 }
 
 void TstAbschlusszeilen::captions()
@@ -233,7 +251,7 @@ void TstAbschlusszeilen::noQualificationWithoutESA()
     int y = 0, h = 0, zeile = 0;
     ZeugnisCorpus9_10_2(1, g, y, h, zeile, mx, QString(), Spaltenflags{true, false, false, false}, k);
     QCOMPARE(gezeichnet(g), (QStringList{"\"Fach\"@103,42 b", "\"G-/E-\"@450,32 b", "\"Note\"@450,42 b",
-                                          "\"Deutsch\"@103,58", "\"E3 \"@450,58", "line 111-388@60"}));
+                                         "\"Deutsch\"@103,58", "\"E3 \"@450,58", "line 111-388@60"}));
     QVERIFY(f->exec("DELETE FROM Prognosen"));
     QVERIFY(f->exec("DELETE FROM Schueler"));
 }
@@ -289,12 +307,13 @@ void TstAbschlusszeilen::learningTaskAndPracticalExam()
     int y = 0, h = 0, zeile = 0;
     ZeugnisCorpus9_10_2(1, g, y, h, zeile, mx, QString(), Spaltenflags{true, false, false, false}, k);
     QCOMPARE(gezeichnet(g).mid(5),
-             (QStringList{"\"Deutsch\"@103,58", "\"E3 \"@403,58", "\"1\"@457,58", "line 111-388@60",
-                          "\"Mathematik\"@103,76", "\"G2-\"@403,76", "\"2\"@457,76", "line 111-388@78",
-                          "\"Betriebliche Lernaufgabe\"@103,96 b", "\"Thema: \"@103,114", "\"Werkstatt\"@140,114",
-                          "\"E3\"@403,114", "\"1\"@457,114", "line 100-480@116",
-                          "\"Praxisorientierte Prüfung\"@103,132 b", "\"Thema: \"@103,150", "\"Pflege\"@140,150",
-                          "\"G2\"@403,150", "\"2\"@457,150", "line 100-480@152"}));
+             (QStringList{"\"Deutsch\"@103,58",  "\"E3 \"@403,58",        "\"1\"@457,58",
+                          "line 111-388@60",     "\"Mathematik\"@103,76", "\"G2-\"@403,76",
+                          "\"2\"@457,76",        "line 111-388@78",       "\"Betriebliche Lernaufgabe\"@103,96 b",
+                          "\"Thema: \"@103,114", "\"Werkstatt\"@140,114", "\"E3\"@403,114",
+                          "\"1\"@457,114",       "line 100-480@116",      "\"Praxisorientierte Prüfung\"@103,132 b",
+                          "\"Thema: \"@103,150", "\"Pflege\"@140,150",    "\"G2\"@403,150",
+                          "\"2\"@457,150",       "line 100-480@152"}));
     QCOMPARE(y, 60 + 6 + 6 * 18);
 }
 

@@ -14,7 +14,8 @@
 
 using namespace Drucken;
 
-class TstZeugnisnoten : public QObject {
+class TstZeugnisnoten : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -45,10 +46,10 @@ private:
 void TstZeugnisnoten::init()
 {
     // The grade text and the remark need no database.
-    if (!QByteArray(QTest::currentTestFunction()).startsWith("collector")
-        && !QByteArray(QTest::currentTestFunction()).contains("Query")
-        && !QByteArray(QTest::currentTestFunction()).contains("Rows")
-        && !QByteArray(QTest::currentTestFunction()).startsWith("language"))
+    if (!QByteArray(QTest::currentTestFunction()).startsWith("collector") &&
+        !QByteArray(QTest::currentTestFunction()).contains("Query") &&
+        !QByteArray(QTest::currentTestFunction()).contains("Rows") &&
+        !QByteArray(QTest::currentTestFunction()).startsWith("language"))
         return;
     f = std::make_unique<NotenFixture>();
     QVERIFY(f->ok());
@@ -80,8 +81,8 @@ bool TstZeugnisnoten::schritte(const QStringList &steps)
             ok = f->note(1, w[1], w[2], w[3], w[4], {}, w.value(5));
         else if (w[0] == "pruef")
             ok = f->pruefung(1, w[1], w[2], w[3], w[4]);
-        else if (w[0] == "set" && QStringList({"Abschluss", "Abschluss9", "AbschlussPr9", "Prognose", "Att092"})
-                                      .contains(w[1]))
+        else if (w[0] == "set" &&
+                 QStringList({"Abschluss", "Abschluss9", "AbschlussPr9", "Prognose", "Att092"}).contains(w[1]))
             ok = f->exec("UPDATE Schueler SET " + w[1] + " = ?", {w.mid(2).join(' ')});
         else if (w[0] == "zus")
             ok = f->exec("INSERT INTO ZusatzLeistungen (SchNummer, Art, Stufe, Note, Thema) VALUES (1, ?, ?, ?, ?)",
@@ -104,8 +105,8 @@ static QStringList ergebnis(const ReportGradeMatrix &m, const ZeugnisKontext &k)
 {
     QStringList out;
     for (int r = 1; r <= zeilenzahl(m); ++r)
-        out << QStringList{m.at(r, ColSubject), m.at(r, ColGrade), m.at(r, ColLevel), m.at(r, ColCourseType),
-                           m.at(r, ColLanguageFrom), m.at(r, ColExamGrade)}
+        out << QStringList{m.at(r, ColSubject),    m.at(r, ColGrade),        m.at(r, ColLevel),
+                           m.at(r, ColCourseType), m.at(r, ColLanguageFrom), m.at(r, ColExamGrade)}
                    .join('|');
     out << "hdr " + m.at(0, HdrNiveaukurse) + "|" + m.at(0, HdrWeitereSprachen);
     if (k.BLA)
@@ -124,15 +125,13 @@ void TstZeugnisnoten::collector_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("no rows, still reads the learning task")
-        << "092" << true << false << QStringList{"zus BLA 092 2- Werkstatt"}
-        << QStringList{"hdr |", "BLA 2|Werkstatt"};
+        << "092" << true << false << QStringList{"zus BLA 092 2- Werkstatt"} << QStringList{"hdr |", "BLA 2|Werkstatt"};
     QTest::newRow("Gymnasium: no level mark, no learning task")
         << "092" << false << false
         << QStringList{"note Deu 092 K1 -8 1", "zus BLA 092 2 Werkstatt", "zus PoP 091 1 Praxis"}
         << QStringList{"Deu|-8|1|K1||", "hdr |"};
     QTest::newRow("091: grades unchanged")
-        << "091" << true << false
-        << QStringList{"set AbschlussPr9 ESA", "note Deu 091 K 108", "pruef 09 Deu ESA G5"}
+        << "091" << true << false << QStringList{"set AbschlussPr9 ESA", "note Deu 091 K 108", "pruef 09 Deu ESA G5"}
         << QStringList{"Deu|108||K||", "hdr |"};
     QTest::newRow("102 MSA, SEK II: overall grade")
         << "102" << true << false
@@ -143,35 +142,30 @@ void TstZeugnisnoten::collector_data()
         << "102" << true << false
         << QStringList{"set Prognose MSA", "set Abschluss eESA", "note Deu 102 K -8", "pruef 10 Deu MSA E1"}
         << QStringList{"Deu|-10||K||", "hdr |"};
-    QTest::newRow("MSAGy: grades stay")
-        << "102" << false << false
-        << QStringList{"set Prognose MSAGy", "set Abschluss MSA", "note Mat 102 K 8"}
-        << QStringList{"Mat|8||K||", "hdr |"};
+    QTest::newRow("MSAGy: grades stay") << "102" << false << false
+                                        << QStringList{"set Prognose MSAGy", "set Abschluss MSA", "note Mat 102 K 8"}
+                                        << QStringList{"Mat|8||K||", "hdr |"};
     QTest::newRow("092 without class-9 exam: no overall grade")
-        << "092" << true << false
-        << QStringList{"set Abschluss9 ESA", "note Deu 092 K 108", "pruef 09 Deu ESA G1"}
+        << "092" << true << false << QStringList{"set Abschluss9 ESA", "note Deu 092 K 108", "pruef 09 Deu ESA G1"}
         << QStringList{"Deu|108||K||", "hdr |"};
     QTest::newRow("092 with class-9 exam: overall grade")
         << "092" << true << false
         << QStringList{"set AbschlussPr9 ESA", "set Abschluss9 ESA", "note Deu 092 K 108", "pruef 09 Deu ESA G1"}
         << QStringList{"Deu|110||K||G1", "hdr |"};
     QTest::newRow("befreit is never rewritten")
-        << "092" << true << false
-        << QStringList{"set Att092 A", "note Spo 092 K 11", "note Deu 092 K 8"}
+        << "092" << true << false << QStringList{"set Att092 A", "note Spo 092 K 11", "note Deu 092 K 8"}
         << QStringList{"Deu|8||K||", "Spo|befreit||||", "hdr |"};
     QTest::newRow("one further language")
-        << "082" << true << false
-        << QStringList{"fs Französisch 6", "note Ges 082 K 8", "note Frz 082 K2 -8 2", "note Mat 082 K 5",
-                       "note Eng 082 K 9", "note Deu 082 K 7"}
-        << QStringList{"Deu|7||K||", "Eng|9||K||", "Mat|5||K||", "Ges|8||K||", "weitere Sprache:||1|||",
+        << "082" << true << false << QStringList{"fs Französisch 6", "note Ges 082 K 8", "note Frz 082 K2 -8 2",
+                                                 "note Mat 082 K 5", "note Eng 082 K 9", "note Deu 082 K 7"}
+        << QStringList{"Deu|7||K||",     "Eng|9||K||", "Mat|5||K||", "Ges|8||K||", "weitere Sprache:||1|||",
                        "Frz|-8|2|K2|6|", "hdr 1|1"};
     QTest::newRow("two further languages, one not in the sequence")
         << "082" << true << false
         << QStringList{"fs Französisch 6", "note Frz 082 K 8", "note Spa 082 K 9", "note Deu 082 K 7"}
         << QStringList{"Deu|7||K||", "weitere Sprachen:|||||", "Frz|8||K|6|", "Spa|9||K|200|", "hdr |2"};
     QTest::newRow("learning task 2- from half-year 1, exam of either half-year")
-        << "102" << true << false
-        << QStringList{"zus BLA 101 2- Werkstatt", "zus PoP 101 3+ Praxis"}
+        << "102" << true << false << QStringList{"zus BLA 101 2- Werkstatt", "zus PoP 101 3+ Praxis"}
         << QStringList{"hdr |", "BLA 2|Werkstatt", "PoP 3|Praxis"};
 }
 
@@ -253,13 +247,34 @@ void TstZeugnisnoten::languageLookup_data()
     QTest::addColumn<QString>("spr2Von");
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("stunden");
-    QTest::newRow("no language") << "Ges" << "7" << "" << "4";
-    QTest::newRow("heritage language") << "Tur" << "7" << "100" << "S";
-    QTest::newRow("second language") << "Frz" << "7" << "7" << "S";
-    QTest::newRow("English") << "Eng" << "7" << "5" << "S";
-    QTest::newRow("not in the sequence") << "Spa" << "7" << "0" << "S";
-    QTest::newRow("empty start") << "Frz" << "" << "" << "S";
-    QTest::newRow("part of an entry") << "Fr" << "7" << "" << "4";
+    QTest::newRow("no language") << "Ges"
+                                 << "7"
+                                 << ""
+                                 << "4";
+    QTest::newRow("heritage language") << "Tur"
+                                       << "7"
+                                       << "100"
+                                       << "S";
+    QTest::newRow("second language") << "Frz"
+                                     << "7"
+                                     << "7"
+                                     << "S";
+    QTest::newRow("English") << "Eng"
+                             << "7"
+                             << "5"
+                             << "S";
+    QTest::newRow("not in the sequence") << "Spa"
+                                         << "7"
+                                         << "0"
+                                         << "S";
+    QTest::newRow("empty start") << "Frz"
+                                 << ""
+                                 << ""
+                                 << "S";
+    QTest::newRow("part of an entry") << "Fr"
+                                      << "7"
+                                      << ""
+                                      << "4";
 }
 
 void TstZeugnisnoten::languageLookup()
@@ -399,8 +414,8 @@ void TstZeugnisnoten::remark_data()
     QTest::newRow("regular placeholder") << " - - -" << false << false << 8 << "- - -";
     QTest::newRow("regular ---") << "---" << false << false << 8 << "---";
     QTest::newRow("target-different empty") << "" << true << false << 8 << kAllgemein + kMitte + kAb7 + "\n";
-    QTest::newRow("target-different placeholder") << " - - -" << true << true << 8
-                                                  << kOhneNiveau + kMitte + kAb7 + "\n";
+    QTest::newRow("target-different placeholder")
+        << " - - -" << true << true << 8 << kOhneNiveau + kMitte + kAb7 + "\n";
     QTest::newRow("target-different ---") << "---" << true << false << 8 << kAllgemein + kMitte + kAb7 + "\n";
     QTest::newRow("class 6") << "Fleißig." << true << true << 6 << kAllgemein + kMitte + "\nFleißig.";
     QTest::newRow("class 8, two lines") << "Eins\r\nZwei\rDrei" << true << false << 8

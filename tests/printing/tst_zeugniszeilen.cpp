@@ -16,7 +16,8 @@
 
 using namespace Drucken;
 
-class TstZeugniszeilen : public QObject {
+class TstZeugniszeilen : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -78,75 +79,79 @@ void TstZeugniszeilen::cells_data()
     QTest::addColumn<QStringList>("expected");
     // y 100, line 2, height 20: baseline 138, rule 140.
     const QStringList deu{"Deu|8"};
-    QTest::newRow("middle grade") << "Mitte" << deu << "Deu" << "K" << 8
-                                  << QStringList{"\"3 \"@450,138", "line 100-480@140"};
-    QTest::newRow("middle sport missing") << "Mitte" << deu << "Spo" << "K" << 8
-                                          << QStringList{"\"befreit\"@446,138", "line 100-480@140"};
-    QTest::newRow("middle Mus befreit") << "Mitte" << QStringList{"Mus|befreit"} << "Mus" << "K" << 8
-                                        << QStringList{"\"-\"@450,138", "line 100-480@140"};
-    QTest::newRow("middle star") << "Mitte" << QStringList{"Deu| * "} << "Deu" << "K" << 8
-                                 << QStringList{"\"*\"@450,138", "line 100-480@140"};
-    QTest::newRow("middle nb") << "Mitte" << QStringList{"Deu|nb"} << "Deu" << "K" << 8
-                               << QStringList{"\"nicht bewertbar\"@416,138", "line 100-480@140"};
-    QTest::newRow("middle italic") << "Mitte" << QStringList{"Deu|8|x"} << "Deu" << "x" << 8
-                                   << QStringList{"\"3 \"@415,138 i", "line 111-430@140"};
-    QTest::newRow("middle starred class 6") << "Mitte" << QStringList{"Deu|*3-"} << "Deu" << "K" << 6
-                                            << QStringList{"\"3-\"@450,138", "line 100-480@140"};
-    QTest::newRow("middle later row wins") << "Mitte" << QStringList{"Deu|8|K", "Deu|11|K1"} << "Deu" << "K" << 8
-                                           << QStringList{"\"2 \"@450,138", "line 100-480@140"};
-    QTest::newRow("middle from 6") << "Mitte" << QStringList{"Frz|8|K|6"} << "Frz" << "K" << 8
+    QTest::newRow("middle grade") << "Mitte" << deu << "Deu"
+                                  << "K" << 8 << QStringList{"\"3 \"@450,138", "line 100-480@140"};
+    QTest::newRow("middle sport missing") << "Mitte" << deu << "Spo"
+                                          << "K" << 8 << QStringList{"\"befreit\"@446,138", "line 100-480@140"};
+    QTest::newRow("middle Mus befreit") << "Mitte" << QStringList{"Mus|befreit"} << "Mus"
+                                        << "K" << 8 << QStringList{"\"-\"@450,138", "line 100-480@140"};
+    QTest::newRow("middle star") << "Mitte" << QStringList{"Deu| * "} << "Deu"
+                                 << "K" << 8 << QStringList{"\"*\"@450,138", "line 100-480@140"};
+    QTest::newRow("middle nb") << "Mitte" << QStringList{"Deu|nb"} << "Deu"
+                               << "K" << 8 << QStringList{"\"nicht bewertbar\"@416,138", "line 100-480@140"};
+    QTest::newRow("middle italic") << "Mitte" << QStringList{"Deu|8|x"} << "Deu"
+                                   << "x" << 8 << QStringList{"\"3 \"@415,138 i", "line 111-430@140"};
+    QTest::newRow("middle starred class 6") << "Mitte" << QStringList{"Deu|*3-"} << "Deu"
+                                            << "K" << 6 << QStringList{"\"3-\"@450,138", "line 100-480@140"};
+    QTest::newRow("middle later row wins") << "Mitte" << QStringList{"Deu|8|K", "Deu|11|K1"} << "Deu"
+                                           << "K" << 8 << QStringList{"\"2 \"@450,138", "line 100-480@140"};
+    QTest::newRow("middle from 6") << "Mitte" << QStringList{"Frz|8|K|6"} << "Frz"
+                                   << "K" << 8
                                    << QStringList{"\"(ab  Jahrgangsstufe 6)\"@200,138", "\"3 \"@450,138",
                                                   "line 100-480@140"};
-    QTest::newRow("middle from 0") << "Mitte" << QStringList{"Frz|8|K|0"} << "Frz" << "K" << 8
+    QTest::newRow("middle from 0") << "Mitte" << QStringList{"Frz|8|K|0"} << "Frz"
+                                   << "K" << 8
                                    << QStringList{"\"(ab Jahrgangsstufe       )\"@200,138", "\"3 \"@450,138",
                                                   "line 100-480@140"};
-    QTest::newRow("middle from 200") << "Mitte" << QStringList{"Frz|8|K|200"} << "Frz" << "K" << 8
+    QTest::newRow("middle from 200") << "Mitte" << QStringList{"Frz|8|K|200"} << "Frz"
+                                     << "K" << 8
                                      << QStringList{"\"(ab Jahrgangsstufe       )\"@200,138", "\"3 \"@450,138",
                                                     "line 100-480@140"};
-    QTest::newRow("middle from 100") << "Mitte" << QStringList{"Frz|8|K|100"} << "Frz" << "K" << 8
-                                     << QStringList{"\"3 \"@450,138", "line 100-480@140"};
-    QTest::newRow("middle English") << "Mitte" << QStringList{"Eng|8|K|5"} << "Eng" << "K" << 8
-                                    << QStringList{"\"3 \"@450,138", "line 100-480@140"};
-    QTest::newRow("left grade") << "Links" << deu << "Deu" << "K" << 8
-                                << QStringList{"\"3 \"@250,138", "line 47-274@140"};
-    QTest::newRow("left italic") << "Links" << QStringList{"Deu|8|x"} << "Deu" << "x" << 8
-                                 << QStringList{"\"3 \"@225,138 i", "line 60-244@140"};
-    QTest::newRow("left nb") << "Links" << QStringList{"Deu|nb"} << "Deu" << "K" << 8
-                             << QStringList{"\"nicht bewertbar\"@214,138", "line 47-274@140"};
-    QTest::newRow("left sport befreit") << "Links" << QStringList{"Spo|befreit|"} << "Spo" << "" << 8
-                                        << QStringList{"\"befreit\"@246,138", "line 47-274@140"};
-    QTest::newRow("left missing") << "Links" << deu << "Mus" << "K" << 8
-                                  << QStringList{"\"-\"@250,138", "line 47-274@140"};
-    QTest::newRow("right grade") << "Rechts" << deu << "Deu" << "K" << 8
-                                 << QStringList{"\"3 \"@505,138", "line 303-530@140"};
-    QTest::newRow("right italic") << "Rechts" << QStringList{"Deu|8|x"} << "Deu" << "x" << 8
-                                  << QStringList{"\"3 \"@475,138 i", "line 316-490@140"};
-    QTest::newRow("right nb") << "Rechts" << QStringList{"Deu|nb"} << "Deu" << "K" << 8
-                              << QStringList{"\"nicht bewertbar\"@470,138", "line 303-530@140"};
-    QTest::newRow("right sport missing") << "Rechts" << deu << "Spo" << "K" << 8
-                                         << QStringList{"\"befreit\"@502,138", "line 303-530@140"};
-    QTest::newRow("right starred class 6") << "Rechts" << QStringList{"Deu|*G2"} << "Deu" << "K" << 6
-                                           << QStringList{"\"  2\"@505,138", "line 303-530@140"};
+    QTest::newRow("middle from 100") << "Mitte" << QStringList{"Frz|8|K|100"} << "Frz"
+                                     << "K" << 8 << QStringList{"\"3 \"@450,138", "line 100-480@140"};
+    QTest::newRow("middle English") << "Mitte" << QStringList{"Eng|8|K|5"} << "Eng"
+                                    << "K" << 8 << QStringList{"\"3 \"@450,138", "line 100-480@140"};
+    QTest::newRow("left grade") << "Links" << deu << "Deu"
+                                << "K" << 8 << QStringList{"\"3 \"@250,138", "line 47-274@140"};
+    QTest::newRow("left italic") << "Links" << QStringList{"Deu|8|x"} << "Deu"
+                                 << "x" << 8 << QStringList{"\"3 \"@225,138 i", "line 60-244@140"};
+    QTest::newRow("left nb") << "Links" << QStringList{"Deu|nb"} << "Deu"
+                             << "K" << 8 << QStringList{"\"nicht bewertbar\"@214,138", "line 47-274@140"};
+    QTest::newRow("left sport befreit") << "Links" << QStringList{"Spo|befreit|"} << "Spo"
+                                        << "" << 8 << QStringList{"\"befreit\"@246,138", "line 47-274@140"};
+    QTest::newRow("left missing") << "Links" << deu << "Mus"
+                                  << "K" << 8 << QStringList{"\"-\"@250,138", "line 47-274@140"};
+    QTest::newRow("right grade") << "Rechts" << deu << "Deu"
+                                 << "K" << 8 << QStringList{"\"3 \"@505,138", "line 303-530@140"};
+    QTest::newRow("right italic") << "Rechts" << QStringList{"Deu|8|x"} << "Deu"
+                                  << "x" << 8 << QStringList{"\"3 \"@475,138 i", "line 316-490@140"};
+    QTest::newRow("right nb") << "Rechts" << QStringList{"Deu|nb"} << "Deu"
+                              << "K" << 8 << QStringList{"\"nicht bewertbar\"@470,138", "line 303-530@140"};
+    QTest::newRow("right sport missing") << "Rechts" << deu << "Spo"
+                                         << "K" << 8 << QStringList{"\"befreit\"@502,138", "line 303-530@140"};
+    QTest::newRow("right starred class 6") << "Rechts" << QStringList{"Deu|*G2"} << "Deu"
+                                           << "K" << 6 << QStringList{"\"  2\"@505,138", "line 303-530@140"};
     QStringList spaet;
     for (int i = 1; i <= 20; ++i)
         spaet << QStringLiteral("F%1|8").arg(i);
     spaet << "Deu|11";
-    QTest::newRow("subject in row 21") << "Links" << spaet << "Deu" << "K" << 8
-                                       << QStringList{"\"2 \"@250,138", "line 47-274@140"};
-    QTest::newRow("language right from 6") << "SpracheRechts" << QStringList{"Frz|8|K|6"} << "" << "" << 8
-                                           << QStringList{"\"Französisch\"@303,138", "\"(ab  Jgst. 6)\"@370,138",
-                                                          "\"3 \"@505,138", "line 303-530@140"};
-    QTest::newRow("language right from 0") << "SpracheRechts" << QStringList{"Frz|nb|K|0"} << "" << "" << 8
-                                           << QStringList{"\"Französisch\"@303,138",
-                                                          "\"(ab Jgst.       )\"@370,138",
+    QTest::newRow("subject in row 21") << "Links" << spaet << "Deu"
+                                       << "K" << 8 << QStringList{"\"2 \"@250,138", "line 47-274@140"};
+    QTest::newRow("language right from 6")
+        << "SpracheRechts" << QStringList{"Frz|8|K|6"} << ""
+        << "" << 8
+        << QStringList{"\"Französisch\"@303,138", "\"(ab  Jgst. 6)\"@370,138", "\"3 \"@505,138", "line 303-530@140"};
+    QTest::newRow("language right from 0") << "SpracheRechts" << QStringList{"Frz|nb|K|0"} << ""
+                                           << "" << 8
+                                           << QStringList{"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138",
                                                           "\"nicht bewertbar\"@470,138", "line 303-530@140"};
-    QTest::newRow("language right from 200") << "SpracheRechts" << QStringList{"Frz|8|K|200"} << "" << "" << 8
-                                             << QStringList{"\"Französisch\"@303,138",
-                                                            "\"(ab Jgst.       )\"@370,138", "\"3 \"@505,138",
-                                                            "line 303-530@140"};
+    QTest::newRow("language right from 200") << "SpracheRechts" << QStringList{"Frz|8|K|200"} << ""
+                                             << "" << 8
+                                             << QStringList{"\"Französisch\"@303,138", "\"(ab Jgst.       )\"@370,138",
+                                                            "\"3 \"@505,138", "line 303-530@140"};
     QTest::newRow("language right from 100, starred class 6")
-        << "SpracheRechts" << QStringList{"Frz|*3|K|100"} << "" << "" << 6
-        << QStringList{"\"Französisch\"@303,138", "\"3*\"@505,138", "line 303-530@140"};
+        << "SpracheRechts" << QStringList{"Frz|*3|K|100"} << ""
+        << "" << 6 << QStringList{"\"Französisch\"@303,138", "\"3*\"@505,138", "line 303-530@140"};
 }
 
 void TstZeugniszeilen::cells()
@@ -184,9 +189,9 @@ void TstZeugniszeilen::languageBlock()
     int zeile = 1;
     ZeugnDruckeSprachenMitte(100, zeile, 18, g, m, k);
     QCOMPARE(zeile, 3);
-    QCOMPARE(gezeichnet(g), (QStringList{"\"Französisch\"@103,116", "\"(ab  Jahrgangsstufe 6)\"@200,116",
-                                          "\"3 \"@450,116", "line 100-480@118", "\"Spanisch\"@103,134",
-                                          "\"2 \"@450,134", "line 100-480@136"}));
+    QCOMPARE(gezeichnet(g),
+             (QStringList{"\"Französisch\"@103,116", "\"(ab  Jahrgangsstufe 6)\"@200,116", "\"3 \"@450,116",
+                          "line 100-480@118", "\"Spanisch\"@103,134", "\"2 \"@450,134", "line 100-480@136"}));
     QVERIFY(m.at(3, ColSubject).isEmpty() && m.at(4, ColSubject).isEmpty());
     QCOMPARE(m.at(1, ColSubject), QString("Deu"));
     g.clear();
@@ -210,8 +215,7 @@ void TstZeugniszeilen::learningTask_data()
     // The wrapped topic takes its lines: the rule and the next line go below it.
     QTest::newRow("wrapped topic") << true << lang << 5
                                    << QStringList{"\"Betriebliche Lernaufgabe\"@103,120 b", "\"Thema: \"@103,140",
-                                                  "\"" + lang + "\"@140,140", "\"2\"@453,140",
-                                                  "line 100-480@182"};
+                                                  "\"" + lang + "\"@140,140", "\"2\"@453,140", "line 100-480@182"};
 }
 
 void TstZeugniszeilen::learningTask()
@@ -270,8 +274,8 @@ void TstZeugniszeilen::layout()
         QCOMPARE(z.mid(0, 2), (QStringList{"\"Fach\"@103,142 b", "\"Note\"@447,142 b"}));
         QCOMPARE(y, 100 + 60 + 6 + n * 18);
     } else {
-        QCOMPARE(z.mid(0, 4), (QStringList{"\"Fach\"@47,142 b", "\"Note\"@247,142 b", "\"Fach\"@303,142 b",
-                                           "\"Note\"@502,142 b"}));
+        QCOMPARE(z.mid(0, 4),
+                 (QStringList{"\"Fach\"@47,142 b", "\"Note\"@247,142 b", "\"Fach\"@303,142 b", "\"Note\"@502,142 b"}));
         QCOMPARE(y, 100 + 60 + 6 + (n + 1) / 2 * 20);
     }
     for (int r = 1; r <= n; ++r)
@@ -290,14 +294,30 @@ void TstZeugniszeilen::sevenRowsInTwoColumns()
     int y = 0, h = 0, zeile = 0;
     ZeugnisCorpus(g, y, h, zeile, m, QString(), k);
     const QStringList z = gezeichnet(g).mid(4);
-    QCOMPARE(z, (QStringList{"\"Deutsch\"@47,58", "\"3 \"@250,58", "line 47-274@60", "\"Englisch\"@303,58",
-                             "\"3+\"@505,58", "line 303-530@60",
-                             "\"Lernbereich Gesellschaftswissenschaften\"@47,78", "\"2 \"@250,78",
-                             "line 47-274@80", "\"Musik\"@303,78", "\"4 \"@505,78", "line 303-530@80",
-                             "\"weitere Sprache:\"@47,98", "\"Sport\"@303,98", "\"5 \"@505,98", "line 303-530@100",
-                             "\"Französisch\"@47,118", "\"3 \"@250,118", "line 47-274@120",
-                             "\"Betriebliche Lernaufgabe\"@50,140 b", "\"Thema: \"@50,160", "\"Werkstatt\"@90,160",
-                             "\"G-/E-Note: 2\"@" + z.value(22).section('@', 1), "line 47-530@162"}));
+    QCOMPARE(z, (QStringList{"\"Deutsch\"@47,58",
+                             "\"3 \"@250,58",
+                             "line 47-274@60",
+                             "\"Englisch\"@303,58",
+                             "\"3+\"@505,58",
+                             "line 303-530@60",
+                             "\"Lernbereich Gesellschaftswissenschaften\"@47,78",
+                             "\"2 \"@250,78",
+                             "line 47-274@80",
+                             "\"Musik\"@303,78",
+                             "\"4 \"@505,78",
+                             "line 303-530@80",
+                             "\"weitere Sprache:\"@47,98",
+                             "\"Sport\"@303,98",
+                             "\"5 \"@505,98",
+                             "line 303-530@100",
+                             "\"Französisch\"@47,118",
+                             "\"3 \"@250,118",
+                             "line 47-274@120",
+                             "\"Betriebliche Lernaufgabe\"@50,140 b",
+                             "\"Thema: \"@50,160",
+                             "\"Werkstatt\"@90,160",
+                             "\"G-/E-Note: 2\"@" + z.value(22).section('@', 1),
+                             "line 47-530@162"}));
     QVERIFY(z.value(22).startsWith("\"G-/E-Note: 2\"@"));
     QCOMPARE(y, 60 + 6 + 6 * 20);
 }
@@ -312,9 +332,9 @@ void TstZeugniszeilen::rightEntryOfAPassedOverLine()
     Druck::RecordingGraphics g;
     int y = 0, h = 0, zeile = 0;
     ZeugnisCorpus(g, y, h, zeile, m, QString(), k);
-    QCOMPARE(gezeichnet(g).mid(4), (QStringList{"\"Fach 1\"@303,58", "\"3 \"@505,58", "line 303-530@60",
-                                                "\"Deutsch\"@47,78", "\"3 \"@250,78", "line 47-274@80",
-                                                "\"Fach 2\"@303,78", "\"2 \"@505,78", "line 303-530@80"}));
+    QCOMPARE(gezeichnet(g).mid(4),
+             (QStringList{"\"Fach 1\"@303,58", "\"3 \"@505,58", "line 303-530@60", "\"Deutsch\"@47,78", "\"3 \"@250,78",
+                          "line 47-274@80", "\"Fach 2\"@303,78", "\"2 \"@505,78", "line 303-530@80"}));
     QCOMPARE(y, 60 + 6 + 2 * 20);
 }
 
@@ -375,13 +395,12 @@ void TstZeugniszeilen::preparationClass()
     Druck::RecordingGraphics g;
     int y = 0, h = 0, zeile = 0;
     ZeugnisCorpusIVK(g, y, h, zeile, m, QString(), 1, k);
-    QCOMPARE(gezeichnet(g),
-             (QStringList{"\"Fach\"@103,22", "\"Note\"@447,22", "\"Deutsch als Zweitsprache\"@103,38",
-                          "\"Erreichte Niveaustufe:  A2\"@250,38", "\"4 \"@450,38", "line 100-480@40",
-                          "\"Englisch\"@103,56", "\"Anforderungsniveau Jahrgang  B1\"@250,56", "\"3+\"@450,56",
-                          "line 100-480@58", "\"Mathematik\"@103,74",
-                          "\"Anforderungsniveau Jahrgang              \"@250,74", "\"3 \"@450,74",
-                          "line 100-480@76", "\"Musik\"@103,92", "\"2 \"@450,92", "line 100-480@94"}));
+    QCOMPARE(gezeichnet(g), (QStringList{"\"Fach\"@103,22", "\"Note\"@447,22", "\"Deutsch als Zweitsprache\"@103,38",
+                                         "\"Erreichte Niveaustufe:  A2\"@250,38", "\"4 \"@450,38", "line 100-480@40",
+                                         "\"Englisch\"@103,56", "\"Anforderungsniveau Jahrgang  B1\"@250,56",
+                                         "\"3+\"@450,56", "line 100-480@58", "\"Mathematik\"@103,74",
+                                         "\"Anforderungsniveau Jahrgang              \"@250,74", "\"3 \"@450,74",
+                                         "line 100-480@76", "\"Musik\"@103,92", "\"2 \"@450,92", "line 100-480@94"}));
     QCOMPARE(y, 40 + 4 * 18 + 2);
     QCOMPARE(h, 30);
     QCOMPARE(zeile, 0);

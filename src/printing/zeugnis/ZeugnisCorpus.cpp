@@ -11,19 +11,14 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Drucken {
+namespace Drucken
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
 
-namespace {
-
-QString fachname(const QString &code)
+namespace
 {
-    if (gleich(code, QStringLiteral("GWi")))
-        return QStringLiteral("Lernbereich Gesellschaftswissenschaften");
-    return Faechernamen::Fachname(code);
-}
 
 bool istUeberschrift(const QString &fach)
 {
@@ -32,13 +27,22 @@ bool istUeberschrift(const QString &fach)
 
 void text(Druck::Graphics &g, const QString &t, int offset, int y)
 {
-    Druck::drawstring1(g, t, Druck::RaLi + offset, y);
+    zeichneText(g, t, offset, y);
 }
 
-// The single column over the given report rows. With `leerzeile` the
-// further-languages block is followed by an empty line.
-void einspaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix &m, QVector<int> zeilen,
-                bool leerzeile, ZeugnisKontext &kx)
+// The regular report names "GWi" as a learning area; the preparation-class
+// report uses the catalogue's names and leaves an empty line after the
+// further-languages block.
+enum class Bericht { Regulaer, Vorbereitung };
+
+QString name(Bericht b, const QString &code)
+{
+    return b == Bericht::Vorbereitung ? Faechernamen::Fachname(code) : zeugnisFachname(code);
+}
+
+// The single column over the given report rows.
+void einspaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix &m, QVector<int> zeilen, Bericht b,
+                ZeugnisKontext &kx)
 {
     if (zeilen.size() > 1) {
         const QString &letzte = m.at(zeilen.last(), ColSubject);
@@ -53,10 +57,10 @@ void einspaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix 
             text(g, fach, 103, zeilenlage(y, zeile, h).grundlinie);
             ++zeile;
         } else if (Faechernamen::ImZeugnis(fach) && suchedatsatz11(fach, m)) {
-            text(g, fachname(fach), 103, zeilenlage(y, zeile, h).grundlinie);
+            text(g, name(b, fach), 103, zeilenlage(y, zeile, h).grundlinie);
             if (!m.at(i, ColLanguageFrom).isEmpty()) {
                 ZeugnDruckeSprachenMitte(y, zeile, h, g, m, kx);
-                if (leerzeile)
+                if (b == Bericht::Vorbereitung)
                     ++zeile;
             } else {
                 ZeugnDruckeMitte(fach, y, zeile, h, g, m, m.at(i, ColCourseType), kx);
@@ -68,7 +72,8 @@ void einspaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix 
 
 // Two columns over report rows 1 .. k: line i pairs row i (left) with row
 // i + ceil(k/2) (right).
-void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix &m, int k, ZeugnisKontext &kx)
+void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix &m, int k, Bericht b,
+                 ZeugnisKontext &kx)
 {
     const int haelfte = (k + 1) / 2;
     for (int i = 1; i <= haelfte; ++i) {
@@ -79,7 +84,7 @@ void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix
             text(g, links, 47, basis);
             gedruckt = true;
         } else if (!links.trimmed().isEmpty() && Faechernamen::ImZeugnis(links) && suchedatsatz11(links, m)) {
-            text(g, fachname(links), 47, basis);
+            text(g, name(b, links), 47, basis);
             ZeugnDruckeLinks(links, y, zeile, h, g, m, m.at(i, ColCourseType), kx);
             gedruckt = true;
         }
@@ -92,7 +97,7 @@ void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix
                 text(g, rechts, 303, basis);
                 gedruckt = true;
             } else if (!rechts.isEmpty() && suchedatsatz11(rechts, m)) {
-                text(g, fachname(rechts), 303, basis);
+                text(g, name(b, rechts), 303, basis);
                 if (!m.at(j, ColLanguageFrom).isEmpty())
                     ZeugnDruckeSpracheRechts(y, zeile, h, g, m, j, kx);
                 else
@@ -138,12 +143,12 @@ void ZeugnisCorpus(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGradeMa
     h = einSpalte ? 18 : 20;
     y += 40;
     if (einSpalte) {
-        einspaltig(g, y, h, zeile, m, zeilenBis(k), false, kx);
+        einspaltig(g, y, h, zeile, m, zeilenBis(k), Bericht::Regulaer, kx);
         if (kx.BLA)
-            PraxisOrPrfMitte(QStringLiteral("Betriebliche Lernaufgabe"), kx.BLANote, kx.BLAThema, g, zeile, y, h,
-                             -50, Spaltenflags{false, false, false, true}, kx);
+            PraxisOrPrfMitte(QStringLiteral("Betriebliche Lernaufgabe"), kx.BLANote, kx.BLAThema, g, zeile, y, h, -50,
+                             Spaltenflags{false, false, false, true}, kx);
     } else {
-        zweispaltig(g, y, h, zeile, m, k, kx);
+        zweispaltig(g, y, h, zeile, m, k, Bericht::Regulaer, kx);
         if (kx.BLA)
             PraxisOrPrfMitte1(QStringLiteral("Betriebliche Lernaufgabe"), kx.BLANote, kx.BLAThema, g, zeile, y, h,
                               Spaltenflags{false, false, false, true}, kx);
@@ -151,22 +156,16 @@ void ZeugnisCorpus(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGradeMa
     y += 6 + zeile * h;
     zeile = 0;
 
-    ZeugnisNotenbemerkung(bemerkung, kx);
-    if (!bemerkung.trimmed().isEmpty() && bemerkung.size() >= 8) {
-        y -= 8;
-        Druck::setTextSize(g, 9);
-        if (einSpalte)
-            Druck::Wraptext1(g, bemerkung, Druck::RaLi + 102, y, 380);
-        else
-            Druck::Wraptext1(g, bemerkung, Druck::RaLi + 48, y, 480);
-    }
+    notenbemerkungDrucken(g, y, bemerkung, kx, einSpalte);
 }
 
 } // namespace Drucken
 
-namespace Drucken {
+namespace Drucken
+{
 
-namespace {
+namespace
+{
 
 // The level recorded for the student in the subject at the working stage,
 // twelve blanks when none is recorded.
@@ -211,7 +210,7 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
             text(g, QStringLiteral("Deutsch als Zweitsprache"), 103, basis);
             text(g, QStringLiteral("Erreichte Niveaustufe:  ") + niveau(schNummer, fach), 250, basis);
         } else {
-            text(g, fachname(fach), 103, basis);
+            text(g, Faechernamen::Fachname(fach), 103, basis);
             text(g, QStringLiteral("Anforderungsniveau Jahrgang  ") + niveau(schNummer, fach), 250, basis);
         }
         ZeugnDruckeMitte(fach, y, zeile, h, g, m, m.at(r, ColCourseType), kx);
@@ -220,7 +219,7 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
 
     const bool einSpalte = (k < 6 || kx.Spalte2) && !kx.Spalte21;
     if (einSpalte) {
-        einspaltig(g, y, h, zeile, m, uebrige, true, kx);
+        einspaltig(g, y, h, zeile, m, uebrige, Bericht::Vorbereitung, kx);
     } else {
         // The other subjects move up to rows 1 .. n for the pairing.
         int n = 0;
@@ -239,7 +238,7 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
         text(g, QStringLiteral("Note"), 502, basis);
         g.bold = false;
         ++zeile;
-        zweispaltig(g, y, h, zeile, m, n, kx);
+        zweispaltig(g, y, h, zeile, m, n, Bericht::Vorbereitung, kx);
     }
     y += zeile * h;
     zeile = 0;

@@ -10,23 +10,18 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Drucken {
+namespace Drucken
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
 
-namespace {
+namespace
+{
 
 void text(Druck::Graphics &g, const QString &t, int offset, int y)
 {
-    Druck::drawstring1(g, t, Druck::RaLi + offset, y);
-}
-
-QString fachname(const QString &code)
-{
-    if (gleich(code, QStringLiteral("GWi")))
-        return QStringLiteral("Lernbereich Gesellschaftswissenschaften");
-    return Faechernamen::Fachname(code);
+    zeichneText(g, t, offset, y);
 }
 
 // A caption of two lines ("G-/E-" over "Note"), or "Note" alone.
@@ -81,8 +76,8 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
     g.bold = true;
     y += 20;
     const bool einSpalte = (anzahl < 14 || k.Spalte2 || k.Spalte212) && !k.Spalte21 && !k.Spalte211;
-    if (gleich(Prognosen::HolePrognose(schNummer, Jahrgaenge_Klassen::stufe), QStringLiteral("oA"))
-        && !Prognosen::ESAin9(schNummer))
+    if (gleich(Prognosen::HolePrognose(schNummer, Jahrgaenge_Klassen::stufe), QStringLiteral("oA")) &&
+        !Prognosen::ESAin9(schNummer))
         f.ohneKategorie = true;
     ueberschriften(g, y, einSpalte, f, k);
     g.bold = false;
@@ -103,7 +98,7 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
             }
             if (!Faechernamen::ImZeugnis(fach))
                 continue;
-            text(g, fachname(fach), 103, basis);
+            text(g, zeugnisFachname(fach), 103, basis);
             if (m.at(i, ColLanguageFrom).isEmpty()) {
                 ZeugnDruckeMitteGE_ESA(schNummer, fach, y, zeile, h, g, m, m.at(i, ColCourseType), f, k);
                 ++zeile;
@@ -123,7 +118,7 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
                 text(g, links, 47, basis);
                 gedruckt = true;
             } else if (!links.trimmed().isEmpty()) {
-                text(g, fachname(links), 47, basis);
+                text(g, zeugnisFachname(links), 47, basis);
                 ZeugnDruckeLinksGE_ESA(schNummer, links, y, zeile, h, g, m, m.at(j, ColCourseType), f, k);
                 gedruckt = true;
             }
@@ -134,10 +129,9 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
                     text(g, rechts, 303, basis);
                     gedruckt = true;
                 } else if (!rechts.trimmed().isEmpty()) {
-                    text(g, fachname(rechts), 303, basis);
+                    text(g, zeugnisFachname(rechts), 303, basis);
                     if (m.at(r, ColLanguageFrom).isEmpty())
-                        ZeugnDruckeRechtsGE_ESA(schNummer, rechts, y, zeile, h, g, m, m.at(r, ColCourseType), f,
-                                                k);
+                        ZeugnDruckeRechtsGE_ESA(schNummer, rechts, y, zeile, h, g, m, m.at(r, ColCourseType), f, k);
                     else
                         ZeugnDruckeSpracheRechtsGE_ESA(y, zeile, h, g, m, r, f, k);
                     gedruckt = true;
@@ -155,15 +149,12 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
             PraxisOrPrfMitte(QStringLiteral("Betriebliche Lernaufgabe"), k.BLANote, k.BLAThema, g, zeile, y, h, 0, f,
                              k);
         if (k.PHS)
-            PraxisOrPrfMitte(QStringLiteral("Praxisorientierte Prüfung"), k.PNote, k.PThema, g, zeile, y, h, 0, pop,
-                             k);
+            PraxisOrPrfMitte(QStringLiteral("Praxisorientierte Prüfung"), k.PNote, k.PThema, g, zeile, y, h, 0, pop, k);
     } else {
         if (k.BLA)
-            PraxisOrPrfMitte1(QStringLiteral("Betriebliche Lernaufgabe"), k.BLANote, k.BLAThema, g, zeile, y, h, f,
-                              k);
+            PraxisOrPrfMitte1(QStringLiteral("Betriebliche Lernaufgabe"), k.BLANote, k.BLAThema, g, zeile, y, h, f, k);
         if (k.PHS)
-            PraxisOrPrfMitte1(QStringLiteral("Praxisorientierte Prüfung"), k.PNote, k.PThema, g, zeile, y, h, pop,
-                              k);
+            PraxisOrPrfMitte1(QStringLiteral("Praxisorientierte Prüfung"), k.PNote, k.PThema, g, zeile, y, h, pop, k);
     }
     y += 6 + zeile * h;
 
@@ -177,15 +168,7 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
     }
 
     zeile = 0;
-    ZeugnisNotenbemerkung(bemerkung, k);
-    if (!bemerkung.trimmed().isEmpty() && bemerkung.size() >= 8) {
-        y -= 8;
-        Druck::setTextSize(g, 9);
-        if (einSpalte)
-            Druck::Wraptext1(g, bemerkung, Druck::RaLi + 102, y, 380);
-        else
-            Druck::Wraptext1(g, bemerkung, Druck::RaLi + 48, y, 480);
-    }
+    notenbemerkungDrucken(g, y, bemerkung, k, einSpalte);
 }
 
 } // namespace Drucken

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace Drucken {
+namespace Drucken
+{
 
 struct ZeugnisKontext {
     // Per student, set by the report frame before the subject rows.

@@ -17,9 +17,11 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Drucken {
+namespace Drucken
+{
 
-namespace {
+namespace
+{
 
 using Zensuren::gleich;
 
@@ -29,12 +31,12 @@ int zahl(const QString &text)
 }
 
 // Columns of the aggregation's grade row matrix.
-constexpr int AggFach = 0, AggKuerzel = 1, AggNote = 2, AggKursart = 3, AggStunden = 4, AggHalbjahre = 5,
-              AggNiveau = 6, AggSpracheVon = 7, AggPruefung = 8;
+constexpr int AggFach = 0, AggKuerzel = 1, AggNote = 2, AggKursart = 3, AggStunden = 4, AggHalbjahre = 5, AggNiveau = 6,
+              AggSpracheVon = 7, AggPruefung = 8;
 
 // Matrix column <- aggregated column.
-constexpr int kAusAggregat[9] = {AggFach,       AggNote,   AggNiveau,    AggKursart,  AggSpracheVon,
-                                 AggStunden,    AggKuerzel, AggHalbjahre, AggPruefung};
+constexpr int kAusAggregat[9] = {AggFach,    AggNote,    AggNiveau,    AggKursart, AggSpracheVon,
+                                 AggStunden, AggKuerzel, AggHalbjahre, AggPruefung};
 
 void zeileKopieren(const ReportGradeMatrix &von, int rv, ReportGradeMatrix &nach, int rn)
 {
@@ -52,8 +54,7 @@ QString ohneTendenz(QString note)
 QString schuelername(int schNummer)
 {
     RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
-                                 QStringLiteral("SELECT Vorname, Name FROM Schueler WHERE SchNummer = ?"),
-                                 {schNummer});
+                                 QStringLiteral("SELECT Vorname, Name FROM Schueler WHERE SchNummer = ?"), {schNummer});
     if (!rs.eof()) {
         const QString name = (rs.text(0) + QLatin1Char(' ') + rs.text(1)).trimmed();
         if (!name.isEmpty())
@@ -70,8 +71,8 @@ void pruefungsfaecher(int schNummer, Zensuren::Notenmatrix &agg, int l, bool esa
         return;
     for (int j = 1; j <= l; ++j) {
         const QString s = agg.at(j, AggFach);
-        if (!gleich(s, QStringLiteral("Deu")) && !gleich(s, QStringLiteral("Mat"))
-            && !Faechernamen::listeEnthaelt(Faechernamen::Sprachen, s))
+        if (!gleich(s, QStringLiteral("Deu")) && !gleich(s, QStringLiteral("Mat")) &&
+            !Faechernamen::listeEnthaelt(Faechernamen::Sprachen, s))
             continue;
         const QString t = Pruefungen::HoleAbschlZiel(schNummer);
         QString q = stufe == QLatin1String("092") ? Prognosen::HoleAbschluss09(schNummer)
@@ -87,8 +88,8 @@ void pruefungsfaecher(int schNummer, Zensuren::Notenmatrix &agg, int l, bool esa
         bool zaehlt = false;
         if (!gleich(t, QStringLiteral("MSAGy"))) {
             if (stufe == QLatin1String("102"))
-                zaehlt = gleich(t, q) || (gleich(t, QStringLiteral("MSA")) && gleich(q, QStringLiteral("ESA")))
-                         || gleich(q, QStringLiteral("oA"));
+                zaehlt = gleich(t, q) || (gleich(t, QStringLiteral("MSA")) && gleich(q, QStringLiteral("ESA"))) ||
+                         gleich(q, QStringLiteral("oA"));
             else
                 zaehlt = Pruefungen::pruefung_tgESA9(schNummer);
         }
@@ -96,13 +97,12 @@ void pruefungsfaecher(int schNummer, Zensuren::Notenmatrix &agg, int l, bool esa
             const QString p = Zensuren::HolePrfNOte(schNummer, stufe, s, t);
             if (!p.isEmpty())
                 g = Zensuren::BildeGesamtnote(g, p, q);
-            if (esa && Jahrgaenge_Klassen::StS && gleich(q, QStringLiteral("ESA")) && gleich(t, QStringLiteral("ESA"))
-                && stufe == QLatin1String("102")
-                && (gleich(s, QStringLiteral("Deu")) || gleich(s, QStringLiteral("Mat"))
-                    || gleich(s, QStringLiteral("Eng")))) {
+            if (esa && Jahrgaenge_Klassen::StS && gleich(q, QStringLiteral("ESA")) &&
+                gleich(t, QStringLiteral("ESA")) && stufe == QLatin1String("102") &&
+                (gleich(s, QStringLiteral("Deu")) || gleich(s, QStringLiteral("Mat")) ||
+                 gleich(s, QStringLiteral("Eng")))) {
                 bool klasse9 = false;
-                const QString x =
-                    Zensuren::Note_CodiertNachNote(Zensuren::ZeugnisnoteESA9_10(schNummer, s, klasse9));
+                const QString x = Zensuren::Note_CodiertNachNote(Zensuren::ZeugnisnoteESA9_10(schNummer, s, klasse9));
                 if (!x.isEmpty() && x.trimmed() != QLatin1String("*"))
                     agg.set(j, AggPruefung, Zensuren::Note_NoteNachCodiert(x));
             }
@@ -118,8 +118,8 @@ bool zusatzleistung(int schNummer, const QString &art, const QString &stufeBedin
 {
     RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
                                  QStringLiteral("SELECT Note, Thema FROM ZusatzLeistungen WHERE SchNummer = ? AND "
-                                                "Art = ? AND ")
-                                     + stufeBedingung + QStringLiteral(" ORDER BY Stufe"),
+                                                "Art = ? AND ") +
+                                     stufeBedingung + QStringLiteral(" ORDER BY Stufe"),
                                  {schNummer, art, stufe});
     if (rs.eof())
         return false;
@@ -216,9 +216,9 @@ bool ZeugnisNotenerfassen(int schNummer, ReportGradeMatrix &m, bool esa, Zeugnis
         if (m.at(r, ColSubject).isEmpty())
             continue;
         for (int c = r + 1; c <= l; ++c) {
-            if ((gleich(m.at(r, ColSubject), m.at(c, ColSubject))
-                 || gleich(m.at(r, ColSubjectCode), m.at(c, ColSubjectCode)))
-                && !gleich(m.at(r, ColGrade), QStringLiteral("befreit"))) {
+            if ((gleich(m.at(r, ColSubject), m.at(c, ColSubject)) ||
+                 gleich(m.at(r, ColSubjectCode), m.at(c, ColSubjectCode))) &&
+                !gleich(m.at(r, ColGrade), QStringLiteral("befreit"))) {
                 m.set(c, ColSubject, QString());
                 m.set(c, ColGrade, QString());
                 m.set(r, ColSubject, Faechernamen::HoleHauptfach(m.at(r, ColSubjectCode)));

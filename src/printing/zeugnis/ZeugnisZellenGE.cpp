@@ -13,19 +13,30 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-namespace Drucken {
+namespace Drucken
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
 
-namespace {
+namespace
+{
 
-// An empty text (no category) draws nothing.
 void text(Druck::Graphics &g, const QString &t, int offset, int y)
 {
-    if (t.isEmpty())
-        return;
-    Druck::drawstring1(g, t, Druck::RaLi + offset, y);
+    zeichneText(g, t, offset, y);
+}
+
+// A lone "*" in the one-column cells: at the category's place when the
+// report has one grade column, else with "-" as category.
+void sternMitte(Druck::Graphics &g, Spaltenflags f, int y)
+{
+    if (f.ohneGE || f.ohneKategorie) {
+        text(g, QStringLiteral("*"), 457, y);
+    } else {
+        text(g, QStringLiteral("*"), 403, y);
+        text(g, QStringLiteral("-"), 457, y);
+    }
 }
 
 void kursiv(Druck::Graphics &g, const QString &t, int offset, int y)
@@ -49,8 +60,8 @@ void strich(Druck::Graphics &g, int von, int bis, int y)
 
 bool pruefungsfach(const QString &fach)
 {
-    return gleich(fach, QStringLiteral("Deu")) || gleich(fach, QStringLiteral("Mat"))
-           || gleich(fach, QStringLiteral("Eng"));
+    return gleich(fach, QStringLiteral("Deu")) || gleich(fach, QStringLiteral("Mat")) ||
+           gleich(fach, QStringLiteral("Eng"));
 }
 
 // The category of a prepared grade (rules without the Gymnasium's MSA exam).
@@ -68,8 +79,8 @@ QString kategorie(const QString &note, const QString &zweite, Spaltenflags f, co
 }
 
 // With the Gymnasium's MSA exam the stored report grade of the exam.
-QString kategorieMitMSAGy(int schNummer, const QString &fach, bool msaGy, const QString &note,
-                          const QString &zweite, Spaltenflags f, const ZeugnisKontext &k)
+QString kategorieMitMSAGy(int schNummer, const QString &fach, bool msaGy, const QString &note, const QString &zweite,
+                          Spaltenflags f, const ZeugnisKontext &k)
 {
     if (k.PrftgMSA && msaGy && pruefungsfach(fach))
         return Zensuren::HoleZeugnNoteMSAGy(schNummer, fach);
@@ -155,17 +166,12 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
         if (!notiz.isEmpty())
             text(g, notiz, 200, lage.grundlinie);
         if (note == QLatin1String("*")) {
-            if (f.ohneGE || f.ohneKategorie) {
-                text(g, note, 457, lage.grundlinie);
-            } else {
-                text(g, note, 403, lage.grundlinie);
-                text(g, QStringLiteral("-"), 457, lage.grundlinie);
-            }
+            sternMitte(g, f, lage.grundlinie);
         } else {
             NoteAufbereiten(note, k);
             NoteAufbereiten(zweite, k);
-            const QString kat = kategorieMitMSAGy(schNummer, fach, gleich(ziel, QStringLiteral("MSAGy")), note,
-                                                  zweite, f, k);
+            const QString kat =
+                kategorieMitMSAGy(schNummer, fach, gleich(ziel, QStringLiteral("MSAGy")), note, zweite, f, k);
             if (beginntMit(note, QStringLiteral("nicht"))) {
                 text(g, note, 403, lage.grundlinie);
             } else if (f.ohneGE) {
@@ -196,8 +202,8 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
         strich(g, 111, f.ohneGE ? 405 : 388, lage.linie);
 }
 
-void ZeugnDruckeSprachenMitteGE_ESA(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m,
-                                    Spaltenflags f, ZeugnisKontext &k)
+void ZeugnDruckeSprachenMitteGE_ESA(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m, Spaltenflags f,
+                                    ZeugnisKontext &k)
 {
     for (int i = 1; i <= zeilenzahl(m) && i < m.rows(); ++i) {
         if (m.at(i, ColLanguageFrom).isEmpty() || m.at(i, ColSubject).isEmpty())
@@ -210,12 +216,7 @@ void ZeugnDruckeSprachenMitteGE_ESA(int y, int &zeile, int h, Druck::Graphics &g
         if (!notiz.isEmpty())
             text(g, notiz, 200, lage.grundlinie);
         if (note == QLatin1String("*")) {
-            if (f.ohneGE || f.ohneKategorie) {
-                text(g, note, 457, lage.grundlinie);
-            } else {
-                text(g, note, 403, lage.grundlinie);
-                text(g, QStringLiteral("-"), 457, lage.grundlinie);
-            }
+            sternMitte(g, f, lage.grundlinie);
         } else {
             NoteAufbereiten(note, k);
             NoteAufbereiten(zweite, k);
@@ -239,8 +240,8 @@ void ZeugnDruckeLinksGE_ESA(int schNummer, const QString &fach, int y, int zeile
                             ReportGradeMatrix &m, const QString &kursart, Spaltenflags f, ZeugnisKontext &k)
 {
     // The Gymnasium's MSA exam counts on the left only with the target "MSAGy".
-    const bool msaGy = !Jahrgaenge_Klassen::StS && Jahrgaenge_Klassen::stufe == QLatin1String("102")
-                       && gleich(Pruefungen::HoleAbschlZiel(schNummer), QStringLiteral("MSAGy"));
+    const bool msaGy = !Jahrgaenge_Klassen::StS && Jahrgaenge_Klassen::stufe == QLatin1String("102") &&
+                       gleich(Pruefungen::HoleAbschlZiel(schNummer), QStringLiteral("MSAGy"));
     geZelle(kLinksGE, schNummer, fach, msaGy, y, zeile, h, g, m, kursart, f, k);
 }
 

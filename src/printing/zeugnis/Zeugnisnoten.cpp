@@ -9,7 +9,8 @@
 
 #include <QRegularExpression>
 
-namespace Drucken {
+namespace Drucken
+{
 
 int zeilenzahl(const ReportGradeMatrix &m)
 {
@@ -22,8 +23,8 @@ int suchedatsatz(const QString &fach, ReportGradeMatrix &m, const QString &kursa
     int gefunden = -1;
     const int k = std::min(zeilenzahl(m), m.rows() - 1);
     for (int r = 1; r <= k; ++r) {
-        if (Zensuren::gleich(m.at(r, ColSubject), fach)
-            && m.at(r, ColCourseType).contains(kursart, Qt::CaseInsensitive)) {
+        if (Zensuren::gleich(m.at(r, ColSubject), fach) &&
+            m.at(r, ColCourseType).contains(kursart, Qt::CaseInsensitive)) {
             m.set(r, ColSubject, QString());
             gefunden = r;
         }
@@ -67,7 +68,8 @@ void SucheSpracheVon1(const QString &fach, int schNummer, int row, ReportGradeMa
     }
 }
 
-namespace {
+namespace
+{
 
 bool istNotencode(const QString &text)
 {
@@ -120,8 +122,8 @@ void NoteAufbereiten(QString &note, ZeugnisKontext &k, bool sts, int klStufe)
     if (k.Zieldiff)
         k.ZieldiffPlus = true;
     if (n.endsWith(QLatin1Char('+')) || n.endsWith(QLatin1Char('-'))) {
-        const bool bester = n.startsWith(QLatin1Char('1')) || Zensuren::beginntMit(n, QStringLiteral("E1"))
-                            || Zensuren::beginntMit(n, QStringLiteral("G1"));
+        const bool bester = n.startsWith(QLatin1Char('1')) || Zensuren::beginntMit(n, QStringLiteral("E1")) ||
+                            Zensuren::beginntMit(n, QStringLiteral("G1"));
         if (!k.Tendenz || (n.endsWith(QLatin1Char('+')) && bester))
             n.chop(1);
     }

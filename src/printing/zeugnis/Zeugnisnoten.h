@@ -19,7 +19,8 @@
 
 #include <QString>
 
-namespace Drucken {
+namespace Drucken
+{
 
 using ReportGradeMatrix = Zensuren::Notenmatrix;
 

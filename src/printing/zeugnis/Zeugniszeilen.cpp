@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-namespace Drucken {
+namespace Drucken
+{
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
@@ -31,7 +32,34 @@ QString startNotiz(const QString &von, const QString &wort)
     return QStringLiteral("(ab  ") + wort + QLatin1Char(' ') + von + QLatin1Char(')');
 }
 
-namespace {
+void zeichneText(Druck::Graphics &g, const QString &t, int offset, int y)
+{
+    if (!t.isEmpty())
+        Druck::drawstring1(g, t, Druck::RaLi + offset, y);
+}
+
+QString zeugnisFachname(const QString &code)
+{
+    if (gleich(code, QStringLiteral("GWi")))
+        return QStringLiteral("Lernbereich Gesellschaftswissenschaften");
+    return Faechernamen::Fachname(code);
+}
+
+void notenbemerkungDrucken(Druck::Graphics &g, int &y, QString bemerkung, const ZeugnisKontext &k, bool einSpalte)
+{
+    ZeugnisNotenbemerkung(bemerkung, k);
+    if (bemerkung.trimmed().isEmpty() || bemerkung.size() < 8)
+        return;
+    y -= 8;
+    Druck::setTextSize(g, 9);
+    if (einSpalte)
+        Druck::Wraptext1(g, bemerkung, Druck::RaLi + 102, y, 380);
+    else
+        Druck::Wraptext1(g, bemerkung, Druck::RaLi + 48, y, 480);
+}
+
+namespace
+{
 
 // Offsets of a subject's grade cell.
 struct Fachzelle {
@@ -45,7 +73,7 @@ constexpr Fachzelle kRechts{505, 470, 475, 502, 505, 303, 530, 316, 490, -1};
 
 void text(Druck::Graphics &g, const QString &t, int offset, int y)
 {
-    Druck::drawstring1(g, t, Druck::RaLi + offset, y);
+    zeichneText(g, t, offset, y);
 }
 
 void strich(Druck::Graphics &g, int von, int bis, int y)
@@ -141,8 +169,7 @@ void ZeugnDruckeRechts(const QString &fach, int y, int zeile, int h, Druck::Grap
     fachzelle(kRechts, fach, y, zeile, h, g, m, kursart, k);
 }
 
-void ZeugnDruckeSprachenMitte(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m,
-                              ZeugnisKontext &k)
+void ZeugnDruckeSprachenMitte(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m, ZeugnisKontext &k)
 {
     for (int i = 1; i <= zeilenzahl(m) && i < m.rows(); ++i) {
         if (m.at(i, ColLanguageFrom).isEmpty() || m.at(i, ColSubject).isEmpty())
@@ -160,7 +187,8 @@ void ZeugnDruckeSpracheRechts(int y, int zeile, int h, Druck::Graphics &g, Repor
 
 // ---- company learning task, practice-oriented exam ---------------------------
 
-namespace {
+namespace
+{
 
 QString kategorie(const QString &note, Spaltenflags f, const ZeugnisKontext &k)
 {
@@ -175,8 +203,8 @@ QString kategorie(const QString &note, Spaltenflags f, const ZeugnisKontext &k)
 
 // Caption and topic; returns the y of the topic's first line and leaves
 // `zeile` on it. `zeilen` receives the lines the wrapped topic takes.
-int titelUndThema(const QString &titel, const QString &thema, Druck::Graphics &g, int &zeile, int y, int h,
-                  int titelX, int themaX, int breite, int &zeilen)
+int titelUndThema(const QString &titel, const QString &thema, Druck::Graphics &g, int &zeile, int y, int h, int titelX,
+                  int themaX, int breite, int &zeilen)
 {
     g.bold = true;
     text(g, titel, titelX, y + h * zeile);
@@ -192,8 +220,8 @@ int titelUndThema(const QString &titel, const QString &thema, Druck::Graphics &g
 
 } // namespace
 
-void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g,
-                      int &zeile, int y, int h, int verschiebung, Spaltenflags flags, const ZeugnisKontext &k)
+void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g, int &zeile,
+                      int y, int h, int verschiebung, Spaltenflags flags, const ZeugnisKontext &k)
 {
     if (!Jahrgaenge_Klassen::StS || thema.isEmpty())
         return;
@@ -214,8 +242,8 @@ void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &
     zeile += zeilen;
 }
 
-void PraxisOrPrfMitte1(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g,
-                       int &zeile, int y, int h, Spaltenflags flags, const ZeugnisKontext &k)
+void PraxisOrPrfMitte1(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g, int &zeile,
+                       int y, int h, Spaltenflags flags, const ZeugnisKontext &k)
 {
     if (!Jahrgaenge_Klassen::StS || thema.isEmpty())
         return;

@@ -11,11 +11,13 @@
 
 #include "printing/zeugnis/Zeugnisnoten.h"
 
-namespace Druck {
+namespace Druck
+{
 class Graphics;
 }
 
-namespace Drucken {
+namespace Drucken
+{
 
 struct Zeilenlage {
     int grundlinie; // baseline of the texts
@@ -28,13 +30,22 @@ Zeilenlage zeilenlage(int y, int zeile, int h);
 // hand; "100": none) with `wort` "Jgst." or "Jahrgangsstufe".
 QString startNotiz(const QString &von, const QString &wort);
 
+// A text at Druck::RaLi + offset on baseline y; an empty text draws nothing.
+void zeichneText(Druck::Graphics &g, const QString &text, int offset, int y);
+// The name of a subject line: "Lernbereich Gesellschaftswissenschaften" for
+// "GWi", else Faechernamen::Fachname.
+QString zeugnisFachname(const QString &code);
+// The remark on grades under the subject rows of a regular or final report:
+// printed (9 points, wrapped) 8 points above y when it has 8 characters or
+// more; y moves below it.
+void notenbemerkungDrucken(Druck::Graphics &g, int &y, QString bemerkung, const ZeugnisKontext &k, bool einSpalte);
+
 // Grade cell of one subject in the middle column (single-column report).
 void ZeugnDruckeMitte(const QString &fach, int y, int zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m,
                       const QString &kursart, ZeugnisKontext &k);
 // Every unprinted further-language row as a whole line (name, note, grade,
 // rule) from line `zeile` on; advances `zeile` per line.
-void ZeugnDruckeSprachenMitte(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m,
-                              ZeugnisKontext &k);
+void ZeugnDruckeSprachenMitte(int y, int &zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m, ZeugnisKontext &k);
 // Grade cells of the two-column layout.
 void ZeugnDruckeLinks(const QString &fach, int y, int zeile, int h, Druck::Graphics &g, ReportGradeMatrix &m,
                       const QString &kursart, ZeugnisKontext &k);
@@ -72,11 +83,11 @@ void ZeugnDruckeSpracheRechtsGE_ESA(int y, int zeile, int h, Druck::Graphics &g,
 // bold caption, then "Thema: " with the topic (wrapped), grade and category,
 // rule. Advances `zeile` by one for the caption and by the lines the topic
 // takes. Nothing outside a Stadtteilschule or with an empty topic.
-void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g,
-                      int &zeile, int y, int h, int verschiebung, Spaltenflags flags, const ZeugnisKontext &k);
+void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g, int &zeile,
+                      int y, int h, int verschiebung, Spaltenflags flags, const ZeugnisKontext &k);
 // The same across the full width of the two-column layout.
-void PraxisOrPrfMitte1(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g,
-                       int &zeile, int y, int h, Spaltenflags flags, const ZeugnisKontext &k);
+void PraxisOrPrfMitte1(const QString &titel, const QString &note, const QString &thema, Druck::Graphics &g, int &zeile,
+                       int y, int h, Spaltenflags flags, const ZeugnisKontext &k);
 
 // The subject rows of the regular report (captions, one or two columns,
 // further languages, company learning task, remark on grades). On return y
