@@ -25,11 +25,6 @@ bool istUeberschrift(const QString &fach)
     return beginntMit(fach, QStringLiteral("weiter"));
 }
 
-void text(Druck::Graphics &g, const QString &t, int offset, int y)
-{
-    zeichneText(g, t, offset, y);
-}
-
 // The regular report names "GWi" as a learning area; the preparation-class
 // report uses the catalogue's names and leaves an empty line after the
 // further-languages block.
@@ -54,10 +49,10 @@ void einspaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix 
         if (fach.isEmpty())
             continue;
         if (istUeberschrift(fach)) {
-            text(g, fach, 103, zeilenlage(y, zeile, h).grundlinie);
+            zeichneText(g, fach, 103, zeilenlage(y, zeile, h).grundlinie);
             ++zeile;
         } else if (Faechernamen::ImZeugnis(fach) && suchedatsatz11(fach, m)) {
-            text(g, name(b, fach), 103, zeilenlage(y, zeile, h).grundlinie);
+            zeichneText(g, name(b, fach), 103, zeilenlage(y, zeile, h).grundlinie);
             if (!m.at(i, ColLanguageFrom).isEmpty()) {
                 ZeugnDruckeSprachenMitte(y, zeile, h, g, m, kx);
                 if (b == Bericht::Vorbereitung)
@@ -81,10 +76,10 @@ void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix
         bool gedruckt = false;
         const QString links = m.at(i, ColSubject);
         if (istUeberschrift(links)) {
-            text(g, links, 47, basis);
+            zeichneText(g, links, 47, basis);
             gedruckt = true;
         } else if (!links.trimmed().isEmpty() && Faechernamen::ImZeugnis(links) && suchedatsatz11(links, m)) {
-            text(g, name(b, links), 47, basis);
+            zeichneText(g, name(b, links), 47, basis);
             ZeugnDruckeLinks(links, y, zeile, h, g, m, m.at(i, ColCourseType), kx);
             gedruckt = true;
         }
@@ -94,10 +89,10 @@ void zweispaltig(Druck::Graphics &g, int y, int h, int &zeile, ReportGradeMatrix
         if (j <= k) {
             const QString rechts = m.at(j, ColSubject);
             if (istUeberschrift(rechts)) {
-                text(g, rechts, 303, basis);
+                zeichneText(g, rechts, 303, basis);
                 gedruckt = true;
             } else if (!rechts.isEmpty() && suchedatsatz11(rechts, m)) {
-                text(g, name(b, rechts), 303, basis);
+                zeichneText(g, name(b, rechts), 303, basis);
                 if (!m.at(j, ColLanguageFrom).isEmpty())
                     ZeugnDruckeSpracheRechts(y, zeile, h, g, m, j, kx);
                 else
@@ -130,13 +125,13 @@ void ZeugnisCorpus(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGradeMa
     y += 20;
     const bool einSpalte = (k <= 15 || kx.Spalte2) && !kx.Spalte21;
     if (einSpalte) {
-        text(g, QStringLiteral("Fach"), 103, y + 22);
-        text(g, QStringLiteral("Note"), 447, y + 22);
+        zeichneText(g, QStringLiteral("Fach"), 103, y + 22);
+        zeichneText(g, QStringLiteral("Note"), 447, y + 22);
     } else {
-        text(g, QStringLiteral("Fach"), 47, y + 22);
-        text(g, QStringLiteral("Note"), 247, y + 22);
-        text(g, QStringLiteral("Fach"), 303, y + 22);
-        text(g, QStringLiteral("Note"), 502, y + 22);
+        zeichneText(g, QStringLiteral("Fach"), 47, y + 22);
+        zeichneText(g, QStringLiteral("Note"), 247, y + 22);
+        zeichneText(g, QStringLiteral("Fach"), 303, y + 22);
+        zeichneText(g, QStringLiteral("Note"), 502, y + 22);
     }
     g.bold = false;
     zeile = 0;
@@ -184,8 +179,8 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
                       int schNummer, ZeugnisKontext &kx)
 {
     const int k = std::min(zeilenzahl(m), m.rows() - 1);
-    text(g, QStringLiteral("Fach"), 103, y + 22);
-    text(g, QStringLiteral("Note"), 447, y + 22);
+    zeichneText(g, QStringLiteral("Fach"), 103, y + 22);
+    zeichneText(g, QStringLiteral("Note"), 447, y + 22);
     g.bold = false;
     zeile = 0;
     h = 18;
@@ -207,11 +202,11 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
         uebrige.removeOne(r);
         const int basis = zeilenlage(y, zeile, h).grundlinie;
         if (fach == QLatin1String("Deu")) {
-            text(g, QStringLiteral("Deutsch als Zweitsprache"), 103, basis);
-            text(g, QStringLiteral("Erreichte Niveaustufe:  ") + niveau(schNummer, fach), 250, basis);
+            zeichneText(g, QStringLiteral("Deutsch als Zweitsprache"), 103, basis);
+            zeichneText(g, QStringLiteral("Erreichte Niveaustufe:  ") + niveau(schNummer, fach), 250, basis);
         } else {
-            text(g, Faechernamen::Fachname(fach), 103, basis);
-            text(g, QStringLiteral("Anforderungsniveau Jahrgang  ") + niveau(schNummer, fach), 250, basis);
+            zeichneText(g, Faechernamen::Fachname(fach), 103, basis);
+            zeichneText(g, QStringLiteral("Anforderungsniveau Jahrgang  ") + niveau(schNummer, fach), 250, basis);
         }
         ZeugnDruckeMitte(fach, y, zeile, h, g, m, m.at(r, ColCourseType), kx);
         ++zeile;
@@ -232,10 +227,10 @@ void ZeugnisCorpusIVK(Druck::Graphics &g, int &y, int &h, int &zeile, ReportGrad
             m.set(i, ColSubject, QString());
         g.bold = true;
         const int basis = zeilenlage(y, zeile, h).linie;
-        text(g, QStringLiteral("Fach"), 47, basis);
-        text(g, QStringLiteral("Note"), 247, basis);
-        text(g, QStringLiteral("Fach"), 303, basis);
-        text(g, QStringLiteral("Note"), 502, basis);
+        zeichneText(g, QStringLiteral("Fach"), 47, basis);
+        zeichneText(g, QStringLiteral("Note"), 247, basis);
+        zeichneText(g, QStringLiteral("Fach"), 303, basis);
+        zeichneText(g, QStringLiteral("Note"), 502, basis);
         g.bold = false;
         ++zeile;
         zweispaltig(g, y, h, zeile, m, n, Bericht::Vorbereitung, kx);

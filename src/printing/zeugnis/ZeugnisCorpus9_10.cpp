@@ -19,17 +19,12 @@ using Zensuren::gleich;
 namespace
 {
 
-void text(Druck::Graphics &g, const QString &t, int offset, int y)
-{
-    zeichneText(g, t, offset, y);
-}
-
 // A caption of two lines ("G-/E-" over "Note"), or "Note" alone.
 void ueberschrift(Druck::Graphics &g, const QString &oben, int x, int y)
 {
     if (!oben.isEmpty())
-        text(g, oben, x, y + 12);
-    text(g, QStringLiteral("Note"), x, y + 22);
+        zeichneText(g, oben, x, y + 12);
+    zeichneText(g, QStringLiteral("Note"), x, y + 22);
 }
 
 void ueberschriften(Druck::Graphics &g, int y, bool einSpalte, Spaltenflags f, const ZeugnisKontext &k)
@@ -37,7 +32,7 @@ void ueberschriften(Druck::Graphics &g, int y, bool einSpalte, Spaltenflags f, c
     const QString ge = Jahrgaenge_Klassen::StS && !k.Zieldiff ? QStringLiteral("G-/E-") : QString();
     const QString abschluss = f.esa ? QStringLiteral("ESA-") : f.msa ? QStringLiteral("MSA-") : QString();
     if (einSpalte) {
-        text(g, QStringLiteral("Fach"), 103, y + 22);
+        zeichneText(g, QStringLiteral("Fach"), 103, y + 22);
         if (f.ohneKategorie) {
             ueberschrift(g, ge, 450, y);
             return;
@@ -49,7 +44,7 @@ void ueberschriften(Druck::Graphics &g, int y, bool einSpalte, Spaltenflags f, c
         return;
     }
     for (int x : {47, 303})
-        text(g, QStringLiteral("Fach"), x, y + 22);
+        zeichneText(g, QStringLiteral("Fach"), x, y + 22);
     if (f.ohneKategorie) {
         ueberschrift(g, ge, 247, y);
         ueberschrift(g, ge, 502, y);
@@ -92,13 +87,13 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
                 continue;
             const int basis = zeilenlage(y, zeile, h).grundlinie;
             if (beginntMit(fach, QStringLiteral("weiter"))) {
-                text(g, fach, 103, basis);
+                zeichneText(g, fach, 103, basis);
                 ++zeile;
                 continue;
             }
             if (!Faechernamen::ImZeugnis(fach))
                 continue;
-            text(g, zeugnisFachname(fach), 103, basis);
+            zeichneText(g, zeugnisFachname(fach), 103, basis);
             if (m.at(i, ColLanguageFrom).isEmpty()) {
                 ZeugnDruckeMitteGE_ESA(schNummer, fach, y, zeile, h, g, m, m.at(i, ColCourseType), f, k);
                 ++zeile;
@@ -115,10 +110,10 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
             bool gedruckt = false;
             const QString links = m.at(j, ColSubject);
             if (beginntMit(links, QStringLiteral("weiter"))) {
-                text(g, links, 47, basis);
+                zeichneText(g, links, 47, basis);
                 gedruckt = true;
             } else if (!links.trimmed().isEmpty()) {
-                text(g, zeugnisFachname(links), 47, basis);
+                zeichneText(g, zeugnisFachname(links), 47, basis);
                 ZeugnDruckeLinksGE_ESA(schNummer, links, y, zeile, h, g, m, m.at(j, ColCourseType), f, k);
                 gedruckt = true;
             }
@@ -126,10 +121,10 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
             if (r <= anzahl) {
                 const QString rechts = m.at(r, ColSubject);
                 if (beginntMit(rechts, QStringLiteral("weiter"))) {
-                    text(g, rechts, 303, basis);
+                    zeichneText(g, rechts, 303, basis);
                     gedruckt = true;
                 } else if (!rechts.trimmed().isEmpty()) {
-                    text(g, zeugnisFachname(rechts), 303, basis);
+                    zeichneText(g, zeugnisFachname(rechts), 303, basis);
                     if (m.at(r, ColLanguageFrom).isEmpty())
                         ZeugnDruckeRechtsGE_ESA(schNummer, rechts, y, zeile, h, g, m, m.at(r, ColCourseType), f, k);
                     else
@@ -159,11 +154,11 @@ void ZeugnisCorpus9_10_2(int schNummer, Druck::Graphics &g, int &y, int &h, int 
     y += 6 + zeile * h;
 
     if (!Jahrgaenge_Klassen::StS && f.msa) {
-        text(g,
-             QStringLiteral("Die MSA-Noten beziehen sich auf die mittlere Anforderungsebene, die auf den Erwerb "
-                            "des mittleren"),
-             103, y - 8);
-        text(g, QStringLiteral("Schulabschlusses ausgerichtet ist."), 103, y + 2);
+        zeichneText(g,
+                    QStringLiteral("Die MSA-Noten beziehen sich auf die mittlere Anforderungsebene, die auf den Erwerb "
+                                   "des mittleren"),
+                    103, y - 8);
+        zeichneText(g, QStringLiteral("Schulabschlusses ausgerichtet ist."), 103, y + 2);
         y += 18;
     }
 

@@ -22,9 +22,14 @@ using Zensuren::gleich;
 namespace
 {
 
-void text(Druck::Graphics &g, const QString &t, int offset, int y)
+// Name and start-level note of a language row; its grade and exam grade.
+void sprachanfang(Druck::Graphics &g, const ReportGradeMatrix &m, int row, int nameX, int notizX, const QString &wort,
+                  int y, QString &note, QString &zweite)
 {
-    zeichneText(g, t, offset, y);
+    zeichneText(g, Faechernamen::Fachname(m.at(row, ColSubject)), nameX, y);
+    note = m.at(row, ColGrade).trimmed();
+    zweite = m.at(row, ColExamGrade).trimmed();
+    zeichneText(g, startNotiz(m.at(row, ColLanguageFrom), wort), notizX, y);
 }
 
 // A lone "*" in the one-column cells: at the category's place when the
@@ -32,17 +37,17 @@ void text(Druck::Graphics &g, const QString &t, int offset, int y)
 void sternMitte(Druck::Graphics &g, Spaltenflags f, int y)
 {
     if (f.ohneGE || f.ohneKategorie) {
-        text(g, QStringLiteral("*"), 457, y);
+        zeichneText(g, QStringLiteral("*"), 457, y);
     } else {
-        text(g, QStringLiteral("*"), 403, y);
-        text(g, QStringLiteral("-"), 457, y);
+        zeichneText(g, QStringLiteral("*"), 403, y);
+        zeichneText(g, QStringLiteral("-"), 457, y);
     }
 }
 
 void kursiv(Druck::Graphics &g, const QString &t, int offset, int y)
 {
     g.italic = true;
-    text(g, t, offset, y);
+    zeichneText(g, t, offset, y);
     g.italic = false;
 }
 
@@ -103,20 +108,20 @@ void geZelle(const GEZelle &z, int schNummer, const QString &fach, bool msaGy, i
     const int r = suchedatsatz(fach, m, kursart);
     if (r < 0 || m.at(r, ColGrade) == QLatin1String("befreit")) {
         if (gleich(fach, QStringLiteral("Spo")))
-            text(g, QStringLiteral("befreit"), z.befreit, lage.grundlinie);
+            zeichneText(g, QStringLiteral("befreit"), z.befreit, lage.grundlinie);
         else
-            text(g, QStringLiteral("-"), z.strich, lage.grundlinie);
+            zeichneText(g, QStringLiteral("-"), z.strich, lage.grundlinie);
     } else {
         QString note = m.at(r, ColGrade).trimmed();
         QString zweite = m.at(r, ColExamGrade).trimmed();
         if (note == QLatin1String("*")) {
-            text(g, note, z.stern, lage.grundlinie);
+            zeichneText(g, note, z.stern, lage.grundlinie);
         } else {
             NoteAufbereiten(note, k);
             NoteAufbereiten(zweite, k);
             const QString kat = kategorieMitMSAGy(schNummer, fach, msaGy, note, zweite, f, k);
             if (beginntMit(note, QStringLiteral("nicht"))) {
-                text(g, note, z.nicht, lage.grundlinie);
+                zeichneText(g, note, z.nicht, lage.grundlinie);
             } else if (f.ohneGE || f.ohneKategorie) {
                 const QString eine = f.ohneGE ? kat : note;
                 if (x)
@@ -125,12 +130,12 @@ void geZelle(const GEZelle &z, int schNummer, const QString &fach, bool msaGy, i
                     zentriert(g, eine, z.eineVon, z.eineBis, lage.grundlinie);
             } else if (x) {
                 g.italic = true;
-                text(g, kat, z.katX, lage.grundlinie);
-                text(g, note, z.noteX, lage.grundlinie);
+                zeichneText(g, kat, z.katX, lage.grundlinie);
+                zeichneText(g, note, z.noteX, lage.grundlinie);
                 g.italic = false;
             } else {
-                text(g, kat, z.kat, lage.grundlinie);
-                text(g, note, z.note, lage.grundlinie);
+                zeichneText(g, kat, z.kat, lage.grundlinie);
+                zeichneText(g, note, z.note, lage.grundlinie);
             }
         }
     }
@@ -151,11 +156,11 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
     const int r = suchedatsatz(fach, m, kursart);
     if (r < 0 || m.at(r, ColGrade) == QLatin1String("befreit")) {
         if (gleich(fach, QStringLiteral("Spo"))) {
-            text(g, QStringLiteral("befreit"), 398, lage.grundlinie);
+            zeichneText(g, QStringLiteral("befreit"), 398, lage.grundlinie);
         } else {
             if (!f.ohneGE)
-                text(g, QStringLiteral("-"), 403, lage.grundlinie);
-            text(g, QStringLiteral("-"), 453, lage.grundlinie);
+                zeichneText(g, QStringLiteral("-"), 403, lage.grundlinie);
+            zeichneText(g, QStringLiteral("-"), 453, lage.grundlinie);
         }
     } else {
         QString note = m.at(r, ColGrade).trimmed();
@@ -164,7 +169,7 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
                                   ? QString()
                                   : startNotiz(m.at(r, ColLanguageFrom), QStringLiteral("Jgst."));
         if (!notiz.isEmpty())
-            text(g, notiz, 200, lage.grundlinie);
+            zeichneText(g, notiz, 200, lage.grundlinie);
         if (note == QLatin1String("*")) {
             sternMitte(g, f, lage.grundlinie);
         } else {
@@ -173,7 +178,7 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
             const QString kat =
                 kategorieMitMSAGy(schNummer, fach, gleich(ziel, QStringLiteral("MSAGy")), note, zweite, f, k);
             if (beginntMit(note, QStringLiteral("nicht"))) {
-                text(g, note, 403, lage.grundlinie);
+                zeichneText(g, note, 403, lage.grundlinie);
             } else if (f.ohneGE) {
                 if (x)
                     kursiv(g, kat, 415, lage.grundlinie);
@@ -183,15 +188,15 @@ void ZeugnDruckeMitteGE_ESA(int schNummer, const QString &fach, int y, int zeile
                 if (x)
                     kursiv(g, note, 415, lage.grundlinie);
                 else
-                    text(g, note, 450, lage.grundlinie);
+                    zeichneText(g, note, 450, lage.grundlinie);
             } else if (x) {
                 g.italic = true;
-                text(g, kat, 377, lage.grundlinie);
-                text(g, note, 333, lage.grundlinie);
+                zeichneText(g, kat, 377, lage.grundlinie);
+                zeichneText(g, note, 333, lage.grundlinie);
                 g.italic = false;
             } else {
-                text(g, note, 403, lage.grundlinie);
-                text(g, kat, 457, lage.grundlinie);
+                zeichneText(g, note, 403, lage.grundlinie);
+                zeichneText(g, kat, 457, lage.grundlinie);
             }
             m.set(r, ColSubject, QString());
         }
@@ -209,12 +214,8 @@ void ZeugnDruckeSprachenMitteGE_ESA(int y, int &zeile, int h, Druck::Graphics &g
         if (m.at(i, ColLanguageFrom).isEmpty() || m.at(i, ColSubject).isEmpty())
             continue;
         const Zeilenlage lage = zeilenlage(y, zeile, h);
-        text(g, Faechernamen::Fachname(m.at(i, ColSubject)), 103, lage.grundlinie);
-        QString note = m.at(i, ColGrade).trimmed();
-        QString zweite = m.at(i, ColExamGrade).trimmed();
-        const QString notiz = startNotiz(m.at(i, ColLanguageFrom), QStringLiteral("Jahrgangsstufe"));
-        if (!notiz.isEmpty())
-            text(g, notiz, 200, lage.grundlinie);
+        QString note, zweite;
+        sprachanfang(g, m, i, 103, 200, QStringLiteral("Jahrgangsstufe"), lage.grundlinie, note, zweite);
         if (note == QLatin1String("*")) {
             sternMitte(g, f, lage.grundlinie);
         } else {
@@ -226,8 +227,8 @@ void ZeugnDruckeSprachenMitteGE_ESA(int y, int &zeile, int h, Druck::Graphics &g
             } else if (f.ohneKategorie) {
                 zentriert(g, note, 440, 480, lage.grundlinie);
             } else {
-                text(g, note, 403, lage.grundlinie);
-                text(g, kat, 457, lage.grundlinie);
+                zeichneText(g, note, 403, lage.grundlinie);
+                zeichneText(g, kat, 457, lage.grundlinie);
             }
         }
         m.set(i, ColSubject, QString());
@@ -255,29 +256,25 @@ void ZeugnDruckeSpracheRechtsGE_ESA(int y, int zeile, int h, Druck::Graphics &g,
                                     Spaltenflags f, ZeugnisKontext &k)
 {
     const Zeilenlage lage = zeilenlage(y, zeile, h);
-    text(g, Faechernamen::Fachname(m.at(row, ColSubject)), 303, lage.grundlinie);
-    QString note = m.at(row, ColGrade).trimmed();
-    QString zweite = m.at(row, ColExamGrade).trimmed();
-    const QString notiz = startNotiz(m.at(row, ColLanguageFrom), QStringLiteral("Jgst."));
-    if (!notiz.isEmpty())
-        text(g, notiz, 370, lage.grundlinie);
+    QString note, zweite;
+    sprachanfang(g, m, row, 303, 370, QStringLiteral("Jgst."), lage.grundlinie, note, zweite);
     if (note == QLatin1String("*")) {
-        text(g, note, 505, lage.grundlinie);
+        zeichneText(g, note, 505, lage.grundlinie);
     } else {
         NoteAufbereiten(note, k);
         NoteAufbereiten(zweite, k);
         const QString kat = kategorie(note, zweite, f, k);
         if (beginntMit(note, QStringLiteral("nicht"))) {
-            text(g, note, 470, lage.grundlinie);
+            zeichneText(g, note, 470, lage.grundlinie);
         } else {
             if (!f.ohneGE && !f.ohneKategorie)
-                text(g, note, 479, lage.grundlinie);
+                zeichneText(g, note, 479, lage.grundlinie);
             if (f.ohneGE)
                 zentriert(g, kat, 491, 531, lage.grundlinie);
             else if (f.ohneKategorie)
                 zentriert(g, note, 491, 531, lage.grundlinie);
             else
-                text(g, kat, 508, lage.grundlinie);
+                zeichneText(g, kat, 508, lage.grundlinie);
         }
     }
     m.set(row, ColSubject, QString());

@@ -71,11 +71,6 @@ constexpr Fachzelle kMitte{450, 416, 415, 446, 450, 100, 480, 111, 430, 200};
 constexpr Fachzelle kLinks{250, 214, 225, 246, 250, 47, 274, 60, 244, -1};
 constexpr Fachzelle kRechts{505, 470, 475, 502, 505, 303, 530, 316, 490, -1};
 
-void text(Druck::Graphics &g, const QString &t, int offset, int y)
-{
-    zeichneText(g, t, offset, y);
-}
-
 void strich(Druck::Graphics &g, int von, int bis, int y)
 {
     Druck::drawline1(g, Druck::RaLi + von, y, Druck::RaLi + bis, y);
@@ -93,28 +88,28 @@ void fachzelle(const Fachzelle &z, const QString &fach, int y, int zeile, int h,
         if (z.notiz >= 0 && !von.isEmpty() && !beginntMit(fach, QStringLiteral("Eng"))) {
             const QString notiz = startNotiz(von, QStringLiteral("Jahrgangsstufe"));
             if (!notiz.isEmpty())
-                text(g, notiz, z.notiz, lage.grundlinie);
+                zeichneText(g, notiz, z.notiz, lage.grundlinie);
         }
         if (note == QLatin1String("*")) {
-            text(g, note, z.note, lage.grundlinie);
+            zeichneText(g, note, z.note, lage.grundlinie);
         } else {
             NoteAufbereiten(note, k);
             if (note.size() > 1 && note.endsWith(QLatin1Char('*')))
                 note.chop(1);
             if (beginntMit(note, QStringLiteral("nicht"))) {
-                text(g, note, z.nicht, lage.grundlinie);
+                zeichneText(g, note, z.nicht, lage.grundlinie);
             } else if (kursiv) {
                 g.italic = true;
-                text(g, note, z.kursiv, lage.grundlinie);
+                zeichneText(g, note, z.kursiv, lage.grundlinie);
                 g.italic = false;
             } else {
-                text(g, note, z.note, lage.grundlinie);
+                zeichneText(g, note, z.note, lage.grundlinie);
             }
         }
     } else if (gleich(fach, QStringLiteral("Spo"))) {
-        text(g, QStringLiteral("befreit"), z.befreit, lage.grundlinie);
+        zeichneText(g, QStringLiteral("befreit"), z.befreit, lage.grundlinie);
     } else {
-        text(g, QStringLiteral("-"), z.strich, lage.grundlinie);
+        zeichneText(g, QStringLiteral("-"), z.strich, lage.grundlinie);
     }
     if (kursiv)
         strich(g, z.xVon, z.xBis, lage.linie);
@@ -134,16 +129,16 @@ void sprachzelle(const Sprachzelle &z, int y, int zeile, int h, Druck::Graphics 
                  ZeugnisKontext &k)
 {
     const Zeilenlage lage = zeilenlage(y, zeile, h);
-    text(g, Faechernamen::Fachname(m.at(row, ColSubject)), z.name, lage.grundlinie);
+    zeichneText(g, Faechernamen::Fachname(m.at(row, ColSubject)), z.name, lage.grundlinie);
     QString note = m.at(row, ColGrade).trimmed();
     const QString notiz = startNotiz(m.at(row, ColLanguageFrom), QLatin1String(z.wort));
     if (!notiz.isEmpty())
-        text(g, notiz, z.notiz, lage.grundlinie);
+        zeichneText(g, notiz, z.notiz, lage.grundlinie);
     if (note == QLatin1String("*")) {
-        text(g, note, z.note, lage.grundlinie);
+        zeichneText(g, note, z.note, lage.grundlinie);
     } else {
         NoteAufbereiten(note, k);
-        text(g, note, beginntMit(note, QStringLiteral("nicht")) ? z.nicht : z.note, lage.grundlinie);
+        zeichneText(g, note, beginntMit(note, QStringLiteral("nicht")) ? z.nicht : z.note, lage.grundlinie);
     }
     m.set(row, ColSubject, QString());
     strich(g, z.von, z.bis, lage.linie);
@@ -207,11 +202,11 @@ int titelUndThema(const QString &titel, const QString &thema, Druck::Graphics &g
                   int themaX, int breite, int &zeilen)
 {
     g.bold = true;
-    text(g, titel, titelX, y + h * zeile);
+    zeichneText(g, titel, titelX, y + h * zeile);
     ++zeile;
     g.bold = false;
     const int ty = y + h * zeile;
-    text(g, QStringLiteral("Thema: "), titelX, ty);
+    zeichneText(g, QStringLiteral("Thema: "), titelX, ty);
     int unten = ty;
     Druck::Wraptext1(g, thema, Druck::RaLi + themaX, unten, breite);
     zeilen = std::max(1, int(std::ceil(double(unten - ty) / h)));
@@ -229,12 +224,12 @@ void PraxisOrPrfMitte(const QString &titel, const QString &note, const QString &
     const int ty = titelUndThema(titel, thema, g, zeile, y, h, 103, 140, 250, zeilen);
     const QString kat = kategorie(note, flags, k);
     if (!flags.ohneGE)
-        text(g, note, 403 - verschiebung, ty);
+        zeichneText(g, note, 403 - verschiebung, ty);
     if (!flags.ohneKategorie) {
         if (flags.ohneGE)
             Druck::RightPrinting1(g, Druck::RaLi + 486, ty, kat);
         else
-            text(g, kat, 457, ty);
+            zeichneText(g, kat, 457, ty);
     }
     const int extra = flags.ohneGE && !flags.ohneKategorie ? 8 : 0;
     const int ly = y + h * (zeile + zeilen - 1) + 2;
