@@ -164,6 +164,11 @@ void TstZeugnisnoten::collector_data()
         << "082" << true << false
         << QStringList{"fs Französisch 6", "note Frz 082 K 8", "note Spa 082 K 9", "note Deu 082 K 7"}
         << QStringList{"Deu|7||K||", "weitere Sprachen:|||||", "Frz|8||K|6|", "Spa|9||K|200|", "hdr |2"};
+    QTest::newRow("final certificate of the ESA: ESA report grade")
+        << "102" << true << true
+        << QStringList{"set Prognose ESA", "set Abschluss ESA", "note Deu 102 K 108", "pruef 10 Deu ESA G1",
+                       "note Ges 102 K 8"}
+        << QStringList{"Ges|8||K||", "Deu|110||K||110", "hdr |"};
     QTest::newRow("learning task 2- from half-year 1, exam of either half-year")
         << "102" << true << false << QStringList{"zus BLA 101 2- Werkstatt", "zus PoP 101 3+ Praxis"}
         << QStringList{"hdr |", "BLA 2|Werkstatt", "PoP 3|Praxis"};

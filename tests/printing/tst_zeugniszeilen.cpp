@@ -37,6 +37,8 @@ private slots:
     void remarkAndReturnedY();
     void noRows();
     void preparationClass();
+    void preparationClassLayout_data();
+    void preparationClassLayout();
     void preparationClassFailingLevelQuery();
 
 private:
@@ -404,6 +406,40 @@ void TstZeugniszeilen::preparationClass()
     QCOMPARE(y, 40 + 4 * 18 + 2);
     QCOMPARE(h, 30);
     QCOMPARE(zeile, 0);
+}
+
+void TstZeugniszeilen::preparationClassLayout_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("einspaltig");
+    QTest::addColumn<bool>("zweispaltig");
+    QTest::addColumn<int>("zeilen"); // lines used below the captions
+    QTest::addColumn<bool>("zwei");
+    QTest::newRow("5") << 5 << false << false << 5 << false;
+    QTest::newRow("6") << 6 << false << false << 3 + 1 + 2 << true;
+    QTest::newRow("6 1-spaltig") << 6 << true << false << 6 << false;
+    QTest::newRow("3 2-spaltig") << 3 << false << true << 3 + 1 << true;
+    QTest::newRow("3 both boxes") << 3 << true << true << 3 + 1 << true;
+}
+
+void TstZeugniszeilen::preparationClassLayout()
+{
+    QFETCH(int, n);
+    QFETCH(bool, einspaltig);
+    QFETCH(bool, zweispaltig);
+    QStringList rows{"Deu|8", "Eng|8", "Mat|8"};
+    for (int i = 4; i <= n; ++i)
+        rows << QStringLiteral("F%1|8").arg(i);
+    ReportGradeMatrix m = matrix(rows);
+    ZeugnisKontext k;
+    k.Spalte2 = einspaltig;
+    k.Spalte21 = zweispaltig;
+    Druck::RecordingGraphics g;
+    int y = 0, h = 0, zeile = 0;
+    ZeugnisCorpusIVK(g, y, h, zeile, m, QString(), 1, k);
+    QFETCH(int, zeilen);
+    QCOMPARE(y, 40 + zeilen * 18 + 2);
+    QTEST(gezeichnet(g).contains("\"Note\"@502,94 b"), "zwei");
 }
 
 void TstZeugniszeilen::preparationClassFailingLevelQuery()
