@@ -4,9 +4,9 @@
 #include "ScriptedUserInteraction.h"
 
 #include "core/Clock.h"
-#include "core/globalsModule.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
+#include "core/globalsModule.h"
 #include "printing/Ausdrucke.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -20,13 +20,12 @@
 
 using namespace Druck;
 
-namespace
-{
+namespace {
+
 
 } // namespace
 
-class TstAusdrucke : public QObject
-{
+class TstAusdrucke : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -122,9 +121,8 @@ private Q_SLOTS:
         QVERIFY(db->connect());
         globalsModule::WaboDb = db;
         QVERIFY2(Schema::createCurrent(*db), qPrintable(db->errorMessage()));
-        exec(QStringLiteral(
-            "INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (1,'Mathematik','Mat'),(2,'Deutsch','Deu'),"
-            "(3,'Spanisch','Spa'),(4,'Naturwissenschaften','NW')"));
+        exec(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (1,'Mathematik','Mat'),(2,'Deutsch','Deu'),"
+                            "(3,'Spanisch','Spa'),(4,'Naturwissenschaften','NW')"));
         exec(QStringLiteral("INSERT INTO Lehrer VALUES (1,'MEI','Herr','Dr. ','Meier','Max'),"
                             "(2,'SCH','Frau','','Schulz','Sara')"));
         exec(QStringLiteral("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang, Tutor1, Tutor2, Tutor3) "
@@ -263,13 +261,14 @@ private Q_SLOTS:
                 rowLines << QStringLiteral("%1@%2 %3%4").arg(p.text).arg(p.y).arg(p.size).arg(p.bold ? " b" : "");
         }
         QCOMPARE(rowLines,
-                 (QStringList{
-                     QStringLiteral("1.@150 8"), QStringLiteral("*@150 5"), QStringLiteral("Becker, Anna @150 8"),
-                     QStringLiteral("7a@150 8"), QStringLiteral("(F)@150 8"), QStringLiteral("(Att)@150 8"),
-                     QStringLiteral("1-@150 8"), QStringLiteral("2.@165 8"), QStringLiteral("v.d.Heide, Ben @165 8"),
-                     QStringLiteral("(A)@165 8"), QStringLiteral("3.@180 8"), QStringLiteral("Oelze, Dora @180 8"),
-                     QStringLiteral("7a@180 8"), QStringLiteral("4.@195 8"), QStringLiteral("+@192 5 b"),
-                     QStringLiteral("Özdemir, Can @195 8"), QStringLiteral("7a@195 8")}));
+                 (QStringList{QStringLiteral("1.@150 8"), QStringLiteral("*@150 5"),
+                              QStringLiteral("Becker, Anna @150 8"), QStringLiteral("7a@150 8"),
+                              QStringLiteral("(F)@150 8"), QStringLiteral("(Att)@150 8"),
+                              QStringLiteral("1-@150 8"), QStringLiteral("2.@165 8"),
+                              QStringLiteral("v.d.Heide, Ben @165 8"), QStringLiteral("(A)@165 8"),
+                              QStringLiteral("3.@180 8"), QStringLiteral("Oelze, Dora @180 8"),
+                              QStringLiteral("7a@180 8"), QStringLiteral("4.@195 8"), QStringLiteral("+@192 5 b"),
+                              QStringLiteral("Özdemir, Can @195 8"), QStringLiteral("7a@195 8")}));
         QCOMPARE(text(g, QStringLiteral("1-"))->x, 425.0);
         QCOMPARE(text(g, QStringLiteral("(A)"))->x, rightX(QStringLiteral("(A)"), 180, 8));
         QVERIFY(l.contains(QStringLiteral("line 45,152 550,152")));
@@ -279,12 +278,12 @@ private Q_SLOTS:
             if (p.op == QLatin1String("line") && p.x == p.x2)
                 columns << QStringLiteral("%1:%2-%3").arg(p.x).arg(p.y).arg(p.y2);
         }
-        QCOMPARE(
-            columns,
-            (QStringList{QStringLiteral("195:75-220"), QStringLiteral("230:102-220"), QStringLiteral("265:102-220"),
-                         QStringLiteral("300:75-220"), QStringLiteral("319:120-220"), QStringLiteral("338:120-220"),
-                         QStringLiteral("357:120-220"), QStringLiteral("388:102-220"), QStringLiteral("421:102-220"),
-                         QStringLiteral("439:125-220"), QStringLiteral("457:102-220"), QStringLiteral("479:75-220")}));
+        QCOMPARE(columns, (QStringList{QStringLiteral("195:75-220"), QStringLiteral("230:102-220"),
+                                       QStringLiteral("265:102-220"), QStringLiteral("300:75-220"),
+                                       QStringLiteral("319:120-220"), QStringLiteral("338:120-220"),
+                                       QStringLiteral("357:120-220"), QStringLiteral("388:102-220"),
+                                       QStringLiteral("421:102-220"), QStringLiteral("439:125-220"),
+                                       QStringLiteral("457:102-220"), QStringLiteral("479:75-220")}));
         QCOMPARE(l.last(), QStringLiteral("text \"Bitte bis Freitag abgeben.\" 45,240 w450 Arial 10"));
     }
 
@@ -304,22 +303,23 @@ private Q_SLOTS:
         // Course 11 has no members at stage 071? Memberships are read by course number only.
         QCOMPARE(text(g, QStringLiteral("1."), 1)->y, 20 + 135 + 24.0);
         QVERIFY(!text(g, QStringLiteral("1-")));
-        QVERIFY(l.contains(QStringLiteral("line 482,95 482,204"))); // 472 + RaLi, 75 + RaOb to 160 + 24 + RaOb
+        QVERIFY(l.contains(QStringLiteral("line 482,95 482,204")));   // 472 + RaLi, 75 + RaOb to 160 + 24 + RaOb
         // All column lines of the first half-year, shifted by the margins.
-        QCOMPARE(columnLines(g), (QStringList{QStringLiteral("205:95-204"), QStringLiteral("240:122-204"),
-                                              QStringLiteral("275:122-204"), QStringLiteral("310:95-204"),
-                                              QStringLiteral("332:140-204"), QStringLiteral("354:140-204"),
-                                              QStringLiteral("376:140-204"), QStringLiteral("410:122-204"),
-                                              QStringLiteral("446:122-204"), QStringLiteral("482:95-204")}));
+        QCOMPARE(columnLines(g),
+                 (QStringList{QStringLiteral("205:95-204"), QStringLiteral("240:122-204"),
+                              QStringLiteral("275:122-204"), QStringLiteral("310:95-204"),
+                              QStringLiteral("332:140-204"), QStringLiteral("354:140-204"),
+                              QStringLiteral("376:140-204"), QStringLiteral("410:122-204"),
+                              QStringLiteral("446:122-204"), QStringLiteral("482:95-204")}));
         // The half-year column and the remarks, centred in their columns.
         const struct {
             const char *t;
             int left, right, y;
             double size;
-        } headings[] = {{"Halb-", 436, 472, 116, 7},        {"jahres", 436, 472, 124, 7},
-                        {"note", 436, 472, 132, 7},         {"Bemerkungen", 472, 550, 116, 10},
-                        {"Arbeiten", 300, 400, 116, 10},    {"schrftl.", 366, 400, 132, 7},
-                        {"Versäumnisse", 195, 300, 95, 12}, {"N o t e n", 300, 472, 95, 12}};
+        } headings[] = {{"Halb-", 436, 472, 116, 7}, {"jahres", 436, 472, 124, 7}, {"note", 436, 472, 132, 7},
+                        {"Bemerkungen", 472, 550, 116, 10}, {"Arbeiten", 300, 400, 116, 10},
+                        {"schrftl.", 366, 400, 132, 7}, {"Versäumnisse", 195, 300, 95, 12},
+                        {"N o t e n", 300, 472, 95, 12}};
         for (const auto &h : headings) {
             const Primitive *pr = text(g, QString::fromUtf8(h.t));
             QVERIFY2(pr, h.t);
@@ -350,7 +350,7 @@ private Q_SLOTS:
         GraphicsRef g = recorder();
         Ausdrucke::Teilnehmer(g, 595, 842, kurs, 0, QString());
         QVERIFY(text(g, label));
-        QVERIFY(!text(g, QStringLiteral("1."), 1)); // only the heading of the first test
+        QVERIFY(!text(g, QStringLiteral("1."), 1));   // only the heading of the first test
         // No rows: the column lines end at 160.
         for (const QString &c : columnLines(g))
             QVERIFY2(c.endsWith(QStringLiteral("-160")), qPrintable(c));
@@ -411,7 +411,7 @@ private Q_SLOTS:
         const QStringList l = lines(g, {QStringLiteral("line")});
         // No rows of its own; each other group gets its separator rule.
         QCOMPARE(l.count(QStringLiteral("line 45,137 550,137")), 1);
-        QVERIFY(l.contains(QStringLiteral("line 45,152 550,152"))); // rule under Opitz' row, also the 2nd separator
+        QVERIFY(l.contains(QStringLiteral("line 45,152 550,152")));   // rule under Opitz' row, also the 2nd separator
         const Primitive *opitz = text(g, QStringLiteral("Opitz, Emil "));
         QVERIFY(opitz && opitz->y == 150);
         QCOMPARE(prims(g).last().toString(), QStringLiteral("text \"Zusatz\" 45,195 w450 Arial 8"));
@@ -452,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
         QVERIFY(l.contains(QStringLiteral("text \"04.03.2012\" 110,119 Arial 10")));
         QVERIFY(l.contains(QStringLiteral("text \"Eintritt in die STS Nord: \" 268,119 Arial 10")));
-        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10"))); // no leaving date
+        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10")));   // no leaving date
         QVERIFY(l.contains(QStringLiteral("text \"Notizen:\" 38,183 Arial 10 b")));
         QVERIFY(l.contains(QStringLiteral("text \"Sprachförderung\" 38,197 Arial 10")));
         QVERIFY(l.contains(QStringLiteral("text \"I-Status\" 38,211 Arial 10")));
@@ -474,11 +474,11 @@ private Q_SLOTS:
         GraphicsRef g = recorder();
         Ausdrucke::SchuelerDatendruck(g, 595, 842, 3, QString());
         const QStringList l = lines(g);
-        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10"))); // 01.01.1900 prints blank
-        QVERIFY(l.contains(QStringLiteral("text \"\" 38,197 Arial 10")));  // the note row
+        QVERIFY(l.contains(QStringLiteral("text \"\" 410,133 Arial 10")));   // 01.01.1900 prints blank
+        QVERIFY(l.contains(QStringLiteral("text \"\" 38,197 Arial 10")));    // the note row
         QVERIFY(l.contains(QStringLiteral("line 29,239 550,239")));
         QVERIFY(l.contains(QStringLiteral("text \"Kurse: \" 30,267 Arial 10")));
-        QVERIFY(l.contains(QStringLiteral("text \"( 1 )\" 230,281 Arial 10"))); // level "1A" -> 1
+        QVERIFY(l.contains(QStringLiteral("text \"( 1 )\" 230,281 Arial 10")));   // level "1A" -> 1
         QCOMPARE(l.last(), QStringLiteral("text \"4 Wochenstunden\" 30,309 Arial 10"));
         QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
     }
@@ -490,7 +490,7 @@ private Q_SLOTS:
         Ausdrucke::SchuelerDatendruck(g, 595, 842, 4, QStringLiteral("Z"));
         const QStringList l = lines(g);
         QVERIFY(text(g, QStringLiteral("Tutor(en): AB, CD")));
-        QCOMPARE(l.last(), QStringLiteral("text \"Z\" 45,315 w450 Arial 10")); // two rows below the heading + 20
+        QCOMPARE(l.last(), QStringLiteral("text \"Z\" 45,315 w450 Arial 10"));   // two rows below the heading + 20
         QVERIFY(!text(g, QStringLiteral("0 Wochenstunden")));
         GraphicsRef none = recorder();
         Ausdrucke::SchuelerDatendruck(none, 595, 842, 99, QString());
@@ -503,7 +503,7 @@ private Q_SLOTS:
         GraphicsRef g = recorder();
         Ausdrucke::SchuelerDatendruck(g, 595, 842, 6, QStringLiteral("Z"));
         const QStringList l = lines(g);
-        QVERIFY(text(g, QStringLiteral("Tutor(en): "))); // no class row
+        QVERIFY(text(g, QStringLiteral("Tutor(en): ")));   // no class row
         // Level 2; level 3 with the student's level 2; level 3 without a stored
         // level and level 0 give nothing.
         QVERIFY(l.contains(QStringLiteral("text \"( 2 )\" 230,281 Arial 10")));
@@ -529,7 +529,8 @@ private Q_SLOTS:
             if (p.op == QLatin1String("text") && p.y >= 80)
                 rows << QStringLiteral("%1@%2").arg(p.text).arg(p.y);
         }
-        QCOMPARE(rows, (QStringList{QStringLiteral("7a@80"), QStringLiteral("K@92"), QStringLiteral("Mathematik 1@92"),
+        QCOMPARE(rows, (QStringList{QStringLiteral("7a@80"),
+                                    QStringLiteral("K@92"), QStringLiteral("Mathematik 1@92"),
                                     QStringLiteral("E/G@92"), QStringLiteral("MEI@92"), QStringLiteral("4@92"),
                                     QStringLiteral("7 ab@92"), QStringLiteral("Mo 3/4(R12),Di 5-7,@92"),
                                     // Niveau 0: the level cell is drawn empty.
@@ -537,12 +538,13 @@ private Q_SLOTS:
                                     QStringLiteral("@104"), QStringLiteral("MEI@104"), QStringLiteral("7 a@104"),
                                     QStringLiteral("WP1@116"), QStringLiteral("Spanisch 1@116"), QStringLiteral("@116"),
                                     QStringLiteral("SCH@116"), QStringLiteral("1@116"), QStringLiteral("2@116"),
-                                    QStringLiteral("7 a@116"), QStringLiteral("7b@140"), QStringLiteral("K@152"),
-                                    QStringLiteral("Mathematik 1@152"), QStringLiteral("E/G@152"),
-                                    QStringLiteral("MEI@152"), QStringLiteral("4@152"), QStringLiteral("7 ab@152"),
-                                    QStringLiteral("Mo 3/4(R12),Di 5-7,@152"), QStringLiteral("K@164"),
-                                    QStringLiteral("Deutsch 1@164"), QStringLiteral("E@164"), QStringLiteral("SCH@164"),
-                                    QStringLiteral("1@164"), QStringLiteral("7 b@164")}));
+                                    QStringLiteral("7 a@116"),
+                                    QStringLiteral("7b@140"),
+                                    QStringLiteral("K@152"), QStringLiteral("Mathematik 1@152"),
+                                    QStringLiteral("E/G@152"), QStringLiteral("MEI@152"), QStringLiteral("4@152"),
+                                    QStringLiteral("7 ab@152"), QStringLiteral("Mo 3/4(R12),Di 5-7,@152"),
+                                    QStringLiteral("K@164"), QStringLiteral("Deutsch 1@164"), QStringLiteral("E@164"),
+                                    QStringLiteral("SCH@164"), QStringLiteral("1@164"), QStringLiteral("7 b@164")}));
         QVERIFY(l.contains(QStringLiteral("line 25,142 550,142")));
         QCOMPARE(text(g, QStringLiteral("4"))->x, rightX(QStringLiteral("4"), 260, 10));
         QCOMPARE(l.last(), QStringLiteral("line 498,50 498,168"));
@@ -559,11 +561,8 @@ private Q_SLOTS:
         QCOMPARE(l.at(np - 1), QStringLiteral("line 498,50 498,132"));
         QVERIFY(l.mid(np).contains(QStringLiteral("text \"Seite 2\" 475,20 Arial 10")));
         // The entry that broke the page stands in slot 0 of the next one.
-        QCOMPARE(l.mid(np)
-                     .filter(QRegularExpression(QStringLiteral("^text \"Spanisch \\d\" 55,80 w122 c Arial 10$")))
-                     .size(),
-                 1);
-        QVERIFY(!text(g, QStringLiteral("Mo 3/4(R12),Di 5-7,"))); // without timetable
+        QCOMPARE(l.mid(np).filter(QRegularExpression(QStringLiteral("^text \"Spanisch \\d\" 55,80 w122 c Arial 10$"))).size(), 1);
+        QVERIFY(!text(g, QStringLiteral("Mo 3/4(R12),Di 5-7,")));   // without timetable
         QVERIFY(text(g, QStringLiteral("Stundenplan")));
         QCOMPARE(l.last(), QStringLiteral("line 498,50 498,84"));
     }
@@ -573,15 +572,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("courses");
         QTest::addColumn<bool>("heading");
         QTest::addColumn<int>("pages");
-        QTest::addColumn<QString>("last"); // the last entry's text
+        QTest::addColumn<QString>("last");       // the last entry's text
         QTest::addColumn<double>("lastY");
-        QTest::addColumn<QString>("closing"); // column line drawn before the page break
+        QTest::addColumn<QString>("closing");    // column line drawn before the page break
         // Page height 842, size 10: h = 12, maxSlot = 56.
-        QTest::newRow("heading reaches slot 47")
-            << 47 << true << 2 << QStringLiteral("7a") << 80.0 << QStringLiteral("line 498,50 498,648");
+        QTest::newRow("heading reaches slot 47") << 47 << true << 2 << QStringLiteral("7a") << 80.0
+                                                 << QStringLiteral("line 498,50 498,648");
         QTest::newRow("heading reaches slot 46") << 46 << true << 1 << QStringLiteral("7a") << 644.0 << QString();
-        QTest::newRow("57 rows per page")
-            << 58 << false << 2 << QStringLiteral("Kurs 58") << 80.0 << QStringLiteral("line 498,50 498,768");
+        QTest::newRow("57 rows per page") << 58 << false << 2 << QStringLiteral("Kurs 58") << 80.0
+                                          << QStringLiteral("line 498,50 498,768");
     }
     void courseOverviewSlots()
     {
@@ -675,17 +674,18 @@ private Q_SLOTS:
         QCOMPARE(rows, (QStringList{QStringLiteral("Mathematik@35,122"), r(QStringLiteral("6"), 332, 122),
                                     QStringLiteral("MEI@%1,122").arg(mei3), r(QStringLiteral("4"), 411, 122),
                                     r(QStringLiteral("1"), 429, 122), r(QStringLiteral("2"), 447, 122),
-                                    QStringLiteral("MEI@%1,122").arg(mei), QStringLiteral("Deutsch@35,140"),
+                                    QStringLiteral("MEI@%1,122").arg(mei),
+                                    QStringLiteral("Deutsch@35,140"),
                                     QStringLiteral("Spanisch@35,176"), r(QStringLiteral("2"), 411, 176),
                                     r(QStringLiteral("1"), 447, 176), QStringLiteral("SCH@%1,176").arg(sch),
                                     r(QStringLiteral("6"), 334, 194), r(QStringLiteral("6"), 413, 194),
                                     r(QStringLiteral("1"), 431, 194), r(QStringLiteral("3"), 449, 194),
                                     QStringLiteral("Ende@45,218")}));
         const QStringList ls = lines(g, {QStringLiteral("line")});
-        for (const char *rule :
-             {"line 29,124 550,124", "line 29,142 550,142", "line 29,160 550,160", "line 29,178 550,178",
-              "line 29,180 550,180", "line 29,196 550,196", "line 29,68 29,196", "line 474,68 474,196",
-              "line 178,88 178,196", "line 451,88 451,196"})
+        for (const char *rule : {"line 29,124 550,124", "line 29,142 550,142", "line 29,160 550,160",
+                                 "line 29,178 550,178", "line 29,180 550,180", "line 29,196 550,196",
+                                 "line 29,68 29,196", "line 474,68 474,196", "line 178,88 178,196",
+                                 "line 451,88 451,196"})
             QVERIFY2(ls.contains(QString::fromLatin1(rule)), rule);
     }
 
@@ -716,7 +716,7 @@ private Q_SLOTS:
         int n = 1;
         int fehl[6] = {}, unent[6] = {}, versp[6] = {};
         Ausdrucke::Fehlz(*g, 1, 2, QString(), 0, n, 106, 18, fehl, unent, versp);
-        QCOMPARE(n, 3); // Mathematik and Deutsch
+        QCOMPARE(n, 3);   // Mathematik and Deutsch
         QCOMPARE(text(g, QStringLiteral("Deutsch"))->y, 140.0);
         QCOMPARE(QList<int>(fehl, fehl + 6), (QList<int>{0, 0, 0, 6, 4, 0}));
         QCOMPARE(QList<int>(unent, unent + 6), (QList<int>{0, 0, 0, 0, 1, 0}));

@@ -4,8 +4,8 @@
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
-#include "printing/Druck.h"
 #include "schoolyear/MenueListboxPopup.h"
+#include "printing/Druck.h"
 #include "students/Preview1.h"
 
 #include <QFile>
@@ -19,8 +19,7 @@
 
 using namespace Druck;
 
-class TstDruck : public QObject
-{
+class TstDruck : public QObject {
     Q_OBJECT
 
 private:
@@ -66,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(g.textSize, 20.0f);
         QCOMPARE(g.penWidth, 0.5);
         QCOMPARE(g.textFont, QStringLiteral("Arial"));
-        QVERIFY(g.bold); // style is left alone
+        QVERIFY(g.bold);   // style is left alone
     }
 
     void scaledPositions_data()
@@ -75,7 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("printer") << 1.0
                                  << QStringList{QStringLiteral("text \"Abc\" 10,20 Arial 10"),
-                                                QStringLiteral("line 1,2 3,4"), QStringLiteral("roundrect 5,6 7x8")};
+                                                QStringLiteral("line 1,2 3,4"),
+                                                QStringLiteral("roundrect 5,6 7x8")};
         QTest::newRow("preview") << 2.0
                                  << QStringList{QStringLiteral("text \"Abc\" 20,40 Arial 20"),
                                                 QStringLiteral("line 2,4 6,8"),
@@ -105,10 +105,10 @@ private Q_SLOTS:
         factor = f;
         auto g = recorder();
         const QString t = QStringLiteral("Schuljahr 2024/2025");
-        const double w = g->stringWidth(t) / f; // points
+        const double w = g->stringWidth(t) / f;   // points
         CntrPrinting1(*g, 50, 550, 25, t);
         RightPrinting1(*g, 550, 70, t);
-        CntrPrinting1(*g, 0, 10, 5, t); // wider than the span: cut toward zero
+        CntrPrinting1(*g, 0, 10, 5, t);   // wider than the span: cut toward zero
         const int xc = int(std::trunc((601 - w) / 2));
         const int xr = int(std::trunc(550 - w));
         const int xn = int(std::trunc((11 - w) / 2));
@@ -170,9 +170,8 @@ private Q_SLOTS:
     {
         auto g = recorder();
         int y = 100;
-        Wraptext1(*g,
-                  QStringLiteral("  Die Schülerin arbeitet im Unterricht aufmerksam mit und erledigt ihre "
-                                 "Aufgaben zuverlässig.\r\nSie hilft anderen.  "),
+        Wraptext1(*g, QStringLiteral("  Die Schülerin arbeitet im Unterricht aufmerksam mit und erledigt ihre "
+                                     "Aufgaben zuverlässig.\r\nSie hilft anderen.  "),
                   45, y, 200);
         const Primitive &pr = g->primitives().last();
         QCOMPARE(pr.toString(), QStringLiteral("text \"Die Schülerin arbeitet im Unterricht aufmerksam mit und "
@@ -181,7 +180,7 @@ private Q_SLOTS:
         // The advance is the measured height, fraction dropped.
         const double h = g->stringHeight(pr.text, 200);
         QCOMPARE(y, 100 + int(h));
-        QVERIFY(h > 3 * g->stringHeight(QStringLiteral("X"), 0)); // wrapped onto several lines
+        QVERIFY(h > 3 * g->stringHeight(QStringLiteral("X"), 0));   // wrapped onto several lines
     }
 
     void measuredHeightIsDrawnHeight_data()
@@ -274,7 +273,7 @@ private Q_SLOTS:
 
     void paginatedTextTwoPages()
     {
-        gPrintOkay = true; // printer path: the recording context stays
+        gPrintOkay = true;   // printer path: the recording context stays
         RaLi = 10;
         RaOb = 5;
         GraphicsRef g = recorder();
@@ -285,7 +284,7 @@ private Q_SLOTS:
             words << QStringLiteral("Wort%1").arg(i);
         const QString text = words.join(QLatin1Char(' '));
         const double lineH = g->stringHeight(QStringLiteral("X"), 0);
-        int y = 700 - int(lineH * 3.5); // room for three lines
+        int y = 700 - int(lineH * 3.5);   // room for three lines
         int page = 0;
         WraptextSeitenumbruch(g, 595, 842, text, 57, y, 40, 700, QStringLiteral("Zeugnis für Anna"), page);
         QCOMPARE(page, 2);
@@ -399,7 +398,7 @@ private Q_SLOTS:
         g->bold = true;
         g->textSize = 40;
         neueSeite(g, 595, 842);
-        QVERIFY(!g->bold); // a fresh page with the module's settings
+        QVERIFY(!g->bold);   // a fresh page with the module's settings
         QCOMPARE(g->textSize, 20.0f);
     }
 
@@ -488,10 +487,10 @@ private Q_SLOTS:
     {
         ScriptedUserInteraction sui;
         gThePrintSettings = QStringLiteral("MarginLeft=2500;MarginTop=2500;MarginLeft=2500;MarginTop=25");
-        sui.answer(false); // cancelled: the replacements stay
+        sui.answer(false);   // cancelled: the replacements stay
         PageSetup();
         QCOMPARE(gThePrintSettings, QStringLiteral("MarginLeft=10;MarginTop=10;MarginLeft=2500;MarginTop=25"));
-        sui.answer(true); // confirmed: the dialog's format is taken
+        sui.answer(true);    // confirmed: the dialog's format is taken
         PageSetup();
         PrintSetup s;
         QVERIFY(s.setSetupText(gThePrintSettings));
@@ -566,7 +565,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("Schülerdatei Größe")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Übersicht der Versäumnisse")));
         QVERIFY(text.contains(QStringLiteral("Zweite Seite: Äpfel")));
-        QCOMPARE(text.count(QLatin1Char('\f')), 2); // two pages
+        QCOMPARE(text.count(QLatin1Char('\f')), 2);   // two pages
         QCOMPARE(factor, 1.0);
         QVERIFY(gPrintOkay);
     }

@@ -8,14 +8,13 @@
 
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace Druck;
 
-class TstPrintPreview : public QObject
-{
+class TstPrintPreview : public QObject {
     Q_OBJECT
 
 private:
@@ -57,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(w.leftmargin, 0);
         paint(w);
         QCOMPARE(w.factor1, 1.0);
-        QCOMPARE(p.at(0), original); // no copy was made
+        QCOMPARE(p.at(0), original);   // no copy was made
         QCOMPARE(w.horizontalBar()->minimum(), -595);
         QCOMPARE(w.horizontalBar()->maximum(), 595);
         QCOMPARE(w.verticalBar()->minimum(), -1358);
@@ -102,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(bild, 1);
         QCOMPARE(w.pageLabel(), QStringLiteral("2"));
         w.nextPage();
-        w.nextPage(); // stays on the last page
+        w.nextPage();   // stays on the last page
         QCOMPARE(bild, 2);
         QCOMPARE(w.pageLabel(), QStringLiteral("3"));
         QTest::keyClick(&w, Qt::Key_Left);
@@ -171,7 +170,7 @@ private Q_SLOTS:
             pagesSeen = Seitenzahl;
             w->printCommand();
         });
-        sui.answer(false); // printer dialog cancelled
+        sui.answer(false);   // printer dialog cancelled
         runPrintJob(document, true);
         QCOMPARE(pagesSeen, 2);
         QCOMPARE(passes, 1);

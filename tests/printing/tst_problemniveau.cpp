@@ -1,13 +1,12 @@
+#include "printing/ProblemNiveau.h"
 #include "printing/Druck.h"
 #include "printing/Graphics.h"
-#include "printing/ProblemNiveau.h"
 
 #include <QtTest>
 
 using namespace DateiverwaltungUa;
 
-class TestProblemNiveau : public QObject
-{
+class TestProblemNiveau : public QObject {
     Q_OBJECT
 
     static QStringList entries(int n)
@@ -69,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 202);
         QCOMPARE(lines.at(2).text, QStringLiteral("Eintrag 0"));
         // The last line that fits: 30 + 16 * 49 = 814 <= 826 < 830.
-        QCOMPARE(perPage[0], 2 + 47); // headings, entries on lines 3..49
-        QCOMPARE(perPage[1], 48);     // entries on lines 2..49
+        QCOMPARE(perPage[0], 2 + 47);   // headings, entries on lines 3..49
+        QCOMPARE(perPage[1], 48);       // entries on lines 2..49
     }
 
     // The list drawn on a recording printer context: headings, entries at
