@@ -44,4 +44,32 @@ bool Kurskuerzelkontrolle()
     return false;
 }
 
+void NotendateiPruefen(bool mitNoten)
+{
+    if (!globalsModule::WaboDb)
+        return;
+    Database &db = *globalsModule::WaboDb;
+    const QString jahrgang = Jahrgaenge_Klassen::Jhrg, stufe = Jahrgaenge_Klassen::stufe;
+    const QString ohneKurs = QStringLiteral(
+        "FROM NotenSch WHERE Stufe = ? AND SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?) AND NOT "
+        "EXISTS (SELECT 1 FROM KurseSch ks JOIN Kurse k ON k.KursNummer = ks.KursNummer WHERE ks.SchNummer = "
+        "NotenSch.SchNummer AND k.Stufe = NotenSch.Stufe AND k.FachKuerzel = NotenSch.FachKuerzel AND k.KursArt = "
+        "NotenSch.KursArt)");
+    const QString ohneNote = mitNoten ? QString()
+                                      : QStringLiteral(" AND TRIM(COALESCE(Note, '')) = '' AND "
+                                                       "TRIM(COALESCE(NoteJahr, '')) = ''");
+    Transaction t(db);
+    db.execute(QStringLiteral("DELETE FROM KurseSch WHERE Jahrgang = ? AND Stufe = ? AND KursNummer NOT IN "
+                              "(SELECT KursNummer FROM Kurse)"),
+               {jahrgang, stufe});
+    const qint64 weg = db.scalar(QStringLiteral("SELECT COUNT(*) ") + ohneKurs + ohneNote, {stufe, jahrgang}).toLongLong();
+    db.execute(QStringLiteral("DELETE ") + ohneKurs + ohneNote, {stufe, jahrgang});
+    if (t.commit() && weg > 0)
+        ui().showMessage(QStringLiteral("Doppelte bzw. überflüssige Notendatensätze wurden gelöscht."));
+}
+
+void PruefeEpoche(const QString &)
+{
+}
+
 } // namespace Kontrollen

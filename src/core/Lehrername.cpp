@@ -75,13 +75,13 @@ QString lehrername1(const QString &kuerzel)
 
 QString LehrernameKorrekt(const QString &text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (out.isEmpty() ? allowedFirst(c) : allowedFurther(c))
-            out += c;
-    }
-    return out;
+    // Only the character typed last counts, and only while the abbreviation
+    // is short: a longer text (an archived teacher's "(A)") stays as it is.
+    if (text.isEmpty() || text.size() > 4)
+        return text;
+    const QChar last = text.back();
+    const bool erlaubt = text.size() == 1 ? allowedFirst(last) : allowedFurther(last);
+    return erlaubt ? text : text.left(text.size() - 1);
 }
 
 QString Abteilunsltng()

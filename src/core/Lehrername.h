@@ -12,10 +12,12 @@ QString lehrername(const QString &kuerzel);
 // Title, one blank, surname; the abbreviation unchanged when unknown.
 QString lehrername1(const QString &kuerzel);
 
-// Keeps an abbreviation clean while it is typed: the first character must be
-// a letter (A-Z, a-z, Ä Ö Ü ä ö ü) or "_", every further one a letter, a
-// digit, "-" or "_". Characters that are not allowed where they stand are
-// removed from the whole text, so a pasted text cannot bring in others.
+// Keeps an abbreviation clean while it is typed: in a text of one to four
+// characters the last character is dropped unless it is allowed where it
+// stands (the first a letter A-Z, a-z, Ä Ö Ü ä ö ü or "_", a further one
+// also a digit or "-"). An empty text and one of five or more characters
+// come back unchanged, so the archive marker "(A)" can follow a
+// four-character abbreviation.
 QString LehrernameKorrekt(const QString &text);
 
 // Name and gender entry of the head of department responsible for

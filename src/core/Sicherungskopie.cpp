@@ -72,6 +72,25 @@ bool copyDatabase(const QString &source, const QString &target)
     return ok;
 }
 
+// SQLite's quick check of the file to be backed up; a keyed file cannot be
+// looked into and counts as sound.
+bool unbeschaedigt(const QString &source, QString *befund)
+{
+    if (!SQLManagement::isPlainSqliteFile(source))
+        return true;
+    auto *open = dynamic_cast<SQLManagement::SqliteDBHandle *>(globalsModule::WaboDb.get());
+    if (open && open->isConnected() && !open->isKeyed() && QFileInfo(open->databaseFile()) == QFileInfo(source))
+        return open->quickCheck(befund);
+    SQLManagement::SqliteDBHandle handle(SQLManagement::makeConnectID(QStringLiteral("sqlite:") + source));
+    if (!handle.connect()) {
+        *befund = handle.errorMessage();
+        return false;
+    }
+    const bool ok = handle.quickCheck(befund);
+    handle.close();
+    return ok;
+}
+
 bool sqliteBackup(const QString &dbFile, const QString &folder, const QDateTime &moment)
 {
     const QString fileName = QFileInfo(dbFile).fileName();
@@ -87,6 +106,17 @@ bool sqliteBackup(const QString &dbFile, const QString &folder, const QDateTime 
     }
     if (!QFileInfo(folder).isWritable()) {
         ui().showMessage(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return false;
+    }
+    // A damaged file never becomes a backup: the older backups of the last
+    // sound state are what the user needs to get back.
+    QString befund;
+    if (!unbeschaedigt(dbFile, &befund)) {
+        ui().showMessage(QStringLiteral("Die Datenbank %1 ist beschädigt; es wird keine Sicherungskopie angelegt, "
+                                        "damit die älteren Sicherungskopien im Ordner %2 erhalten bleiben.\n\n"
+                                        "Die Prüfung der Datei meldet:\n%3")
+                             .arg(QDir::toNativeSeparators(dbFile), QDir::toNativeSeparators(folder), befund),
+                         QString(), UserInteraction::Icon::Critical);
         return false;
     }
 

@@ -127,7 +127,9 @@ public:
     JahrgangKopie run();
 
 private:
-    bool insert(const QString &table, const Record &rec);
+    // The rows of a table go in batches; finish() sends the last one.
+    bool insert(BulkInsert &bulk, const Record &rec);
+    bool finish(BulkInsert &bulk);
     qint64 maxNumber(const QString &table, const QString &column);
     // Copies the rows of one of the four numbered tables. Returns false on
     // failure (m_message set).
@@ -152,9 +154,17 @@ void Copier::missingColumn(const QString &table, const QString &column)
                     .arg(table, column);
 }
 
-bool Copier::insert(const QString &table, const Record &rec)
+bool Copier::insert(BulkInsert &bulk, const Record &rec)
 {
-    if (tgt.insertRecord(table, rec.names, rec.values))
+    if (bulk.add(rec.names, rec.values))
+        return true;
+    m_message = QStringLiteral("Datenbankfehler: ") + tgt.errorMessage();
+    return false;
+}
+
+bool Copier::finish(BulkInsert &bulk)
+{
+    if (bulk.finish())
         return true;
     m_message = QStringLiteral("Datenbankfehler: ") + tgt.errorMessage();
     return false;
@@ -180,6 +190,7 @@ bool Copier::copyNumbered(const QString &table, const QString &numberColumn, boo
         return false;
     }
     qint64 k = 0;
+    BulkInsert bulk(tgt, table);
     for (; !rs.eof(); rs.moveNext()) {
         ++k;
         const qint64 newNumber = highest + k;
@@ -192,12 +203,12 @@ bool Copier::copyNumbered(const QString &table, const QString &numberColumn, boo
             return false;
         }
         rec.set(numberColumn, newNumber);
-        if (!insert(table, rec))
+        if (!insert(bulk, rec))
             return false;
         if (firstOnly)
             break;
     }
-    return true;
+    return finish(bulk);
 }
 
 bool Copier::copyStudentTable(const StudentTable &t)
@@ -225,6 +236,7 @@ bool Copier::copyStudentTable(const StudentTable &t)
         return false;
     }
     const bool memberships = table == QLatin1String("KurseSch");
+    BulkInsert bulk(tgt, table);
     for (; !rs.eof(); rs.moveNext()) {
         const auto found = students.constFind(rs.integer("SchNummer"));
         if (found == students.constEnd())
@@ -242,10 +254,10 @@ bool Copier::copyStudentTable(const StudentTable &t)
             rec.set(QStringLiteral("Jahrgang"), name);
             rec.set(QStringLiteral("KursNummer"), courses.value(rs.integer("KursNummer"), 0));
         }
-        if (!insert(table, rec))
+        if (!insert(bulk, rec))
             return false;
     }
-    return true;
+    return finish(bulk);
 }
 
 JahrgangKopie Copier::run()

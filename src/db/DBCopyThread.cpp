@@ -280,18 +280,22 @@ void DBCopyThread::copyTableData(Database &from, Database &to, const QString &ta
         report(to.errorCode(), QStringLiteral("%1: %2").arg(table, to.errorMessage()));
         return;
     }
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    // The rows go in batches of multi-row inserts, not one statement each.
+    BulkInsert bulk(to, table);
+    bool ok = true;
+    for (rs.moveFirst(); ok && !rs.eof(); rs.moveNext()) {
         QVariantList values;
         values.reserve(cols.size());
         for (int c = 0; c < cols.size(); ++c)
             values << valueForCopy(rs, c);
-        if (!to.insertRecord(table, cols, values)) {
-            const int code = to.errorCode();
-            const QString msg = to.errorMessage();
-            to.rollbackTransaction();
-            report(code, QStringLiteral("%1: %2").arg(table, msg));
-            return;
-        }
+        ok = bulk.add(cols, values);
+    }
+    if (!ok || !bulk.finish()) {
+        const int code = to.errorCode();
+        const QString msg = to.errorMessage();
+        to.rollbackTransaction();
+        report(code, QStringLiteral("%1: %2").arg(table, msg));
+        return;
     }
     if (!to.commitTransaction())
         report(to.errorCode(), QStringLiteral("%1: %2").arg(table, to.errorMessage()));

@@ -1,5 +1,7 @@
 #include "db/Database.h"
 
+#include "db/DbErrorText.h"
+
 #include <QMutex>
 #include <QRegularExpression>
 
@@ -137,7 +139,7 @@ void Database::setError(int code, const QString &message)
 {
     m_error = true;
     m_errorCode = code;
-    m_errorMessage = message;
+    m_errorMessage = DbErrorText::withSentence(message);
 }
 
 void Database::setOk()
@@ -183,6 +185,17 @@ TxWord txWord(const QString &sql)
 }
 } // namespace
 
+namespace {
+// Marks the statement that runs while it lives as one whose failure is
+// expected (or not), and restores the previous state after it.
+struct ExpectFailure {
+    bool &flag;
+    bool before;
+    ExpectFailure(bool &f, bool expected) : flag(f), before(f) { flag = expected; }
+    ~ExpectFailure() { flag = before; }
+};
+} // namespace
+
 bool Database::runExecute(const QString &sql, const QVariantList &params, bool mark)
 {
     switch (txWord(sql)) {
@@ -197,6 +210,7 @@ bool Database::runExecute(const QString &sql, const QVariantList &params, bool m
             markFailure();
         return false;
     }
+    ExpectFailure expect(m_failureExpected, !mark);
     const bool ok = rawExecute(adaptExecute(sql), params);
     if (!ok && mark)
         markFailure();
@@ -211,6 +225,7 @@ RecordSet Database::runSelect(const QString &sql, const QVariantList &params, bo
             markFailure();
         return RecordSet();
     }
+    ExpectFailure expect(m_failureExpected, !mark);
     RecordSet rs = rawSelect(adaptSelect(sql), params);
     if (!rs.isValid() && mark)
         markFailure();
@@ -253,6 +268,57 @@ bool Database::insertRecord(const QString &table, const QStringList &columns, co
     return execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                    values);
+}
+
+bool Database::insertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    if (rows.isEmpty() || columns.isEmpty())
+        return true;
+    if (!isConnected()) {
+        setError(-1, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        markFailure();
+        return false;
+    }
+    const bool ok = rawInsertRows(table, columns, rows);
+    if (!ok)
+        markFailure();
+    return ok;
+}
+
+bool Database::rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    const int perStatement = qMax(1, maxBoundValues() / int(columns.size()));
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+    QString one = QStringLiteral("(?");
+    for (int i = 1; i < columns.size(); ++i)
+        one += QStringLiteral(", ?");
+    one += QLatin1Char(')');
+    QString fullSql;   // the statement of a full batch, built once
+    for (int from = 0; from < rows.size(); from += perStatement) {
+        const int n = qMin(perStatement, int(rows.size()) - from);
+        QString sql;
+        if (n == perStatement && !fullSql.isEmpty()) {
+            sql = fullSql;
+        } else {
+            QStringList groups;
+            groups.reserve(n);
+            for (int i = 0; i < n; ++i)
+                groups << one;
+            sql = adaptExecute(head + groups.join(QStringLiteral(", ")));
+            if (n == perStatement)
+                fullSql = sql;
+        }
+        QVariantList params;
+        params.reserve(n * columns.size());
+        for (int i = from; i < from + n; ++i) {
+            const QVariantList &r = rows.at(i);
+            for (int c = 0; c < columns.size(); ++c)
+                params << r.value(c);
+        }
+        if (!rawExecute(sql, params))
+            return false;
+    }
+    return true;
 }
 
 bool Database::hasTable(const QString &table)
@@ -484,6 +550,46 @@ QString Transaction::errorText() const
             return QStringLiteral("Datenbankfehler: ") + l.firstError;
     }
     return QString();
+}
+
+// ---------------------------------------------------------------------------
+// BulkInsert
+
+BulkInsert::BulkInsert(Database &db, const QString &table, int batchRows)
+    : m_db(db)
+    , m_table(table)
+    , m_batchRows(qMax(1, batchRows))
+{
+}
+
+bool BulkInsert::add(const QStringList &columns, const QVariantList &values)
+{
+    if (m_failed)
+        return false;
+    if (columns != m_columns) {
+        if (!finish())
+            return false;
+        m_columns = columns;
+    }
+    m_rows.append(values);
+    if (m_rows.size() >= m_batchRows)
+        return finish();
+    return true;
+}
+
+bool BulkInsert::finish()
+{
+    if (m_failed)
+        return false;
+    if (m_rows.isEmpty())
+        return true;
+    if (!m_db.insertRows(m_table, m_columns, m_rows)) {
+        m_failed = true;
+        return false;
+    }
+    m_sent += m_rows.size();
+    m_rows.clear();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -142,6 +142,12 @@ public:
 
     // Inserts one row; columns in the given order, values bound.
     bool insertRecord(const QString &table, const QStringList &columns, const QVariantList &values);
+    // Inserts many rows of the same columns with multi-row INSERT statements
+    // (as many rows per statement as the engine takes values). Stops at the
+    // first failing statement and returns false; its error state stays.
+    bool insertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows);
+    // How many bound values one statement may carry on this engine.
+    virtual int maxBoundValues() const { return 999; }
 
     // The error state of the last statement.
     bool error() const { return m_error; }
@@ -183,8 +189,19 @@ protected:
     virtual bool rawExecute(const QString &sql, const QVariantList &params) = 0;
     virtual RecordSet rawSelect(const QString &sql, const QVariantList &params) = 0;
 
+    // Stores the error state. A common engine message gets a German
+    // sentence in front (see DbErrorText); the engine's text stays after it.
     void setError(int code, const QString &message);
     void setOk();
+    // True while a statement runs whose failure the caller expects and
+    // handles (tryExecute/trySelect): an engine that aborts a whole
+    // transaction on a failed statement protects only these by a savepoint.
+    bool failureExpected() const { return m_failureExpected; }
+
+    // Sends rows into a table by the engine's bulk path; sets the error
+    // state. Default: multi-row INSERT statements of at most
+    // maxBoundValues() values each.
+    virtual bool rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows);
 
     // Engine-specific transaction statements.
     virtual QString beginStatement() const { return QStringLiteral("BEGIN"); }
@@ -204,6 +221,7 @@ private:
     int depthOfLevel(quint64 id) const;   // 1-based; 0 when the level is gone
     QVector<Level> m_levels;
     quint64 m_nextLevelId = 1;
+    bool m_failureExpected = false;
     bool m_error = false;
     int m_errorCode = 0;
     QString m_errorMessage;
@@ -238,6 +256,27 @@ private:
     bool m_started = false;
     bool m_done = false;
     QString m_error;
+};
+
+// Collects rows for one table and sends them with insertRows() in batches.
+// add() sends a full batch, finish() the rest; both return false once a
+// batch failed (the database's error state tells why). Rows whose column
+// list differs from the batch's send the batch first.
+class BulkInsert {
+public:
+    BulkInsert(Database &db, const QString &table, int batchRows = 5000);
+    bool add(const QStringList &columns, const QVariantList &values);
+    bool finish();
+    int sent() const { return m_sent; }
+
+private:
+    Database &m_db;
+    QString m_table;
+    int m_batchRows;
+    QStringList m_columns;
+    QVector<QVariantList> m_rows;
+    int m_sent = 0;
+    bool m_failed = false;
 };
 
 // Splits a statement text at ";" outside of quotes (for schema scripts).

@@ -58,6 +58,37 @@ QVariant valueOf(const PGresult *res, int row, int col, int kind)
     }
 }
 
+// A value as PostgreSQL reads it in text form (parameters and COPY).
+QByteArray textOf(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? "1" : "0";
+    case QMetaType::QDate: return v.toDate().toString(Qt::ISODate).toUtf8();
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    default: return v.toString().toUtf8();
+    }
+}
+
+// One field of COPY's text format: \N for NULL, the special characters
+// escaped by a backslash.
+void appendCopyField(QByteArray &out, const QVariant &v)
+{
+    if (v.isNull()) {
+        out += "\\N";
+        return;
+    }
+    const QByteArray t = textOf(v);
+    for (const char c : t) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
+    }
+}
+
 bool isTransactionControl(const QString &sql)
 {
     const QString s = sql.trimmed().left(16).toUpper();
@@ -147,25 +178,14 @@ bool PostgreDBHandle::runOnce(const QString &sql, const QVariantList &params, Re
             values.push_back(nullptr);
             continue;
         }
-        QByteArray b;
-        switch (v.typeId()) {
-        case QMetaType::Bool: b = v.toBool() ? "1" : "0"; break;
-        case QMetaType::QDate: b = v.toDate().toString(Qt::ISODate).toUtf8(); break;
-        case QMetaType::QDateTime: b = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8(); break;
-        default: b = v.toString().toUtf8(); break;
-        }
-        store.push_back(b);
+        store.push_back(textOf(v));
         values.push_back(store.back().constData());
     }
     PGresult *res = PQexecParams(m_conn, q.constData(), int(values.size()), nullptr,
                                  values.empty() ? nullptr : values.data(), nullptr, nullptr, 0);
     const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-        QString msg = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : QString();
-        if (msg.isEmpty())
-            msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-        const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-        setError(state ? QByteArray(state).toInt(nullptr, 36) : -1, msg);
+        setErrorOf(res);
         if (res)
             PQclear(res);
         return false;
@@ -194,6 +214,63 @@ bool PostgreDBHandle::runOnce(const QString &sql, const QVariantList &params, Re
     return true;
 }
 
+void PostgreDBHandle::setErrorOf(pg_result *res)
+{
+    QString msg = res ? QString::fromUtf8(PQresultErrorMessage(res)).trimmed() : QString();
+    if (msg.isEmpty())
+        msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    setError(state ? QByteArray(state).toInt(nullptr, 36) : -1, msg);
+}
+
+bool PostgreDBHandle::rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    if (!m_conn) {
+        setError(-1, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+        return false;
+    }
+    // Names come from the caller's fixed lists, as for every statement.
+    const QByteArray sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", "))).toUtf8();
+    PGresult *res = PQexec(m_conn, sql.constData());
+    if (!res || PQresultStatus(res) != PGRES_COPY_IN) {
+        setErrorOf(res);
+        if (res)
+            PQclear(res);
+        return false;
+    }
+    PQclear(res);
+    QByteArray buf;
+    bool sent = true;
+    for (const QVariantList &row : rows) {
+        for (int c = 0; c < columns.size(); ++c) {
+            if (c)
+                buf += '\t';
+            appendCopyField(buf, row.value(c));
+        }
+        buf += '\n';
+        if (buf.size() > (1 << 20)) {
+            sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+            buf.clear();
+            if (!sent)
+                break;
+        }
+    }
+    if (sent && !buf.isEmpty())
+        sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+    PQputCopyEnd(m_conn, sent ? nullptr : "abgebrochen");
+    bool ok = true;
+    while ((res = PQgetResult(m_conn))) {
+        if (ok && PQresultStatus(res) != PGRES_COMMAND_OK) {
+            setErrorOf(res);
+            ok = false;
+        }
+        PQclear(res);
+    }
+    if (ok)
+        setOk();
+    return ok;
+}
+
 bool PostgreDBHandle::run(const QString &sql, const QVariantList &params, RecordSet *out)
 {
     if (!m_conn) {
@@ -201,10 +278,12 @@ bool PostgreDBHandle::run(const QString &sql, const QVariantList &params, Record
         return false;
     }
     // PostgreSQL aborts a whole transaction after one failed statement. So
-    // that a failing statement (a probe, an index that exists) leaves the
-    // rest of the unit usable, each statement inside a transaction runs
-    // under a savepoint of its own.
-    const bool guard = inTransaction() && !isTransactionControl(sql);
+    // that a statement whose failure is expected (a probe, an index that
+    // exists) leaves the rest of the unit usable, such a statement inside a
+    // transaction runs under a savepoint of its own. Any other failure spoils
+    // its unit anyway, so the other statements go without (one round trip
+    // instead of three).
+    const bool guard = inTransaction() && failureExpected() && !isTransactionControl(sql);
     if (!guard)
         return runOnce(sql, params, out);
     runOnce(QStringLiteral("SAVEPOINT wabo_stmt"), {}, nullptr);

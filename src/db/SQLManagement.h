@@ -7,6 +7,7 @@
 
 struct sqlite3;
 struct pg_conn;
+struct pg_result;
 struct st_mysql;
 
 namespace SQLManagement {
@@ -106,6 +107,12 @@ public:
     // Consistent copy of the open database into a new file (online backup).
     bool backupTo(const QString &file);
 
+    // SQLite's quick check of the file's pages and indexes. True when the
+    // file is sound; otherwise false and, in `problems`, the first findings.
+    bool quickCheck(QString *problems = nullptr);
+
+    int maxBoundValues() const override;
+
     qint64 lastInsertRowId() const;
     sqlite3 *raw() const { return m_db; }
 
@@ -156,13 +163,17 @@ public:
     QString adaptExecute(const QString &sql) const override;
     static QString rewriteSelect(const QString &sql);
     static QString rewriteExecute(const QString &sql);
+    int maxBoundValues() const override { return 65535; }
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;
     RecordSet rawSelect(const QString &sql, const QVariantList &params) override;
+    // Rows go through COPY ... FROM STDIN, PostgreSQL's own bulk path.
+    bool rawInsertRows(const QString &table, const QStringList &columns, const QVector<QVariantList> &rows) override;
 
 private:
     bool run(const QString &sql, const QVariantList &params, RecordSet *out);
+    void setErrorOf(pg_result *res);
     bool runOnce(const QString &sql, const QVariantList &params, RecordSet *out);
     pg_conn *m_conn = nullptr;
 };
@@ -185,6 +196,9 @@ public:
     static QString rewriteExecute(const QString &sql);
 
     QString unixSocket;   // optional, from the environment of the tests
+    // The server takes 65535 values a statement, but prepares a statement of
+    // a few thousand values faster than one of the maximum.
+    int maxBoundValues() const override { return 8000; }
 
 protected:
     bool rawExecute(const QString &sql, const QVariantList &params) override;

@@ -351,10 +351,10 @@ QString keyText(DbKind kind, const QVariantList &values, const QList<int> &keyPo
     for (int p : keyPos) {
         QString s = values.at(p).toString();
         if (kind == DbKind::MySQL) {
-            // MySQL's default collation ignores case and trailing blanks.
+            // The server runs utf8mb4_bin: case counts ('K' is not 'k'),
+            // trailing blanks do not (PAD SPACE).
             while (s.endsWith(QLatin1Char(' ')))
                 s.chop(1);
-            s = s.toLower();
         }
         parts << s;
     }
@@ -411,6 +411,7 @@ bool rebuild(Database &db, const QString &table, const QString &staging, const Q
                 return failWith(db, QStringLiteral("In der Tabelle %1 fehlt die Spalte %2.").arg(table, c.name));
         }
         QSet<QString> seen;
+        int doubled = 0;
         for (; !rs.eof(); rs.moveNext()) {
             QVariantList v;
             for (const CopyCol &c : cols) {
@@ -434,20 +435,22 @@ bool rebuild(Database &db, const QString &table, const QString &staging, const Q
             }
             // Of rows with equal keys the first one read stays.
             const QString k = keyText(kind, v, keyPos);
-            if (seen.contains(k))
+            if (seen.contains(k)) {
+                ++doubled;
                 continue;
+            }
             seen.insert(k);
             rows.append(v);
         }
+        // Rows the new key cannot take twice are never dropped in silence.
+        if (doubled > 0)
+            reportDbError(QStringLiteral("Beim Umbau der Tabelle %1 wurden %2 Zeilen nicht übernommen, weil ihr "
+                                         "Schlüssel schon bei einer anderen Zeile steht.")
+                              .arg(table)
+                              .arg(doubled));
     }
 
-    auto fill = [&](const QString &into) {
-        for (const QVariantList &v : rows) {
-            if (!db.insertRecord(into, names, v))
-                return false;
-        }
-        return true;
-    };
+    auto fill = [&](const QString &into) { return db.insertRows(into, names, rows); };
 
     if (kind != DbKind::MySQL) {
         // Schema changes are transactional here: one unit does it all.

@@ -416,6 +416,31 @@ bool SqliteDBHandle::backupTo(const QString &file)
     return ok;
 }
 
+bool SqliteDBHandle::quickCheck(QString *problems)
+{
+    RecordSet rs = trySelect(QStringLiteral("PRAGMA quick_check(5)"));
+    QStringList found;
+    if (!rs.isValid()) {
+        found << errorMessage();
+    } else {
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString line = rs.text(0);
+            if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                found << line;
+        }
+        if (rs.rowCount() == 0)
+            found << QStringLiteral("keine Antwort der Prüfung");
+    }
+    if (problems)
+        *problems = found.join(QLatin1Char('\n'));
+    return found.isEmpty();
+}
+
+int SqliteDBHandle::maxBoundValues() const
+{
+    return m_db ? sqlite3_limit(m_db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 999;
+}
+
 qint64 SqliteDBHandle::lastInsertRowId() const
 {
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;

@@ -57,6 +57,13 @@ namespace {
 
 const QString kKB = QStringLiteral("kB");
 const QString kNB = QStringLiteral("nb");
+const QString kBefreit = QStringLiteral("befreit");
+
+// Texts that are no grade and pass the code conversion both ways unchanged.
+bool istSondertext(const QString &t)
+{
+    return t.startsWith(QLatin1Char('*')) || gleich(t, kNB) || gleich(t, kKB) || gleich(t, kBefreit);
+}
 
 bool istTendenz(QChar c)
 {
@@ -123,7 +130,7 @@ QString Note_NoteNachCodiert(const QString &note, bool *niveau)
     QString t = note.trimmed();
     if (t.isEmpty())
         return QString();
-    if (t.startsWith(QLatin1Char('*')) || gleich(t, kNB) || gleich(t, kKB))
+    if (istSondertext(t))
         return t;
 
     int stufe = 0; // 0 plain, 1 basic (G), 2 extended (E)
@@ -162,7 +169,7 @@ QString Note_CodiertNachNote(const QString &code)
     const QString t = code.trimmed();
     if (t.isEmpty())
         return QString();
-    if (t.startsWith(QLatin1Char('*')) || gleich(t, kNB) || gleich(t, kKB))
+    if (istSondertext(t))
         return t;
     bool ok = false;
     int v = t.toInt(&ok);

@@ -28,7 +28,7 @@ extern bool Jahresnoten;
 
 // --- Codes and values -------------------------------------------------------
 
-// Grade text -> grade code. "kB", "nb", "*..." and the empty text stay as they
+// Grade text -> grade code. "kB", "nb", "befreit", "*..." and the empty text stay as they
 // are (trimmed). When `niveau` is given it is set true for a text with level
 // letter (and left alone otherwise).
 QString Note_NoteNachCodiert(const QString &note, bool *niveau = nullptr);

@@ -822,9 +822,9 @@ bool FachGlobalAendern(const QString &alt, const QString &neu)
     if (uses == 0)
         return true;   // nothing uses the old code: no backup, no transaction
 
-    // A backup first. The copy of a server database is not possible yet; there
-    // the single transaction below is the only protection.
-    if (db()->isSQLite() && !DateiverwaltungUa::Sicherungskopie()) {
+    // A backup first, on every engine (a server database is copied into a
+    // backup file, too); without a complete one nothing is changed.
+    if (!DateiverwaltungUa::Sicherungskopie()) {
         ui().showMessage(QStringLiteral("Ohne Sicherungskopie wird das Fachkürzel ") + alt
                          + QStringLiteral(" nicht in ") + neu + QStringLiteral(" geändert."));
         return false;

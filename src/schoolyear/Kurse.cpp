@@ -541,9 +541,9 @@ ImportResult importAssignmentFile(const QString &file)
     Database &d = *db();
     // A number that fits no integer is a damaged file: nothing of it is taken.
     QStringList kaputt;
-    const QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (int z = 0; z < zeilen.size(); ++z) {
-        const QStringList fld = splitFields(zeilen.at(z).trimmed(), QLatin1Char(';'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int z = 0; z < lines.size(); ++z) {
+        const QStringList fld = splitFields(lines.at(z).trimmed(), QLatin1Char(';'));
         for (int i = 0; i < 2; ++i)
             if (!leadingNumber(fld.value(i)))
                 kaputt << QStringLiteral("Zeile %1, Feld %2: die Zahl \"%3\" ist zu groß.").arg(z + 1).arg(i + 1).arg(fld.value(i));
@@ -552,45 +552,75 @@ ImportResult importAssignmentFile(const QString &file)
         r.problems << QStringLiteral("Die Datei wurde nicht eingelesen, nichts wurde übernommen:") << kaputt;
         return r;
     }
-    Transaction t(d);
-    for (const QString &raw : zeilen) {
-        const QString line = raw.trimmed();
+
+    // The whole file is checked before anything is written.
+    struct Zeile {
+        int nr;
+        QString text;
+        qint64 sch, kurs;
+        QString stufe, jg;
+    };
+    QList<Zeile> gueltig;
+    QStringList unbekannt;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
         const QStringList fld = splitFields(line, QLatin1Char(';'));
-        const qint64 sch = leadingNumber(fld.value(0)).value_or(0);
-        const qint64 kurs = leadingNumber(fld.value(1)).value_or(0);
-        const QString stufe = fld.value(2), jg = fld.value(3);
-        if (fld.size() < 4 || sch <= 0 || kurs == 0 || stufe.isEmpty() || jg.isEmpty()) {
+        const Zeile z{i + 1, line, leadingNumber(fld.value(0)).value_or(0), leadingNumber(fld.value(1)).value_or(0),
+                      fld.value(2), fld.value(3)};
+        if (fld.size() < 4 || z.sch <= 0 || z.kurs == 0 || z.stufe.isEmpty() || z.jg.isEmpty()) {
             ++r.skipped;
             continue;
         }
+        RecordSet schueler = d.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"), {z.sch});
+        RecordSet kurs = d.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE KursNummer = ?"), {z.kurs});
+        if (!schueler.isValid() || !kurs.isValid()) {
+            r.problems << QStringLiteral("Datenbankfehler: ") + d.errorMessage();
+            return r;
+        }
+        if (schueler.eof())
+            unbekannt << QStringLiteral("Zeile %1: Schüler Nr. %2 gibt es nicht (\"%3\").").arg(z.nr).arg(z.sch).arg(line);
+        else if (kurs.eof())
+            unbekannt << QStringLiteral("Zeile %1: Kurs Nr. %2 gibt es nicht (\"%3\").").arg(z.nr).arg(z.kurs).arg(line);
+        else
+            gueltig << z;
+    }
+    if (!unbekannt.isEmpty()) {
+        const int antwort = ui().ask(QStringLiteral("In der Datei stehen Schüler oder Kurse, die es in der Datenbank "
+                                                    "nicht gibt:\n\n")
+                                         + unbekannt.join(QLatin1Char('\n'))
+                                         + QStringLiteral("\n\nSollen die übrigen Zeilen trotzdem eingefügt werden?"),
+                                     {QStringLiteral("Ja"), QStringLiteral("Nein")}, 1, 1,
+                                     QStringLiteral("Kurs-Schüler-Zuordnung"), UserInteraction::Icon::Warning);
+        if (antwort != 0) {
+            r.problems << QStringLiteral("Es wurde nichts eingefügt.") << unbekannt;
+            return r;
+        }
+        r.problems << unbekannt;
+    }
+
+    Transaction t(d);
+    for (const Zeile &z : gueltig) {
         RecordSet same = d.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE SchNummer = ? AND KursNummer = ? "
                                                  "AND Stufe = ? AND Jahrgang = ?"),
-                                  {sch, kurs, stufe, jg});
+                                  {z.sch, z.kurs, z.stufe, z.jg});
         if (!same.eof())
             continue;
-        if (d.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"), {sch}).eof()) {
-            r.problems << QStringLiteral("Schüler Nr. %1 gibt es nicht (Zeile \"%2\").").arg(sch).arg(line);
-            continue;
-        }
-        if (d.select(QStringLiteral("SELECT KursNummer FROM Kurse WHERE KursNummer = ?"), {kurs}).eof()) {
-            r.problems << QStringLiteral("Kurs Nr. %1 gibt es nicht (Zeile \"%2\").").arg(kurs).arg(line);
-            continue;
-        }
         RecordSet other = d.select(QStringLiteral("SELECT Stufe, Jahrgang FROM KurseSch WHERE SchNummer = ? AND KursNummer = ?"),
-                                   {sch, kurs});
+                                   {z.sch, z.kurs});
         if (!other.eof()) {
-            r.problems << QStringLiteral("Schüler Nr. %1 ist schon im Kurs Nr. %2 (Stufe %3, Jahrgang %4).")
-                              .arg(sch)
-                              .arg(kurs)
+            r.problems << QStringLiteral("Zeile %1: Schüler Nr. %2 ist schon im Kurs Nr. %3 (Stufe %4, Jahrgang %5).")
+                              .arg(z.nr)
+                              .arg(z.sch)
+                              .arg(z.kurs)
                               .arg(other.text(0), other.text(1));
             continue;
         }
         if (!d.insertRecord(QStringLiteral("KurseSch"),
                             {QStringLiteral("Jahrgang"), QStringLiteral("Stufe"), QStringLiteral("SchNummer"),
                              QStringLiteral("KursNummer")},
-                            {jg, stufe, sch, kurs}))
+                            {z.jg, z.stufe, z.sch, z.kurs}))
             break;
         ++r.added;
     }

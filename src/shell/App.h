@@ -22,6 +22,7 @@ namespace App {
 enum class StartErgebnis {
     Vollstaendig,      // complete: the program runs
     ZweiteInstanz,     // another instance holds the lock: ends
+    KeineSperre,       // the lock file cannot be made (folder not writable, no folder): ends
     KeineDatenbank,    // no database could be opened: ends
     SchuleUnlesbar,    // table Schule unreadable: runs, work menus disabled
     PasswortAbgelehnt, // start password not given: ends

@@ -247,6 +247,7 @@ void registriereFenstertitel()
         r.registerTitle(a.fenster, a.titel);
     r.registerTitle(QStringLiteral("Calendar1"), QStringLiteral("Jahreskalender"));
     r.registerTitle(QStringLiteral("TextWindow"), QStringLiteral("Textbearbeitung"));
+    r.registerTitle(QStringLiteral("Stundenpln"), QStringLiteral("Stundenplan"));
     registriereBefehle(r);
 }
 

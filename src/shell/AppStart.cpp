@@ -23,8 +23,11 @@
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
+#include "courses/LeFaKlaKu.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
+#include "students/Preview1.h"
+#include "courses/course_setup/KurseEinr.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -119,13 +122,8 @@ void verdrahteDienste()
     };
     Jahrgaenge_Klassen::menuesGeaendert = &uebernimmMenuzustand;
 
-    // The career recommendation window (Gymnasium, class 6).
-    Laufbahn6::registrieren();
     // The school record window, and what its save brings up to date.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
-        QStringLiteral("Schuldaten"));
-    NotenZusammenfassen::registrieren();
+    fensterRegistrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
@@ -135,13 +133,31 @@ void verdrahteDienste()
         App::kontextGeaendert();
     });
     Startfenster::beenden = [] { App::services().beenden(); };
-    // The elective import window: built anew at each opening.
-    WindowRegistry::instance().registerWindow(
-        QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
-        QStringLiteral("Import der Wahlpflichtkurse"));
 }
 
 } // namespace
+
+void fensterRegistrieren()
+{
+    WindowRegistry &r = WindowRegistry::instance();
+    r.registerWindow(
+        QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
+        QStringLiteral("Schuldaten"));
+    // The shared text window of the list windows' context menu.
+    r.registerWindow(
+        QStringLiteral("Preview1"), [] { return static_cast<QWidget *>(Preview1::instance()); },
+        QStringLiteral("Textfeld"));
+    // The career recommendation window (Gymnasium, class 6).
+    Laufbahn6::registrieren();
+    NotenZusammenfassen::registrieren();
+    KurseEinr::registrieren();
+    // The elective import window: built anew at each opening.
+    r.registerWindow(QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
+                     QStringLiteral("Import der Wahlpflichtkurse"));
+    // The master data window: teachers, subjects, classes and courses.
+    r.registerWindow(QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
+                     QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
+}
 
 bool datenbankBereitstellen(QString *fehler)
 {

@@ -9,6 +9,11 @@ class QApplication;
 namespace AppStart {
 int run(QApplication &app);
 
+// Registers every built work window with the window registry (the school
+// record window, the shared text window and the windows of the areas), so
+// that menus and context entries open the real window. Part of run().
+void fensterRegistrieren();
+
 // For the start command (scripts/run.sh, "wabo --init-db"): when the
 // database the preference file names (by default Wabo.rbd in the program
 // home) is an SQLite file that does not exist, creates it with the current

@@ -48,7 +48,6 @@ ShellServices &dienste()
     return s;
 }
 
-const char *const kZweiteInstanz = "Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!";
 const char *const kDatumsformat =
     "Das Datum in den Systemeinstellungen des Computers hat ein falsches Format. Bitte alle Formate auf "
     "'... .2014' (Jahr 4-stellig) ändern.";
@@ -134,9 +133,9 @@ StartErgebnis ablauf()
 
     // 1. Single instance.
     if (!InstanceLock::nehmen()) {
-        ui().showMessage(QString::fromUtf8(kZweiteInstanz));
+        ui().showMessage(InstanceLock::fehlerText());
         globalsModule::ok_ende = true;
-        return StartErgebnis::ZweiteInstanz;
+        return InstanceLock::vonAnderemGehalten() ? StartErgebnis::ZweiteInstanz : StartErgebnis::KeineSperre;
     }
 
     // 2. Date format with a four-digit year.

@@ -53,12 +53,11 @@ bool copyServerToFile(Database &src, const QString &file)
         RecordSet rs = src.select(QStringLiteral("SELECT * FROM ") + t);
         if (!rs.isValid())
             return false;
-        for (const auto &row : rs.rows()) {
-            QVariantList v;
-            for (const QVariant &x : row)
-                v << x;
-            dst->insertRecord(t, names, v);
-        }
+        QVector<QVariantList> rows;
+        rows.reserve(rs.rowCount());
+        for (const auto &row : rs.rows())
+            rows.append(QVariantList(row.begin(), row.end()));
+        dst->insertRows(t, names, rows);
     }
     return tx.commit(false);
 }
@@ -180,6 +179,21 @@ bool DBOeffne()
         abbruchende = true;
         return false;
     }
+    // A damaged file is neither repaired nor written to: the backups of its
+    // last sound state must stay what they are.
+    if (auto *file = dynamic_cast<SqliteDBHandle *>(db.get())) {
+        QString befund;
+        if (!file->quickCheck(&befund)) {
+            const QString name = file->databaseFile();
+            db->close();
+            ui().showMessage(beschaedigtMeldung(name, befund), QStringLiteral("Datenbank beschädigt"),
+                             UserInteraction::Icon::Critical);
+            WaboDb.reset();
+            ok_ende = true;
+            abbruchende = true;
+            return false;
+        }
+    }
     ok_ende = false;
     abbruchende = false;
     if (const auto id = a.getConnectID(db.get()))
@@ -203,11 +217,27 @@ bool DBOeffne()
 
 QString SicherungsOrdner()
 {
+    if (const auto *s = dynamic_cast<const SqliteDBHandle *>(WaboDb.get()))
+        return SicherungsOrdner(s->databaseFile());
+    return SicherungsOrdner(QString());
+}
+
+QString SicherungsOrdner(const QString &dbFile)
+{
     if (!DateiverwaltungUa::SicherungsPfad.isEmpty())
         return QDir::fromNativeSeparators(DateiverwaltungUa::SicherungsPfad);
-    if (const auto *s = dynamic_cast<const SqliteDBHandle *>(WaboDb.get()))
-        return QFileInfo(s->databaseFile()).absoluteDir().filePath(QStringLiteral("Sicherungskopien"));
+    if (!dbFile.isEmpty())
+        return QFileInfo(QDir::fromNativeSeparators(dbFile)).absoluteDir().filePath(QStringLiteral("Sicherungskopien"));
     return ProgramHome::file(QStringLiteral("Sicherungskopien"));
+}
+
+QString beschaedigtMeldung(const QString &dbFile, const QString &befund)
+{
+    return QStringLiteral("Die Datenbank %1 ist beschädigt und wird nicht geöffnet.\n\n"
+                          "Die Prüfung der Datei meldet:\n%2\n\n"
+                          "Bitte ersetzen Sie die Datei durch die letzte fehlerfreie Sicherungskopie. "
+                          "Die Sicherungskopien liegen im Ordner %3.")
+        .arg(QDir::toNativeSeparators(dbFile), befund, QDir::toNativeSeparators(SicherungsOrdner(dbFile)));
 }
 
 void OrdnerSetzen()

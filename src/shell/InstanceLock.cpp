@@ -2,6 +2,8 @@
 
 #include "core/ProgramHome.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace globalsModule {
@@ -23,6 +25,29 @@ bool nehmen()
     globalsModule::mMutex->setStaleLockTime(0);
     // tryLock takes over the lock file of a process that no longer runs.
     return globalsModule::mMutex->tryLock(0);
+}
+
+bool vonAnderemGehalten()
+{
+    return globalsModule::mMutex && globalsModule::mMutex->error() == QLockFile::LockFailedError;
+}
+
+QString fehlerText()
+{
+    const QString ordner = QDir::toNativeSeparators(QFileInfo(pfad()).absolutePath());
+    const QLockFile::LockError e = globalsModule::mMutex ? globalsModule::mMutex->error() : QLockFile::UnknownError;
+    switch (e) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!");
+    case QLockFile::PermissionError:
+        return QStringLiteral("Im Programmordner %1 darf das Programm nicht schreiben. Es kann nicht gestartet "
+                              "werden; bitte die Schreibrechte für diesen Ordner prüfen.")
+            .arg(ordner);
+    default:
+        return QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden (ist %2 ein Ordner?). Das Programm kann "
+                              "nicht gestartet werden.")
+            .arg(QDir::toNativeSeparators(pfad()), ordner);
+    }
 }
 
 bool gehalten()

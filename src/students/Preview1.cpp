@@ -24,6 +24,7 @@ Preview1::Preview1() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *layout = new QVBoxLayout(this);
     TextArea1 = new QTextEdit(this);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));   // found by name by the context menu
     TextArea1->setAcceptRichText(false);
     layout->addWidget(TextArea1);
     resize(500, 400);

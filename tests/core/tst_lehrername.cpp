@@ -79,10 +79,13 @@ private slots:
         QTest::newRow("digit") << "Ab1" << "Ab1";
         QTest::newRow("underscore") << "Ab_" << "Ab_";
         QTest::newRow("fourth umlaut") << "Abcö" << "Abcö";
-        // The whole text is checked: pasted texts and long ones too.
-        QTest::newRow("pasted path") << "../x" << "x";
-        QTest::newRow("pasted slash") << "A/b" << "Ab";
-        QTest::newRow("fifth mark") << "Abcd!" << "Abcd";
+        // Only the last character of a text of one to four counts.
+        QTest::newRow("pasted path") << "../x" << "../x";
+        QTest::newRow("slash last") << "A/" << "A";
+        QTest::newRow("bracket after three") << "Mül(" << "Mül";
+        QTest::newRow("bracket after four") << "Müll(" << "Müll(";
+        QTest::newRow("archive marker") << "Müll(A)" << "Müll(A)";
+        QTest::newRow("fifth mark") << "Abcd!" << "Abcd!";
         QTest::newRow("long ok") << "Abcdef" << "Abcdef";
         QTest::newRow("empty") << "" << "";
     }

@@ -6,6 +6,7 @@
 #include "core/globalsModule.h"
 #include "db/Schema.h"
 
+#include "FixtureSchool.h"
 #include "KillAt.h"
 #include "TestDatabases.h"
 
@@ -84,6 +85,26 @@ private Q_SLOTS:
     {
         QCOMPARE(Sicherungsname(QDateTime(QDate(2026, 12, 17), QTime(9, 5, 59))), QStringLiteral("Wabo(2026-12-17 09.05).rbd"));
         QCOMPARE(Sicherungsname(QDateTime(QDate(2021, 1, 2), QTime(23, 0))), QStringLiteral("Wabo(2021-01-02 23.00).rbd"));
+    }
+
+    // A damaged database file never becomes a backup; the older backups stay.
+    void damagedFileIsNotBackedUp()
+    {
+        ScriptedUserInteraction ui;
+        const QString file = QDir(m_home).filePath(QStringLiteral("Wabo.rbd"));
+        FixtureSchool::Options o;
+        o.students = 60;
+        QVERIFY(FixtureSchool::createSqlite(file, o));
+        DBPfad = QStringLiteral("sqlite:") + file;
+        QVERIFY(Sicherungskopie());
+        QCOMPARE(backups().size(), 1);
+        QVERIFY(FixtureSchool::damageFile(file));
+        Clock::setFixed(QDateTime(QDate(2026, 12, 17), QTime(9, 7)));
+        ui.clear();
+        QVERIFY(!Sicherungskopie());
+        QCOMPARE(backups(), QStringList{QStringLiteral("Wabo(2026-12-17 09.05).rbd")});
+        QVERIFY2(ui.lastMessage().contains(QStringLiteral("ist beschädigt; es wird keine Sicherungskopie angelegt")),
+                 qPrintable(ui.lastMessage()));
     }
 
     void twoBackupsInOneMinute()

@@ -1,8 +1,10 @@
 // The connection layer against every engine of this run, and the pure
-// parts (connection ids, factory, server SQL rewriting).
+// parts (connection ids, factory, server SQL rewriting, the German sentences
+// before engine errors, bulk rows).
 
 #include "TestDatabases.h"
 
+#include "db/DbErrorText.h"
 #include "db/SQLManagement.h"
 #include "db/ServerSql.h"
 
@@ -158,8 +160,11 @@ private Q_SLOTS:
             Transaction t(db);
             QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {4, QStringLiteral("Bio")}));
             QVERIFY(!db.execute(QStringLiteral("UPDATE NotenSch SET Gibtsnicht = 1")));
-            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {5, QStringLiteral("Phy")}));
+            // What follows in the spoilt unit may fail too (PostgreSQL) or not.
+            db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, Fach) VALUES (?, ?)"), {5, QStringLiteral("Phy")});
             QVERIFY(!t.commit());
+            QVERIFY2(m_reported.value(0).contains(QStringLiteral("Gibtsnicht"), Qt::CaseInsensitive),
+                     qPrintable(m_reported.value(0)));
         }
         QCOMPARE(m_reported.size(), 1);
         QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch")).toLongLong(), 2);
@@ -499,7 +504,8 @@ private Q_SLOTS:
         f.close();
         auto db = DBFactory().getDatabase(makeConnectID(QStringLiteral("sqlite:") + file));
         QVERIFY(!db->connect());
-        QVERIFY(!db->errorMessage().isEmpty());
+        QVERIFY2(db->errorMessage().startsWith(QStringLiteral("Die Datei ist keine Datenbank oder sie ist verschlüsselt. (")),
+                 qPrintable(db->errorMessage()));
     }
 
     // --- reading values ---------------------------------------------------
@@ -644,6 +650,137 @@ private Q_SLOTS:
         QCOMPARE(engineColumnType(DbKind::MySQL, declared), my);
         QCOMPARE(engineColumnType(DbKind::SQLite, declared), declared);
         QCOMPARE(kindOfDeclaredType(declared), kind);
+    }
+
+    // --- German sentences before engine errors; bulk rows -----------------
+    // The one table, with the engines' own texts.
+    void sentences_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<QString>("sentence");
+        const QString keineDb = QStringLiteral("Die Datei ist keine Datenbank oder sie ist verschlüsselt.");
+        const QString anmeldung = QStringLiteral("Die Anmeldung am Datenbankserver ist gescheitert: Das Kennwort fehlt oder ist falsch.");
+        const QString server = QStringLiteral("Der Datenbankserver ist nicht erreichbar.");
+        const QString doppelt = QStringLiteral("Ein Datensatz mit demselben Schlüssel ist schon vorhanden.");
+        const QString tabelle = QStringLiteral("Eine Tabelle fehlt in der Datenbank.");
+        const QString voll = QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+        const QString schutz = QStringLiteral("Die Datenbank ist schreibgeschützt; es kann nichts gespeichert werden.");
+        QTest::newRow("sqlite not a database") << "file is not a database" << keineDb;
+        QTest::newRow("sqlite encrypted") << "file is encrypted or is not a database" << keineDb;
+        QTest::newRow("pg no password") << "fe_sendauth: no password supplied" << anmeldung;
+        QTest::newRow("pg wrong password")
+            << "connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password authentication failed for user \"wabo\""
+            << anmeldung;
+        QTest::newRow("mysql wrong password") << "Access denied for user 'wabo'@'localhost' (using password: YES)" << anmeldung;
+        QTest::newRow("pg refused")
+            << "connection to server at \"127.0.0.1\", port 1 failed: Connection refused\n\tIs the server running on that host?"
+            << server;
+        QTest::newRow("mysql refused") << "Can't connect to server on '127.0.0.1' (111)" << server;
+        QTest::newRow("pg unique") << "ERROR:  duplicate key value violates unique constraint \"notensch_pkey\"" << doppelt;
+        QTest::newRow("sqlite unique") << "UNIQUE constraint failed: NotenSch.SchNummer" << doppelt;
+        QTest::newRow("mysql duplicate") << "Duplicate entry '1' for key 'PRIMARY'" << doppelt;
+        QTest::newRow("sqlite no table") << "no such table: Gibtsnicht" << tabelle;
+        QTest::newRow("pg no table") << "ERROR:  relation \"gibtsnicht\" does not exist" << tabelle;
+        QTest::newRow("mysql no table") << "Table 'wabo.gibtsnicht' doesn't exist" << tabelle;
+        QTest::newRow("sqlite full") << "database or disk is full" << voll;
+        QTest::newRow("pg full") << "ERROR:  could not extend file \"base/1/2\": No space left on device" << voll;
+        QTest::newRow("sqlite read-only") << "attempt to write a readonly database" << schutz;
+        QTest::newRow("pg read-only") << "ERROR:  cannot execute INSERT in a read-only transaction" << schutz;
+        QTest::newRow("pg missing column") << "ERROR:  column \"x\" does not exist" << "";
+        QTest::newRow("other") << "near \"SELEC\": syntax error" << "";
+    }
+    void sentences()
+    {
+        QFETCH(QString, engine);
+        QFETCH(QString, sentence);
+        QCOMPARE(DbErrorText::sentence(engine), sentence);
+        const QString text = DbErrorText::withSentence(engine);
+        if (sentence.isEmpty()) {
+            QCOMPARE(text, engine);
+        } else {
+            QVERIFY(text.startsWith(sentence + QStringLiteral(" (")));
+            QVERIFY(text.contains(engine.trimmed()));   // the engine's text stays for the support
+            QCOMPARE(DbErrorText::withSentence(text), text);   // never twice
+        }
+    }
+
+    // Real engine errors reach the user with the sentence first.
+    void fromTheEngines_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void fromTheEngines()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        QVERIFY(db.execute(QStringLiteral("CREATE TABLE T (A %1, primary key (A))")
+                               .arg(engineColumnType(db.kind(), QStringLiteral("Integer")))));
+        {
+            Transaction t(db);
+            db.execute(QStringLiteral("INSERT INTO T (A) VALUES (?)"), {1});
+            db.execute(QStringLiteral("INSERT INTO T (A) VALUES (?)"), {1});
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY2(m_reported.first().startsWith(
+                     QStringLiteral("Datenbankfehler: Ein Datensatz mit demselben Schlüssel ist schon vorhanden. (")),
+                 qPrintable(m_reported.first()));
+        QVERIFY(!db.select(QStringLiteral("SELECT * FROM Gibtsnicht")).isValid());
+        QVERIFY2(db.errorMessage().startsWith(QStringLiteral("Eine Tabelle fehlt in der Datenbank. (")),
+                 qPrintable(db.errorMessage()));
+    }
+
+    // Bulk rows: more rows than one statement takes, NULLs and types kept;
+    // a failing batch leaves nothing of its unit.
+    void bulkRows_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void bulkRows()
+    {
+        QFETCH(QString, engine);
+        auto f = fresh(engine);
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        QVERIFY(db.execute(QStringLiteral("CREATE TABLE T (A %1, B %2, primary key (A))")
+                               .arg(engineColumnType(db.kind(), QStringLiteral("Integer")),
+                                    engineColumnType(db.kind(), QStringLiteral("VarChar(100)")))));
+        const int n = db.maxBoundValues() / 2 + 7;   // two statements at least
+        {
+            Transaction t(db);
+            BulkInsert bulk(db, QStringLiteral("T"), n);
+            for (int i = 1; i <= n + 3; ++i)
+                QVERIFY(bulk.add({QStringLiteral("A"), QStringLiteral("B")},
+                                 {i, i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Jörg's\t\\N \"%1\"\r\n").arg(i))}));
+            QVERIFY(bulk.finish());
+            QCOMPARE(bulk.sent(), n + 3);
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), n + 3);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE B IS NULL")).toInt(), (n + 3) / 5);
+        for (int a : {1, n + 1, n + 2, n + 3}) {
+            const QVariant b = db.scalar(QStringLiteral("SELECT B FROM T WHERE A = ?"), {a});
+            if (a % 5 == 0)
+                QVERIFY(b.isNull());
+            else
+                QCOMPARE(b.toString(), QStringLiteral("Jörg's\t\\N \"%1\"\r\n").arg(a));
+        }
+        {
+            Transaction t(db);
+            QVector<QVariantList> rows;
+            for (int i = 0; i < 10; ++i)
+                rows.append({n + 100 + i, QStringLiteral("neu")});
+            rows.append({1, QStringLiteral("doppelt")});
+            QVERIFY(!db.insertRows(QStringLiteral("T"), {QStringLiteral("A"), QStringLiteral("B")}, rows));
+            QVERIFY(!t.commit());
+        }
+        QCOMPARE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), n + 3);
     }
 };
 

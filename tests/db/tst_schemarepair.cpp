@@ -199,7 +199,9 @@ private slots:
         db->execute(QStringLiteral("INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (5, 1)"));
         const SchemaRepair::Result r = SchemaRepair::run(*db);
         QVERIFY(r.schemaOk && r.dataOk && r.gradesRebuilt && r.examsRebuilt);
-        QVERIFY(m_reported.isEmpty());
+        // The second Deu row cannot be carried over: said, not dropped silently.
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY(m_reported.first().contains(QStringLiteral("NotenSch wurden 1 Zeilen nicht übernommen")));
         QCOMPARE(db->tables().size(), 23);
         for (const char *t : {"NotenSch", "Pruefungen", "KurseSch", "MSAPruefungTeiln", "ZwNotenSch", "Foerdern"})
             QCOMPARE(columnsOf(*db, QString::fromLatin1(t)), expectedColumns(QString::fromLatin1(t)));
@@ -573,6 +575,45 @@ private slots:
     }
 
     // Creation, repair and idempotence on every engine.
+    // Keys compared as the engine compares them: 'K' and 'k' are two rows on
+    // every engine (the servers run a binary collation); a row that the key
+    // cannot take twice is reported by count, never dropped in silence.
+    void gradeRebuildKeysByEngine_data()
+    {
+        QTest::addColumn<QString>("engine");
+        TestDatabases::addEngineRows();
+    }
+    void gradeRebuildKeysByEngine()
+    {
+        QFETCH(QString, engine);
+        bool mustFail = false;
+        auto f = TestDatabases::makeOptional(engine, m_dir, &mustFail);
+        QVERIFY2(f || !mustFail, "database not available");
+        if (!f)
+            QSKIP("server not available");
+        Database &db = *f->db;
+        // The layout before the rebuild: every column but the marker Neu1.
+        QStringList cols;
+        for (const Schema::Column &c : Schema::currentTable(QStringLiteral("NotenSch")).columns) {
+            if (c.name.compare(QLatin1String("Neu1"), Qt::CaseInsensitive) != 0)
+                cols << c.name + QLatin1Char(' ') + SQLManagement::engineColumnType(db.kind(), c.type);
+        }
+        QVERIFY(db.execute(QStringLiteral("CREATE TABLE NotenSch (%1)").arg(cols.join(QStringLiteral(", ")))));
+        for (const char *row : {"(1, 'Deu', '051', 'K', '1')", "(1, 'Deu', '051', 'k', '2')",
+                                "(1, 'Deu', '051', 'E', '3')", "(1, 'Deu', '051', 'K', '4')"})
+            QVERIFY(db.execute(QStringLiteral("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, KursArt, Note) VALUES ")
+                               + QString::fromLatin1(row)));
+        QVERIFY2(globalsModule::NotenschKorrektur(db), qPrintable(m_reported.join(QLatin1Char('\n'))));
+        RecordSet rs = db.select(QStringLiteral("SELECT KursArt, Note FROM NotenSch ORDER BY Note"));
+        QStringList rows;
+        for (; !rs.eof(); rs.moveNext())
+            rows << rs.text(0) + rs.text(1);
+        QCOMPARE(rows, (QStringList{QStringLiteral("K1"), QStringLiteral("k2"), QStringLiteral("E3")}));
+        QCOMPARE(m_reported.size(), 1);
+        QVERIFY2(m_reported.first().contains(QStringLiteral("NotenSch wurden 1 Zeilen nicht übernommen")),
+                 qPrintable(m_reported.first()));
+    }
+
     void everyEngine_data()
     {
         QTest::addColumn<QString>("engine");

@@ -21,6 +21,8 @@ private slots:
     void init();
 
     // codes and values
+    void specialTexts_data();
+    void specialTexts();
     void codeTable_data();
     void codeTable();
     void sixes_data();
@@ -83,6 +85,22 @@ void TstZensuren::init()
 
 // ---------------------------------------------------------------------------
 // Codes and values
+
+// Texts that are no grade pass both code conversions unchanged.
+void TstZensuren::specialTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *t : {"befreit", "Befreit", "nb", "kB", "*", "*Attest", "*1"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+void TstZensuren::specialTexts()
+{
+    QFETCH(QString, text);
+    QCOMPARE(Note_NoteNachCodiert(text), text);
+    QCOMPARE(Note_CodiertNachNote(text), text);
+    QCOMPARE(Note_CodiertNachNote(Note_NoteNachCodiert(text)), text);
+}
 
 void TstZensuren::codeTable_data()
 {

@@ -3,6 +3,11 @@
 
 #include "SchoolyearFixture.h"
 
+#include "FixtureSchool.h"
+#include "TestDatabases.h"
+
+#include <QTemporaryDir>
+
 namespace F = Faechernamen;
 
 class TestFachGlobal : public QObject {
@@ -14,6 +19,8 @@ private Q_SLOTS:
     void kollisionRolltZurueck();
     void leeresKuerzelTutNichts();
     void einJahrgangKorrigieren();
+    void serverNurMitSicherung_data();
+    void serverNurMitSicherung();
 
 private:
     void fill(SchoolyearFixture &fx);
@@ -148,6 +155,49 @@ void TestFachGlobal::einJahrgangKorrigieren()
     }
     QCOMPARE(fx.value(QStringLiteral("SELECT JahrgFaecher07 FROM Jahrgaenge WHERE JahrgNummer = 1")), QStringLiteral("Spa"));
     QCOMPARE(fx.value(QStringLiteral("SELECT JahrgFaecher07 FROM Jahrgaenge WHERE JahrgNummer = 2")), QStringLiteral("Sp2"));
+}
+
+// A server database is backed up first, too; without a complete backup
+// nothing is changed.
+void TestFachGlobal::serverNurMitSicherung_data()
+{
+    QTest::addColumn<bool>("ordnerDa");
+    QTest::newRow("backup taken") << true;
+    QTest::newRow("no backup folder") << false;
+}
+
+void TestFachGlobal::serverNurMitSicherung()
+{
+    QFETCH(bool, ordnerDa);
+    QTemporaryDir dir;
+    bool mustFail = false;
+    auto f = TestDatabases::makeOptional(QStringLiteral("postgre"), dir, &mustFail);
+    QVERIFY2(f || !mustFail, "database not available");
+    if (!f)
+        QSKIP("server not available");
+    resetSchoolyearState();
+    TestHome home;
+    ScriptedUserInteraction ui;
+    QVERIFY(FixtureSchool::makeCurrent(*f->db));
+    QVERIFY(f->db->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, FachKuerzel) VALUES (1, '2016', '081', 'Sp2')")));
+    const QString ordner = home.file(QStringLiteral("Sicherungskopien"));
+    if (ordnerDa)
+        QVERIFY(QDir().mkpath(ordner));
+    DateiverwaltungUa::SicherungsPfad = ordner;
+    std::shared_ptr<Database> main(f->db.release());
+    globalsModule::WaboDb = main;
+    Clock::setFixed(QDateTime(QDate(2021, 3, 10), QTime(9, 5)));
+    const bool geaendert = F::FachGlobalAendern(QStringLiteral("Sp2"), QStringLiteral("Spa"));
+    const QString fach = main->scalar(QStringLiteral("SELECT FachKuerzel FROM Kurse WHERE KursNummer = 1")).toString();
+    const QStringList kopien = QDir(ordner).entryList(QDir::Files);
+    globalsModule::WaboDb.reset();
+    main->close();
+    Clock::reset();
+    QCOMPARE(geaendert, ordnerDa);
+    QCOMPARE(fach, ordnerDa ? QStringLiteral("Spa") : QStringLiteral("Sp2"));
+    QCOMPARE(kopien, ordnerDa ? QStringList{QStringLiteral("Wabo(2021-03-10 09.05).rbd")} : QStringList());
+    if (!ordnerDa)
+        QVERIFY(ui.saw(QStringLiteral("Ohne Sicherungskopie wird das Fachkürzel Sp2 nicht in Spa geändert.")));
 }
 
 QTEST_MAIN(TestFachGlobal)

@@ -496,26 +496,52 @@ private Q_SLOTS:
         QCOMPARE(ui.lastMessage(), QStringLiteral("Speichern nicht möglich: Speicherplatz reicht nicht bzw. ist schreibgeschützt."));
     }
 
+    // The whole file is checked first: unknown students or courses are
+    // listed with their line numbers, and nothing is imported unless the
+    // user confirms importing the rest.
+    void assignmentImportChecks_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("added");
+        QTest::newRow("rest imported") << "Ja" << true << 1;
+        QTest::newRow("nothing imported") << "Nein" << false << 0;
+    }
     void assignmentImportChecks()
     {
+        QFETCH(QString, antwort);
+        QFETCH(bool, ok);
+        QFETCH(int, added);
         ScriptedUserInteraction ui;
         student(5, QStringLiteral("A"), QStringLiteral("B"));
         course(12, QStringLiteral("Deu"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
+        course(13, QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));
         member(5, 12, QStringLiteral("051"));
         const QString file = m_home->file(QStringLiteral("andere.txt"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("  5;12;051  \r\n\r\n5;12;051;2016;x\n0;12;051;2016\n5;0;051;2016\n5;12;;2016\n"
-                "99;12;051;2016\n5;77;051;2016\n5;12;052;2016\n");
+                "99;12;051;2016\n5;77;051;2016\n5;12;052;2016\n5;13;051;2016\n");
         f.close();
+        ui.answerButton(antwort);
         const auto r = Kurse::importAssignmentFile(file);
-        QVERIFY(r.ok);
-        QCOMPARE(r.added, 0);
-        QCOMPARE(r.skipped, 4);
-        QCOMPARE(r.problems.size(), 3);   // unknown student, unknown course, other stage
-        QVERIFY(r.problems.at(0).contains(QStringLiteral("Schüler Nr. 99")));
-        QVERIFY(r.problems.at(1).contains(QStringLiteral("Kurs Nr. 77")));
-        QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KurseSch")).toInt(), 1);
+        QCOMPARE(ui.questions().size(), 1);
+        const QString frage = ui.questions().first();
+        QVERIFY2(frage.contains(QStringLiteral("Zeile 7: Schüler Nr. 99 gibt es nicht")), qPrintable(frage));
+        QVERIFY(frage.contains(QStringLiteral("Zeile 8: Kurs Nr. 77 gibt es nicht")));
+        QVERIFY(!frage.contains(QStringLiteral("Zeile 10")));
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.added, added);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KurseSch")).toInt(), 1 + added);
+        if (ok) {
+            QCOMPARE(r.skipped, 4);
+            QCOMPARE(r.problems.size(), 3);   // unknown student, unknown course, other stage
+            QVERIFY(r.problems.at(0).contains(QStringLiteral("Schüler Nr. 99")));
+            QVERIFY(r.problems.at(1).contains(QStringLiteral("Kurs Nr. 77")));
+            QVERIFY(r.problems.at(2).startsWith(QStringLiteral("Zeile 9: Schüler Nr. 5 ist schon im Kurs Nr. 12")));
+        } else {
+            QCOMPARE(r.problems.value(0), QStringLiteral("Es wurde nichts eingefügt."));
+        }
     }
 
     void assignmentImportRefusesHugeNumbers()

@@ -3,6 +3,7 @@
 
 #include "shell/App.h"
 #include "core/DateiverwaltungUa.h"
+#include "core/ProgramHome.h"
 #include "shell/InstanceLock.h"
 #include "shell/Menu.h"
 #include "shell/ProgrEnde.h"
@@ -19,6 +20,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 #include <stdexcept>
 #include <thread>
 
@@ -204,6 +206,48 @@ private Q_SLOTS:
         App::Event_Close();
         QVERIFY(m_ui->questions().isEmpty());
         QVERIFY(globalsModule::ok_ende);
+    }
+
+    // A lock that cannot be made is not "already running": each case has
+    // its own message, and the start ends.
+    void lockCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("other instance") << "second" << "Das Programm läuft schon. Es kann nicht noch einmal gestartet werden!"
+                                        << int(StartErgebnis::ZweiteInstanz);
+        QTest::newRow("home is a file") << "file" << "Die Sperrdatei " << int(StartErgebnis::KeineSperre);
+        if (::geteuid() != 0)   // root may write anywhere
+            QTest::newRow("read-only home") << "readonly" << "darf das Programm nicht schreiben"
+                                            << int(StartErgebnis::KeineSperre);
+    }
+    void lockCannotBeMade()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, meldung);
+        QFETCH(int, ergebnis);
+        std::unique_ptr<QLockFile> fremd;
+        if (fall == QLatin1String("second")) {
+            fremd = std::make_unique<QLockFile>(InstanceLock::pfad());
+            QVERIFY(fremd->tryLock(0));
+        } else if (fall == QLatin1String("file")) {
+            const QString file = m_home->beside(QStringLiteral("einfach.txt"));
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            ProgramHome::setPath(file);
+        } else {
+            QVERIFY(QFile::setPermissions(m_home->path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const StartErgebnis e = App::Event_Open();
+        QFile::setPermissions(m_home->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(int(e), ergebnis);
+        QVERIFY(!App::laeuftWeiter(e));
+        QCOMPARE(m_ui->messages().size(), 1);
+        QVERIFY2(m_ui->lastMessage().contains(meldung), qPrintable(m_ui->lastMessage()));
+        if (fall != QLatin1String("second"))
+            QVERIFY(!m_ui->lastMessage().contains(QStringLiteral("läuft schon")));
     }
 
     // A lock held by another process keeps this one out; once that process

@@ -123,6 +123,34 @@ private slots:
     }
 
     // First start with an empty home, next start, third start.
+    // A damaged file is not used: the user learns what is wrong and where the
+    // backups are; nothing is opened and the file stays as it was.
+    void damagedFileIsNotOpened()
+    {
+        const QString file = m_home->file(QStringLiteral("Wabo.rbd"));
+        FixtureSchool::Options o;
+        o.students = 60;
+        QVERIFY(FixtureSchool::createSqlite(file, o));
+        QVERIFY(FixtureSchool::damageFile(file));
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        start(QStringLiteral("sqlite:") + file);
+        QVERIFY(!globalsModule::DBOeffne());
+        QVERIFY(!globalsModule::WaboDb);
+        QVERIFY(globalsModule::abbruchende);
+        const QString msg = m_ui->lastMessage();
+        QVERIFY2(msg.startsWith(QStringLiteral("Die Datenbank ") + QDir::toNativeSeparators(file)
+                                + QStringLiteral(" ist beschädigt und wird nicht geöffnet.")),
+                 qPrintable(msg));
+        QVERIFY(msg.contains(QStringLiteral("letzte fehlerfreie Sicherungskopie")));
+        QVERIFY(msg.contains(QDir::toNativeSeparators(m_home->file(QStringLiteral("Sicherungskopien")))));
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == bytes);
+    }
+
     void firstStartCreatesThenRepairs()
     {
         DateiverwaltungUa::loadPrefs();   // the default: the plain path of Wabo.rbd

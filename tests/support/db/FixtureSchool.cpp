@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/SchemaRepair.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace FixtureSchool {
@@ -35,6 +36,18 @@ QString stage(int level, int half)
 }
 
 } // namespace
+
+bool damageFile(const QString &file, int bytes)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite) || f.size() < 4 * bytes)
+        return false;
+    f.seek((f.size() / 2 / 4096) * 4096 + 100);
+    QByteArray junk(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        junk[i] = char((i * 37 + 11) & 0xff);
+    return f.write(junk) == bytes;
+}
 
 bool makeCurrent(Database &db)
 {
@@ -87,7 +100,7 @@ Summary fill(Database &db, const Options &o)
     const int perGroup = qMax(1, o.students / qMax(1, o.yearGroups));
     for (int g = 0; g < o.yearGroups; ++g) {
         const int level = 7 + g;               // current class level of this year group
-        const int begin = 2024 - (level - 5);  // year of entry into class 5
+        const int begin = o.schoolYear - (level - 5);  // year of entry into class 5
         const QString jg = QString::number(begin);
         s.yearGroups << jg;
         QStringList cols{QStringLiteral("JahrgNummer"), QStringLiteral("Jahrgang"), QStringLiteral("JahrgSchulForm"),

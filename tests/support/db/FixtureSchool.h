@@ -21,6 +21,7 @@ struct Options {
     int halfYears = 4;        // half-years with grades per year group
     quint32 seed = 1;
     QString schoolType = QStringLiteral("StS");
+    int schoolYear = 2024;    // calendar year in which the current school year begins
 };
 
 struct Summary {
@@ -40,6 +41,11 @@ Summary fill(Database &db, const Options &options);
 // A new SQLite file with the current schema (created, then repaired as at
 // the next start) and the generated school in it.
 std::unique_ptr<Database> createSqlite(const QString &file, const Options &options, Summary *summary = nullptr);
+
+// Overwrites `bytes` bytes in the middle of a closed SQLite file with
+// garbage, inside a page (the header stays): SQLite still opens the file,
+// but its quick check reports errors.
+bool damageFile(const QString &file, int bytes = 3000);
 
 // Brings an empty database of any engine to the current schema the way the
 // program does (creation, then the repair's schema steps and rebuilds).

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Benchmark of bulk database work (backup, restore, year-group archive and
+# insert) on a generated school, each beside the engine's own bulk path as a
+# floor. Starts throwaway PostgreSQL and MariaDB servers like test.sh, builds
+# the bench program and prints a table. Not part of the tests; it asserts
+# nothing about time.
+#
+#   scripts/bench.sh [--students N] [--type StS|Gy]
+#   scripts/bench.sh --write-school FILE [--students N] [--type StS|Gy]
+#       writes the generated school into a new SQLite file (current schema)
+#       that the program can open; no servers are started.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/deps.sh"
+bash "$root/scripts/build.sh"
+build="${WABO_BUILD:-$root/build}"
+# The bench folder is not in the build's file list: configure again.
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --target wabo-bench -j "${WABO_JOBS:-$(nproc)}"
+
+args=("$@")
+for a in "${args[@]}"; do
+  if [ "$a" = "--write-school" ]; then
+    # A relative file name is meant from the caller's folder.
+    exec "$build/wabo-bench" "${args[@]}"
+  fi
+done
+
+source "$root/scripts/servers.sh"
+export TZ="${TZ:-Europe/Berlin}"
+"$build/wabo-bench" "${args[@]}"
