@@ -90,11 +90,11 @@ void NoteAufbereiten(QString &note, ZeugnisKontext &k, bool sts, int klStufe)
     const QString t = note.trimmed();
     if (t.isEmpty() || t == QLatin1String("*"))
         return;
-    if (Zensuren::gleich(note, QStringLiteral("kB"))) {
+    if (Zensuren::gleich(t, QStringLiteral("kB"))) {
         note = (sts && klStufe >= 7 && !k.Zieldiff) ? QStringLiteral("G6") : QStringLiteral("6");
         return;
     }
-    if (Zensuren::gleich(note, QStringLiteral("nb"))) {
+    if (Zensuren::gleich(t, QStringLiteral("nb"))) {
         note = QStringLiteral("nicht bewertbar");
         return;
     }
