@@ -22,6 +22,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Schuldaten.h"
 #include "schoolyear/Startfenster.h"
+#include "grades/NotenSEKI.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
@@ -122,6 +123,7 @@ void verdrahteDienste()
         QStringLiteral("Schuldaten"), [] { return static_cast<QWidget *>(Schuldaten::instance()); },
         QStringLiteral("Schuldaten"));
     NotenZusammenfassen::registrieren();
+    NotenSEKI::registrieren();
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
