@@ -184,6 +184,7 @@ NotenSEKI::NotenSEKI(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     connect(m_ui->Kontrolle, &QPushButton::clicked, this, &NotenSEKI::Kontrolle_Action);
     connect(m_ui->PushButton3, &QPushButton::clicked, this, &NotenSEKI::PushButton3_Action);
     connect(m_ui->Ausg, &AutoButton::Action, this, &NotenSEKI::Ausg_Action);
+    connect(m_ui->Speichern, &AutoButton::Action, this, &NotenSEKI::Speichern_Action);
     connect(m_ui->infoNivo, &AutoButton::Action, this, [] { globalsModule::ShowMessage(InfoNiveau()); });
     connect(m_ui->verschlu, &QCheckBox::toggled, this, [this](bool an) { verschluesselt = an; });
     for (int i = 0; i < 3; ++i) {
@@ -542,6 +543,38 @@ void NotenSEKI::hidesem1()
 }
 
 // --- Commands ------------------------------------------------------------------
+
+Kursnoten::Kursdaten NotenSEKI::Kursdaten()
+{
+    GewKlaus1 = m_ui->gewichtS->text();
+    GewKlaus2 = m_ui->gewichtS2->text();
+    GewichtLfkKl = m_ui->gewicht->text();
+    ArtderBerechnung();
+    gewHj = m_ui->Gewauf2->Value() ? QStringLiteral("2") : QStringLiteral("0");
+    Kursnoten::Kursdaten d;
+    d.GewKlaus1 = GewKlaus1;
+    d.GewKlaus2 = GewKlaus2;
+    d.GewichtLfkKl = GewichtLfkKl;
+    d.gewHj = gewHj;
+    d.GewPrfg = GewPrfg;
+    d.ArtBerechn = ArtBerechn;
+    d.halbjahrOption = einstellungen().wahl;
+    return d;
+}
+
+void NotenSEKI::Speichern_Action()
+{
+    if (!ladungOk)
+        return;
+    // A cell still being edited is taken over first.
+    m_ui->Listb->setFocus();
+    const Sicherung s = sichern1(kurs, m_liste, Kursdaten());
+    kurs.KuA = s.KuA;
+    kurs.Kursniveau = s.Kursniveau;
+    ArtBerechn = s.ArtBerechn;
+    if (s.gespeichert)
+        sicher = true;
+}
 
 void NotenSEKI::Vorschlag_Action()
 {

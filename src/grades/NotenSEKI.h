@@ -6,6 +6,7 @@
 
 #include "controls/ControlRegistry.h"
 #include "grades/Kursnoten.h"
+#include "grades/Kursnotensicherung.h"
 
 #include <QWidget>
 
@@ -48,6 +49,9 @@ public:
     void Groesse(bool groesser);
     int textgroesse() const;
 
+    // Copies the calculation settings into the properties above.
+    Kursnoten::Kursdaten Kursdaten();
+    void Speichern_Action();
     void Vorschlag_Action();
     void Kontrolle_Action();
     void PushButton3_Action();
