@@ -217,7 +217,7 @@ Ladung SchEintrag(qint64 kursNummer, int bisherigesNiveau)
     if (!db)
         return ld;
     RecordSet kurs = db->select(QStringLiteral("SELECT Kursart, Gewichtung, GewichtKl, Niveau, LehrerKuerzel, "
-                                               "FachKuerzel, KursNr FROM Kurse WHERE KursNummer = ?"),
+                                               "FachKuerzel, KursNr, Kursname FROM Kurse WHERE KursNummer = ?"),
                                 {kursNummer});
     if (!kurs || kurs.eof())
         return ld;
@@ -241,6 +241,7 @@ Ladung SchEintrag(qint64 kursNummer, int bisherigesNiveau)
     k.Fachkrzl = kurs.text(QStringLiteral("FachKuerzel"));
     k.Fachnam = Faechernamen::Fachname(k.Fachkrzl);
     k.Kursnr = kurs.text(QStringLiteral("KursNr"));
+    k.Kursname = kurs.text(QStringLiteral("Kursname"));
     k.KursNam = k.Fachnam + QLatin1Char(' ') + k.Kursnr;
     k.NotenlisteName = stufe + QLatin1Char('-') + k.KuA + QLatin1Char(' ') + k.Fachkrzl + QLatin1Char(' ') + k.Kursnr
                        + QStringLiteral(" (") + k.lehrerkurz + QStringLiteral(").txt");

@@ -64,6 +64,7 @@ struct Kurs {
     int Kursniveau = 0;     // 0 none, 1 level I, 2 level II, 3 per member
     bool differenz = false;
     QString lehrerkurz, Lehrernam, Fachkrzl, Fachnam, Kursnr, KursNam, NotenlisteName;
+    QString Kursname;       // Kurse.Kursname (the course's own name, often empty)
     QString Gewichtung;     // Kurse.Gewichtung ("40:60")
     QString GewichtKl;      // Kurse.GewichtKl ("20:40:40")
     bool pruefung = false;

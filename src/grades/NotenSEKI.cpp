@@ -10,11 +10,16 @@
 #include "core/Messages.h"
 #include "core/UserInteraction.h"
 #include "core/WindowToCenter.h"
+#include "core/Confirmations.h"
+#include "core/ProgramHome.h"
+#include "grades/Kursnotenliste.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -185,6 +190,8 @@ NotenSEKI::NotenSEKI(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     connect(m_ui->PushButton3, &QPushButton::clicked, this, &NotenSEKI::PushButton3_Action);
     connect(m_ui->Ausg, &AutoButton::Action, this, &NotenSEKI::Ausg_Action);
     connect(m_ui->Speichern, &AutoButton::Action, this, &NotenSEKI::Speichern_Action);
+    connect(m_ui->Import1, &AutoButton::Action, this, &NotenSEKI::Import1_Action);
+    connect(m_ui->Export, &AutoButton::Action, this, &NotenSEKI::export_Action);
     connect(m_ui->infoNivo, &AutoButton::Action, this, [] { globalsModule::ShowMessage(InfoNiveau()); });
     connect(m_ui->verschlu, &QCheckBox::toggled, this, [this](bool an) { verschluesselt = an; });
     for (int i = 0; i < 3; ++i) {
@@ -574,6 +581,125 @@ void NotenSEKI::Speichern_Action()
     ArtBerechn = s.ArtBerechn;
     if (s.gespeichert)
         sicher = true;
+}
+
+void NotenSEKI::Import1_Action()
+{
+    if (!ladungOk)
+        return;
+    const QString stufe = Jahrgaenge_Klassen::stufe;
+    const QString titel = QStringLiteral("Wählen Sie die Kursliste zu: ") + stufe + QLatin1Char('-') + kurs.KuA
+                          + QLatin1Char(' ') + kurs.Fachkrzl + QLatin1Char(' ') + kurs.Kursnr + QStringLiteral(" (")
+                          + kurs.lehrerkurz + QLatin1Char(')');
+    const QString pfad = ui().openFile(titel, ProgramHome::path(), QString());
+    if (pfad.isEmpty())
+        return;
+    GeleseneListe gelesen;
+    QString fehler;
+    if (!LeseListe(pfad, gelesen, fehler)) {
+        if (!fehler.isEmpty())
+            ui().showMessage(fehler);
+        return;
+    }
+    QStringList fehlt;
+    Liste neu = Kursnoten::Dateneintrag(gelesen, kurs, m_liste.spalten, fehlt);
+    // Another course's or another year group's list is not entered.
+    if (!GehoertZumKurs(gelesen, stufe, kurs) || neu.anzahl() == 0) {
+        ui().showMessage(QStringLiteral("Die Liste gehört zu einem anderen Kurs: ") + QFileInfo(pfad).fileName()
+                         + QStringLiteral(" (") + gelesen.kopf.value(3) + QLatin1Char(' ') + gelesen.kopf.value(4)
+                         + QLatin1Char(' ') + gelesen.kopf.value(6) + QStringLiteral("). Es wurde nichts übernommen."));
+        return;
+    }
+    if (!gelesen.kopf.value(0).isEmpty() || gelesen.kopf.size() > 1) {
+        GewKlaus1 = gelesen.GewKlaus1;
+        GewKlaus2 = gelesen.GewKlaus2;
+        GewichtLfkKl = gelesen.GewichtLfkKl;
+        gewHj = gelesen.gewHj;
+        GewPrfg = gelesen.GewPrfg;
+        ArtBerechn = gelesen.ArtBerechn;
+    }
+    kurs.KGroesse = int(gelesen.zeilen.size());
+    DateneintragEinstellungen();
+    m_liste = std::move(neu);
+    zeigeListe();
+    if (!fehlt.isEmpty())
+        ui().showMessage(QStringLiteral("Diese Namen der Liste gehören zu keinem oder zu mehreren Kursmitgliedern und "
+                                        "wurden nicht übernommen:\n")
+                         + fehlt.join(QLatin1Char('\n')));
+    m_ui->Export->setEnabled(true);
+    // The grid now holds grades that are not saved.
+    sicher = false;
+}
+
+void NotenSEKI::DateneintragEinstellungen()
+{
+    hidesem1();
+    m_ui->Gewauf2->setValue(gewHj == QLatin1String("2"));
+    m_ui->gewichtS->setText(GewKlaus1);
+    m_ui->gewichtS2->setText(GewKlaus2);
+    m_ui->gewicht->setText(GewichtLfkKl.isEmpty() ? QStringLiteral("40:60") : GewichtLfkKl);
+    auto radio = [this](int i) {
+        if (auto *r = m_controls.ctl<QRadioButton>(QStringLiteral("Radio1"), i))
+            r->setChecked(true);
+    };
+    auto jahr = [this, &radio](const char *an) {
+        radio(2);
+        for (const char *n : {"gleichHj2", "ausHj", "ausHj12", "ausallem"})
+            setCheck(n, QByteArray(n) == an);
+    };
+    const int a = ArtBerechn;
+    if (a >= 0) {
+        if (a == 0 || a == 11 || a == 12) {
+            radio(0);
+            setCheck("ausTeilnoten", a == 12);
+        } else if (a == 1 || a == 21 || a == 22) {
+            radio(1);
+            setCheck("ausTeilnoten", a == 22);
+        } else if (a == 30) {
+            jahr("gleichHj2");
+        } else if (a == 31) {
+            jahr("ausHj");
+        } else if (a == 32) {
+            jahr("ausHj12");
+        } else if (a == 2 || a == 33) {
+            jahr("ausallem");
+        } else {
+            radio(Jahrgaenge_Klassen::Hj - 1);
+        }
+    }
+    m_ui->Gewauf2->setValue(gewHj == QLatin1String("2"));
+}
+
+void NotenSEKI::export_Action()
+{
+    if (!ladungOk)
+        return;
+    const Kursnoten::Kursdaten d = Kursdaten();
+    QString text;
+    if (!BaueListe(kurs, m_liste, d, text))
+        return;
+    const bool bin = m_ui->verschlu->isChecked();
+    const QString stufe = Jahrgaenge_Klassen::stufe;
+    const QString pfad = ui().saveFile(QStringLiteral("Sichern Sie die Datei"),
+                                       ProgramHome::file(Listenname(stufe, kurs, bin)), QString());
+    if (pfad.isEmpty())
+        return;
+    const QFileInfo ziel(pfad);
+    if ((ziel.exists() && !ziel.isWritable()) || !QFileInfo(ziel.absolutePath()).isWritable()) {
+        ui().showMessage(QStringLiteral("Datei oder Ordner ist schreibgeschützt!"));
+        return;
+    }
+    if (bin) {
+        const QString klar = QDir(ziel.absolutePath()).filePath(Listenname(stufe, kurs, false));
+        if (QFileInfo::exists(klar)
+            && DateiverwaltungUa::ConfirmDelete(QLatin1Char(' ') + QFileInfo(klar).fileName()))
+            QFile::remove(klar);
+    }
+    try {
+        SchreibeListe(pfad, text);
+    } catch (const std::exception &e) {
+        ui().showMessage(QString::fromStdString(e.what()));
+    }
 }
 
 void NotenSEKI::Vorschlag_Action()

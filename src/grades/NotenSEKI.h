@@ -52,6 +52,10 @@ public:
     // Copies the calculation settings into the properties above.
     Kursnoten::Kursdaten Kursdaten();
     void Speichern_Action();
+    void Import1_Action();
+    void export_Action();
+    // After a list was read: the settings back from the list's header values.
+    void DateneintragEinstellungen();
     void Vorschlag_Action();
     void Kontrolle_Action();
     void PushButton3_Action();
