@@ -13,10 +13,13 @@
 #include "core/Confirmations.h"
 #include "core/ProgramHome.h"
 #include "grades/Kursnotenliste.h"
+#include "grades/Kursnotenimport.h"
+#include "core/Sicherungskopie.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -191,6 +194,7 @@ NotenSEKI::NotenSEKI(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     connect(m_ui->Ausg, &AutoButton::Action, this, &NotenSEKI::Ausg_Action);
     connect(m_ui->Speichern, &AutoButton::Action, this, &NotenSEKI::Speichern_Action);
     connect(m_ui->Import1, &AutoButton::Action, this, &NotenSEKI::Import1_Action);
+    connect(m_ui->ImpAlle, &AutoButton::Action, this, &NotenSEKI::ImpAlle_Action);
     connect(m_ui->Export, &AutoButton::Action, this, &NotenSEKI::export_Action);
     connect(m_ui->infoNivo, &AutoButton::Action, this, [] { globalsModule::ShowMessage(InfoNiveau()); });
     connect(m_ui->verschlu, &QCheckBox::toggled, this, [this](bool an) { verschluesselt = an; });
@@ -629,6 +633,36 @@ void NotenSEKI::Import1_Action()
     m_ui->Export->setEnabled(true);
     // The grid now holds grades that are not saved.
     sicher = false;
+}
+
+void NotenSEKI::ImpAlle_Action()
+{
+    // The grid is reloaded afterwards: unsaved edits are asked about first.
+    if (!sicher) {
+        const QStringList knoepfe = {QStringLiteral("Importieren"), QStringLiteral("Abbruch")};
+        if (ui().ask(QStringLiteral("Die Änderungen in der Notenliste sind nicht gesichert und gehen beim Import "
+                                    "verloren.\n\nTrotzdem alle Listen importieren?"),
+                     knoepfe, 1, 1)
+            != 0)
+            return;
+    }
+    if (!DateiverwaltungUa::Sicherungskopie()) {
+        const QStringList knoepfe = {QStringLiteral("Ohne Sicherung importieren"), QStringLiteral("Abbruch")};
+        if (ui().ask(QStringLiteral("Die Sicherungskopie ist nicht gelungen.\n\nSollen die Listen trotzdem "
+                                    "importiert werden?"),
+                     knoepfe, 1, 1)
+            != 0)
+            return;
+    }
+    const QString ordner =
+        ui().chooseFolder(QStringLiteral("Verzeichnis mit den Notenlisten wählen"), ProgramHome::path());
+    if (!ordner.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const ImportBericht bericht = NotenimpNeu(ordner);
+        QApplication::restoreOverrideCursor();
+        ui().showMessage(Berichtstext(bericht));
+    }
+    ladeGewaehltenKurs();
 }
 
 void NotenSEKI::DateneintragEinstellungen()

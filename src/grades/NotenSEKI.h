@@ -53,6 +53,7 @@ public:
     Kursnoten::Kursdaten Kursdaten();
     void Speichern_Action();
     void Import1_Action();
+    void ImpAlle_Action();
     void export_Action();
     // After a list was read: the settings back from the list's header values.
     void DateneintragEinstellungen();
