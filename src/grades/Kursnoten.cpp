@@ -32,27 +32,11 @@ bool gleich(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The whole number a text begins with (blanks before it skipped), 0 when it
-// begins with none; `imBereich` is false when it lies outside 0 .. 100.
+// The leading whole number of a text; `imBereich` is false when it lies
+// outside 0 .. 100.
 int ganzeZahl(const QString &text, bool *imBereich)
 {
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
-        negativ = t.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    qint64 wert = 0;
-    bool ziffer = false;
-    for (; i < t.size() && t.at(i).isDigit(); ++i) {
-        ziffer = true;
-        wert = qMin<qint64>(wert * 10 + t.at(i).digitValue(), 1000);
-    }
-    if (!ziffer)
-        wert = 0;
-    if (negativ)
-        wert = -wert;
+    const qint64 wert = fuehrendeZahl(text);
     if (imBereich)
         *imBereich = wert >= 0 && wert <= kHoechstesGewicht;
     return int(qBound(qint64(-1000), wert, qint64(1000)));
@@ -192,6 +176,19 @@ const QStringList &Ueberschriften()
         QStringLiteral("Prüf."), QStringLiteral("Ges."),
     };
     return k;
+}
+
+qint64 fuehrendeZahl(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    const bool negativ = t.startsWith(QLatin1Char('-'));
+    if (negativ || t.startsWith(QLatin1Char('+')))
+        i = 1;
+    qint64 wert = 0;
+    for (; i < t.size() && t.at(i).isDigit(); ++i)
+        wert = qMin<qint64>(wert * 10 + t.at(i).digitValue(), 1000000000);
+    return negativ ? -wert : wert;
 }
 
 // --- Loading ---------------------------------------------------------------

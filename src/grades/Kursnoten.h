@@ -86,6 +86,11 @@ bool istPruefungskurs(const QString &fach, const QString &stufe, bool sts, const
 // empty grid.
 Ladung SchEintrag(qint64 kursNummer, int bisherigesNiveau = 0);
 
+// The whole number a text begins with (blanks before it skipped, a sign
+// allowed, the fraction cut off), 0 when it begins with none; bounded to
+// +-1000000000.
+qint64 fuehrendeZahl(const QString &text);
+
 // --- Calculation settings -------------------------------------------------
 
 struct Einstellungen {

@@ -16,15 +16,7 @@ QString gradeCode(const QString &zelle)
 
 int zellenZahl(const QString &zelle)
 {
-    const QString t = zelle.trimmed();
-    int i = 0;
-    const bool negativ = t.startsWith(QLatin1Char('-'));
-    if (negativ || t.startsWith(QLatin1Char('+')))
-        i = 1;
-    qint64 wert = 0;
-    for (; i < t.size() && t.at(i).isDigit(); ++i)
-        wert = qMin<qint64>(wert * 10 + t.at(i).digitValue(), 1000000000);
-    return int(negativ ? -wert : wert);
+    return int(fuehrendeZahl(zelle));
 }
 
 namespace {

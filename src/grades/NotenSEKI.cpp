@@ -738,29 +738,27 @@ void NotenSEKI::export_Action()
 
 void NotenSEKI::Vorschlag_Action()
 {
-    Einstellungen e = einstellungen();
-    Notenkontrolle(m_liste, e);
-    zeigeListe();
-    m_ui->gewicht->setFocus();
-    e = einstellungen();
-    if (e.wahl == 0 && DatumsfrageNoetig(Clock::today()) && !Datumsfrage())
-        return;
-    RechneNach(m_liste, e, true);
-    zeigeListe();
-    sicher = false;
+    if (berechne(true))
+        sicher = false;
 }
 
 void NotenSEKI::Kontrolle_Action()
 {
-    Einstellungen e = einstellungen();
-    Notenkontrolle(m_liste, e);
+    berechne(false);
+}
+
+bool NotenSEKI::berechne(bool modus)
+{
+    Notenkontrolle(m_liste, einstellungen());
     zeigeListe();
+    // An open cell editor ends here, before anything is computed.
     m_ui->gewicht->setFocus();
-    e = einstellungen();
+    const Einstellungen e = einstellungen();
     if (e.wahl == 0 && DatumsfrageNoetig(Clock::today()) && !Datumsfrage())
-        return;
-    RechneNach(m_liste, e, false);
+        return false;
+    RechneNach(m_liste, e, modus);
     zeigeListe();
+    return true;
 }
 
 void NotenSEKI::PushButton3_Action()

@@ -77,6 +77,8 @@ private:
     void Kurse_Change();
     void ladeGewaehltenKurs();
     void Radio1_Action(int index);
+    // Checks, then proposes (modus true) or checks; false when the user cancelled.
+    bool berechne(bool modus);
     void haken(const char *name);
     void gewichtTextChange(bool zweites);
     void zeigeListe();
