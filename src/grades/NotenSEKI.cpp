@@ -14,6 +14,7 @@
 #include "core/ProgramHome.h"
 #include "grades/Kursnotenliste.h"
 #include "grades/Kursnotenimport.h"
+#include "grades/Kursteilnehmerliste.h"
 #include "core/Sicherungskopie.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -195,6 +196,10 @@ NotenSEKI::NotenSEKI(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     connect(m_ui->Speichern, &AutoButton::Action, this, &NotenSEKI::Speichern_Action);
     connect(m_ui->Import1, &AutoButton::Action, this, &NotenSEKI::Import1_Action);
     connect(m_ui->ImpAlle, &AutoButton::Action, this, &NotenSEKI::ImpAlle_Action);
+    connect(m_ui->Drucks, &AutoButton::Action, this,
+            [this] { DruckeTeilnehmer(false, einstellungen().wahl, kurs, m_liste); });
+    connect(m_ui->Vorschau, &AutoButton::Action, this,
+            [this] { DruckeTeilnehmer(true, einstellungen().wahl, kurs, m_liste); });
     connect(m_ui->Export, &AutoButton::Action, this, &NotenSEKI::export_Action);
     connect(m_ui->infoNivo, &AutoButton::Action, this, [] { globalsModule::ShowMessage(InfoNiveau()); });
     connect(m_ui->verschlu, &QCheckBox::toggled, this, [this](bool an) { verschluesselt = an; });
