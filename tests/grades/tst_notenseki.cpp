@@ -33,6 +33,7 @@ private slots:
     void hidesem1_data();
     void hidesem1();
     void schriftgroesse();
+    void tastenImEditor();
 
 private:
     std::unique_ptr<NotenFixture> m_f;
@@ -259,6 +260,36 @@ void TestNotenSEKI::schriftgroesse()
     for (int i = 0; i < 40; ++i)
         w->Groesse(false);
     QCOMPARE(w->textgroesse(), 8);
+}
+
+// Typing into a cell and moving on with the arrow keys: the old cell is
+// checked and normalised, the editor opens in the target cell.
+void TestNotenSEKI::tastenImEditor()
+{
+    ScriptedUserInteraction ui;
+    NotenSEKI *w = oeffnen();
+    qobject_cast<QComboBox *>(w->ctl(QStringLiteral("Kurse")))->setCurrentIndex(1);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTableWidget *t = w->Listb();
+    w->Listb_CellClick(0, Hj1);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral(" 2."));
+    QVERIFY(!w->sicher);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(w->liste().text(0, Hj1), QStringLiteral("2"));
+    QCOMPARE(t->item(0, Hj1)->text(), QStringLiteral("2"));
+    editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(t->currentRow(), 1);
+    QCOMPARE(t->currentColumn(), int(S1_1));
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(ui.lastMessage(), QStringLiteral("Ungültige Eingabe"));
+    QCOMPARE(w->liste().text(1, S1_1), QString());
+    QCOMPARE(t->currentRow(), 0);
+    QCOMPARE(t->currentColumn(), int(S1_1));
 }
 
 QTEST_MAIN(TestNotenSEKI)
