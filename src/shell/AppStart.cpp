@@ -27,6 +27,7 @@
 #include "schoolyear/Startfenster.h"
 #include "courses/LeFaKlaKu.h"
 #include "control/StatistikKontrolle.h"
+#include "grades/NotenSEKI.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
 #include "students/Preview1.h"
@@ -168,6 +169,8 @@ void fensterRegistrieren()
     JahrgLaden::registrieren();
     // The control window: the consistency checks.
     StatistikKontrolle::registrieren();
+    // The course grade window.
+    NotenSEKI::registrieren();
 }
 
 bool datenbankBereitstellen(QString *fehler)
