@@ -16,9 +16,12 @@
 
 #include "core/Clock.h"
 #include "core/Jahrgangsarchiv.h"
+#include "core/globalsModule.h"
 #include "db/ProgressView.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
+#include "qualification/Prognoselauf.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -313,6 +316,53 @@ void printTable(const QList<Line> &lines, qint64 rows, int students)
     printf("\nZiel: Faktor höchstens 3 (keine Prüfung, nur Anzeige).\n");
 }
 
+// The prognosis refresh of every student of the year group in class 10, on
+// a copy of the school (SQLite), beside the plain reads of the rows the
+// refresh needs: one query per table for all students of the year group.
+Line prognosen(const QString &school, const QString &jahrgang, const QString &folder)
+{
+    const QString file = folder + QStringLiteral("/Prognosen.rbd");
+    if (!QFile::copy(school, file))
+        fail(QStringLiteral("Die Schule ließ sich nicht kopieren."));
+    auto db = openSqlite(file);
+    globalsModule::WaboDb = db;
+    Jahrgaenge_Klassen::Jhrg = jahrgang;
+    Jahrgaenge_Klassen::Hj = 2;
+    Jahrgaenge_Klassen::stufe = QStringLiteral("102");
+    Jahrgaenge_Klassen::JahrgDatenLesen();
+
+    QList<qint64> schueler;
+    for (RecordSet rs = db->select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE Jahrgang = ? ORDER BY SchNummer"),
+                                   {jahrgang});
+         !rs.eof(); rs.moveNext())
+        schueler << rs.integer(0);
+
+    Line l{QStringLiteral("Prognosen von %1 Schülern (SQLite)").arg(schueler.size()),
+           QStringLiteral("Lesen der Zeilen (Ziel 2)")};
+    l.time = seconds([&] { Prognosen::PrognoseBer(schueler, Jahrgaenge_Klassen::stufe); });
+    const QString imJahrgang = QStringLiteral(" WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)");
+    const QList<QPair<QString, QVariantList>> lesen{
+        {QStringLiteral("SELECT * FROM Schueler WHERE Jahrgang = ?"), {jahrgang}},
+        {QStringLiteral("SELECT * FROM NotenSch") + imJahrgang + QStringLiteral(" AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
+        {QStringLiteral("SELECT * FROM KurseSch WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
+        {QStringLiteral("SELECT * FROM Kurse WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
+        {QStringLiteral("SELECT * FROM Faecher"), {}},
+        {QStringLiteral("SELECT * FROM Fremdsprachen") + imJahrgang, {jahrgang}},
+        {QStringLiteral("SELECT * FROM Zusatzleistungen") + imJahrgang, {jahrgang}},
+        {QStringLiteral("SELECT * FROM Pruefungen WHERE Jahrgang = ?"), {jahrgang}},
+        {QStringLiteral("SELECT * FROM MSAPruefung WHERE Jahrgang = ?"), {jahrgang}},
+        {QStringLiteral("SELECT * FROM Prognosen") + imJahrgang, {jahrgang}},
+    };
+    l.floor = seconds([&] {
+        for (const auto &[sql, werte] : lesen)
+            if (!db->select(sql, werte).isValid())
+                fail(db->errorMessage());
+    });
+    globalsModule::WaboDb.reset();
+    db->close();
+    return l;
+}
+
 int writeSchool(const QString &file, int students, const QString &type)
 {
     if (QFileInfo::exists(file))
@@ -341,6 +391,7 @@ int bench(int students, const QString &type)
     }
     const QList<TableRows> tables = readTables(school);
     QList<Line> lines;
+    lines << prognosen(school, summary.yearGroups.value(summary.yearGroups.size() - 1), dir.path());
 
     // Restore into PostgreSQL: that database is then the main database of
     // the backup and the archive.

@@ -1,6 +1,11 @@
 #include "FuzzSupport.h"
 
 #include "core/ProgramHome.h"
+#include "core/globalsModule.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+
+#include <cstdlib>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +65,21 @@ QStringList parts(const uint8_t *data, size_t size, int n)
     }
     out << QString::fromUtf8(b.mid(from));
     return out;
+}
+
+Database &database()
+{
+    start();
+    if (!globalsModule::WaboDb) {
+        auto id = SQLManagement::makeConnectID(QStringLiteral("sqlite:") + ProgramHome::file(QStringLiteral("Wabo.rbd")));
+        auto db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
+        if (!db->connect() || !Schema::createCurrent(*db))
+            std::abort();
+        db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang) VALUES (1, 'Ahrens', 'Mia', '2016')"));
+        db->execute(QStringLiteral("INSERT INTO Kurse (KursNummer, Jahrgang) VALUES (12, '2016')"));
+        globalsModule::WaboDb = db;
+    }
+    return *globalsModule::WaboDb;
 }
 
 } // namespace Fuzz

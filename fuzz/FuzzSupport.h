@@ -4,10 +4,14 @@
 // home written with the input's bytes.
 
 #include <QByteArray>
+
+#include <memory>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+class Database;
 
 namespace Fuzz {
 
@@ -22,5 +26,10 @@ QString writeHomeFile(const QString &name, const QByteArray &bytes);
 // Splits the input at its first n - 1 NUL bytes into n texts (fewer when the
 // input has fewer).
 QStringList parts(const uint8_t *data, size_t size, int n);
+
+// The program's database in the home (current schema, made once) with one
+// student (1, "Ahrens, Mia", year group 2016) and one course (12); it is
+// also globalsModule::WaboDb.
+Database &database();
 
 } // namespace Fuzz

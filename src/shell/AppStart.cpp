@@ -21,10 +21,14 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Faechernamen.h"
+#include "schoolyear/JahrgLaden.h"
+#include "schoolyear/Jahrgangsdaten.h"
 #include "schoolyear/Schuldaten.h"
 #include "qualification/Laufbahn6.h"
 #include "schoolyear/Startfenster.h"
 #include "courses/LeFaKlaKu.h"
+#include "control/StatistikKontrolle.h"
+#include "grades/NotenSEKI.h"
 #include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/WPLaden.h"
 #include "students/Preview1.h"
@@ -125,6 +129,10 @@ void verdrahteDienste()
 
     // The school record window, and what its save brings up to date.
     fensterRegistrieren();
+    // The year-group window opens an activated backup as at start and keeps
+    // the year-group menus current.
+    Jahrgangsdaten::hauptdatenbankOeffnen = [] { return globalsModule::DBOeffne(); };
+    Jahrgangsdaten::jahrgaengeGeaendert = [] { App::services().jahrgaengeLaden(); };
     Schuldaten::setAfterSaveHook([] {
         Menu &m = Menu::instance();
         for (const char *item : {"FileSchuelerdatei", "DateiKursedatei", "ThemenDrucken", "Zuordnung"})
@@ -160,6 +168,12 @@ void fensterRegistrieren()
     // The master data window: teachers, subjects, classes and courses.
     r.registerWindow(QStringLiteral("LeFaKlaKu"), [] { return static_cast<QWidget *>(new LeFaKlaKu); },
                      QStringLiteral("Lehrer - Fächer - Klassen -  Kurse"));
+    // The year-group window.
+    JahrgLaden::registrieren();
+    // The control window: the consistency checks.
+    StatistikKontrolle::registrieren();
+    // The course grade window.
+    NotenSEKI::registrieren();
 }
 
 bool datenbankBereitstellen(QString *fehler)

@@ -300,8 +300,8 @@ void TestStartfenster::kurskuerzelkontrolle()
     QVERIFY(!Kontrollen::Kurskuerzelkontrolle());
     QCOMPARE(fx.ui.messages().size(), 1);
     const QString m = fx.ui.messages().first();
-    QVERIFY(m.startsWith(QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: "
-                                        "Bio (Pflichtunterricht), Frz (Bereich WP1), Xyz (Bereich WP)")));
+    QVERIFY(m.startsWith(QStringLiteral("Es gibt Kurse, zu denen es kein Fachkürzel in den Jahrgangslisten gibt: \n"
+                                        "Bio (Pflichtunterricht), Frz (Bereich WP1), Xyz (Bereich WP), \n\n")));
     QVERIFY(m.endsWith(QStringLiteral("Bitte fügen Sie die Fachkürzel in 'Jahrgangsdaten' in die Listen ein oder gehen "
                                       "Sie in 'Kontrolle' und löschen Sie die Kurse über die Kontrolle der Kursdaten.")));
 
