@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Benchmark of bulk database work (backup, restore, year-group archive and
 # insert) on a generated school, each beside the engine's own bulk path as a
-# floor. Starts throwaway PostgreSQL and MariaDB servers like test.sh, builds
-# the bench program and prints a table. Not part of the tests; it asserts
+# floor, and of switching students in the student window beside the reads
+# of its grade page. Starts throwaway PostgreSQL and MariaDB servers like
+# test.sh, builds the bench programs and prints tables. Not part of the tests; it asserts
 # nothing about time.
 #
 #   scripts/bench.sh [--students N] [--type StS|Gy]
@@ -16,7 +17,7 @@ bash "$root/scripts/build.sh"
 build="${WABO_BUILD:-$root/build}"
 # The bench folder is not in the build's file list: configure again.
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target wabo-bench -j "${WABO_JOBS:-$(nproc)}"
+cmake --build "$build" --target wabo-bench wabo-bench-schueler -j "${WABO_JOBS:-$(nproc)}"
 
 args=("$@")
 for a in "${args[@]}"; do
@@ -29,3 +30,5 @@ done
 source "$root/scripts/servers.sh"
 export TZ="${TZ:-Europe/Berlin}"
 "$build/wabo-bench" "${args[@]}"
+# The student window on the generated school (SQLite, offscreen).
+"$build/wabo-bench-schueler" "${args[@]}"

@@ -694,7 +694,7 @@ void Schuelerdaten::NotenClear()
 {
     for (int row = 0; row < Rasterzeilen; ++row)
         for (int k = 1; k <= 4; ++k)
-            if (auto *n = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("N%1").arg(k), row)))
+            if (auto *n = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("N%1").arg(k), row)); n && !n->text().isEmpty())
                 n->clear();
 }
 
