@@ -17,6 +17,14 @@
 
 class TstDrawing : public QObject {
     Q_OBJECT
+    static void giveBluePicture(AutoButton &b)
+    {
+        QImage pic(26, 26, QImage::Format_ARGB32);
+        pic.fill(qRgb(40, 80, 160));
+        b.resize(26, 26);
+        b.setBackdrop(QPixmap::fromImage(pic));
+    }
+
 private Q_SLOTS:
     void derivedPictures()
     {
@@ -43,11 +51,8 @@ private Q_SLOTS:
 
     void buttonWidget()
     {
-        QImage pic(26, 26, QImage::Format_ARGB32);
-        pic.fill(qRgb(40, 80, 160));
         AutoButton b;
-        b.resize(26, 26);
-        b.setBackdrop(QPixmap::fromImage(pic));
+        giveBluePicture(b);
         QSignalSpy actions(&b, &AutoButton::Action);
         QSignalSpy downs(&b, &AutoButton::MouseDown);
         b.show();
@@ -70,11 +75,8 @@ private Q_SLOTS:
     // the user starts a new entry: the button then looks and acts enabled.
     void buttonEnabledAfterOpening()
     {
-        QImage pic(26, 26, QImage::Format_ARGB32);
-        pic.fill(qRgb(40, 80, 160));
         AutoButton b;
-        b.resize(26, 26);
-        b.setBackdrop(QPixmap::fromImage(pic));
+        giveBluePicture(b);
         b.setEnabled(false);
         QSignalSpy actions(&b, &AutoButton::Action);
         b.show();
