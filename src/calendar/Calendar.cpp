@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,6 +29,8 @@ std::optional<QDate> GetDate(const QDate &start)
     auto *layout = new QVBoxLayout(&dlg);
     auto *cal = new QCalendarWidget;
     cal->setObjectName(QStringLiteral("Calendar"));
+    // German month and day names also where the system speaks another language.
+    cal->setLocale(QLocale(QLocale::German, QLocale::Germany));
     cal->setFirstDayOfWeek(Qt::Monday);
     cal->setSelectedDate(start.isValid() ? start : QDate::currentDate());
     layout->addWidget(cal);

@@ -274,6 +274,18 @@ bool AutoButton::event(QEvent *e)
         emitAll(events);
         return true;
     }
+    case QEvent::EnabledChange:
+        // A button its window disabled before it first showed would keep the
+        // disabled picture and refuse every press once the window enables it
+        // again (the windows set up their buttons before they show): enabling
+        // brings back the rest picture. Disabling later still changes the
+        // picture only at the next release.
+        if (m_opened && !m_tracking && isEnabled() && m_logic.backdrop == AutoButtonLogic::Look::Disabled) {
+            m_logic.Enabled = true;
+            m_logic.paintIcon();
+            update();
+        }
+        return QWidget::event(e);
     default:
         return QWidget::event(e);
     }

@@ -785,6 +785,8 @@ void LeFaKlaKu::LehrerSpeichern_Action()
     if (!e.ok && l.nummer != 0)
         return;
     LehrerListUpdate();
+    // The first teacher put into the archive brings its button at once.
+    LehrerArchiv_Open();
     if (l.nummer != 0 && row >= 0 && row < ui->LehrerList->rowCount())
         ui->LehrerList->selectRow(row);
 }

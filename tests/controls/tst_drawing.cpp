@@ -17,6 +17,14 @@
 
 class TstDrawing : public QObject {
     Q_OBJECT
+    static void giveBluePicture(AutoButton &b)
+    {
+        QImage pic(26, 26, QImage::Format_ARGB32);
+        pic.fill(qRgb(40, 80, 160));
+        b.resize(26, 26);
+        b.setBackdrop(QPixmap::fromImage(pic));
+    }
+
 private Q_SLOTS:
     void derivedPictures()
     {
@@ -43,11 +51,8 @@ private Q_SLOTS:
 
     void buttonWidget()
     {
-        QImage pic(26, 26, QImage::Format_ARGB32);
-        pic.fill(qRgb(40, 80, 160));
         AutoButton b;
-        b.resize(26, 26);
-        b.setBackdrop(QPixmap::fromImage(pic));
+        giveBluePicture(b);
         QSignalSpy actions(&b, &AutoButton::Action);
         QSignalSpy downs(&b, &AutoButton::MouseDown);
         b.show();
@@ -64,6 +69,27 @@ private Q_SLOTS:
         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(actions.count(), 1);
         QCOMPARE(downs.count(), 1);
+    }
+
+    // A window disables its save button before it shows and enables it when
+    // the user starts a new entry: the button then looks and acts enabled.
+    void buttonEnabledAfterOpening()
+    {
+        AutoButton b;
+        giveBluePicture(b);
+        b.setEnabled(false);
+        QSignalSpy actions(&b, &AutoButton::Action);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QCOMPARE(b.currentPicture(), b.disabledIcon);
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(actions.count(), 0);
+        b.setEnabled(true);
+        QCOMPARE(b.currentPicture(), b.enabledIcon);
+        QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(actions.count(), 1);
     }
 
     void gradientBoxPaint()

@@ -150,6 +150,7 @@ private Q_SLOTS:
                 QVERIFY(cal && none);
                 QCOMPARE(none->text(), QStringLiteral("kein Datum"));
                 QCOMPARE(cal->selectedDate(), QDate(2020, 3, 5));
+                QCOMPARE(cal->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("Mo."));
                 if (chooseDay)
                     emit cal->clicked(QDate(2020, 3, 12));
                 else

@@ -136,6 +136,7 @@ private Q_SLOTS:
         c<QLineEdit>(w, "LehrerKuerzel")->setText(QStringLiteral("Mül(A)"));
         w.LehrerSpeichern_Action();
         QCOMPARE(c<QTableWidget>(w, "LehrerList")->rowCount(), 0);
+        QVERIFY(!c<QPushButton>(w, "LehrerArchiv")->isHidden());
         w.LehrerArchiv_Action();
         QCOMPARE(c<QPushButton>(w, "LehrerArchiv")->text(), QStringLiteral("Lehrer zeigen"));
         QCOMPARE(c<QTableWidget>(w, "LehrerList")->rowCount(), 1);

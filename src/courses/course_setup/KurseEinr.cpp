@@ -104,8 +104,16 @@ KurseEinr::KurseEinr(QWidget *parent)
     for (const char *array : {"GK", "GKL", "niv", "WK1", "WK1L", "WK2", "WK2L", "WK3", "WK3L", "WK4", "WK4L", "WK5",
                               "WK5L"}) {
         const QString name = QString::fromLatin1(array);
-        for (QWidget *w : m_controls.array(name))
+        for (QWidget *w : m_controls.array(name)) {
             tastenwegeAnbinden(w, *feldFuer(name, ControlRegistry::indexOf(w)));
+            // The teacher fields are narrow: a four-letter abbreviation has
+            // to show whole.
+            if (name.endsWith(QLatin1Char('L'))) {
+                QFont f = w->font();
+                f.setPointSizeF(f.pointSizeF() * 0.8);
+                w->setFont(f);
+            }
+        }
     }
     MenueListboxPopup::attachContextMenu(this);
     Event_Open();
