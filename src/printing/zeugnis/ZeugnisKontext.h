@@ -1,0 +1,54 @@
+#pragma once
+// The values of one student's report that the print window sets before the
+// subject rows are drawn and that the grade cells, the remark block and the
+// closing texts read. The print window and the report frame fill it; the
+// collector (ZeugnisNotenerfassen) sets the company learning task and the
+// practice-oriented exam; NoteAufbereiten sets ZieldiffPlus.
+
+#include <QString>
+
+namespace Drucken
+{
+
+struct ZeugnisKontext {
+    // Per student, set by the report frame before the subject rows.
+    bool Zieldiff = false;     // target-different student (Schueler.Status "2")
+    bool GNote = false;        // all grades given at level G (Schueler.BLA "G")
+    bool ZieldiffPlus = false; // a regular grade of a target-different student was printed
+    bool PrftgESA = false;     // took an ESA exam without reaching the ESA: ESA categories shown
+    bool PrftgMSA = false;     // took the Gymnasium's MSA exam and reached the MSA
+
+    // Switches of the print window.
+    bool Tendenz = true;    // "Zensuren mit Tendenz"
+    bool Spalte2 = false;   // "1-spaltig"
+    bool Spalte21 = false;  // "2-spaltig"
+    bool Spalte212 = false; // "nur einspaltig" (leaving certificates)
+    bool Spalte211 = false; // "zweispaltig" (leaving certificates)
+
+    // Company learning task and practice-oriented exam (set by the collector).
+    bool BLA = false;
+    QString BLANote;
+    QString BLAThema;
+    bool PHS = false;
+    QString PNote;
+    QString PThema;
+
+    // Set by the print window for a run of the report tab.
+    bool drucke = false;    // a run is going on; cleared when no class is chosen
+    bool copy = false;      // the school's copy
+    bool abschluss = false; // leaving or final certificate
+    bool BemFlag = false;   // "leere Felder entwerten": empty remark fields struck out
+    QString ZusatzTxt;      // end text printed under lists and overviews
+
+    // Starts a new student's report: the per-student values back to False.
+    void neuerSchueler(bool zieldiff, bool gNote)
+    {
+        Zieldiff = zieldiff;
+        GNote = gNote;
+        ZieldiffPlus = false;
+        PrftgESA = false;
+        PrftgMSA = false;
+    }
+};
+
+} // namespace Drucken
