@@ -51,6 +51,25 @@ void schreibe(const QString &path, const QByteArray &inhalt)
     f.write(inhalt);
 }
 
+// A window state on tab tab with document c chosen, and the order for a run.
+struct Fenster {
+    Arbeitsstand s;
+    Steuerzustand z;
+    Auftrag a;
+    Fenster(bool sts, int stufe, int hj, int tab, int c, QList<int> schueler = {})
+        : s(stand(sts, stufe, hj))
+        , z(neuesFenster(s, 0, 0))
+    {
+        tabGewechselt(tab, s, z);
+        if (c >= 0)
+            Drucken::dokumentRegel(c, s, z);
+        a.tab = tab;
+        a.stand = s;
+        a.zustand = &z;
+        a.schueler = std::move(schueler);
+    }
+};
+
 // Fakes: every unit draws its marker; the targets count their calls and
 // draw on a recording context.
 struct Fakes {
@@ -411,18 +430,10 @@ void TstDrucken::lauf()
     QFETCH(QStringList, papier);
     QFETCH(QStringList, gerufen);
     ScriptedUserInteraction ui;
-    const auto s = stand(true, 8, 2);
-    auto z = neuesFenster(s, 0, 0);
-    tabGewechselt(tab, s, z);
-    if (c >= 0)
-        Drucken::dokumentRegel(c, s, z);
+    Fenster fe(true, 8, 2, tab, c, {11, 12, 13});
+    auto &a = fe.a;
     for (int k : klassen)
-        z.setze(Steuerzustand::name("Klass", k), true);
-    Auftrag a;
-    a.tab = tab;
-    a.stand = s;
-    a.zustand = &z;
-    a.schueler = {11, 12, 13};
+        fe.z.setze(Steuerzustand::name("Klass", k), true);
     a.randOben = "12.7";
     a.zusatztext = "Ende";
     Fakes f;
@@ -442,16 +453,9 @@ void TstDrucken::lauf()
 void TstDrucken::laufVorschauAlleEinheiten()
 {
     ScriptedUserInteraction ui;
-    const auto s = stand(true, 8, 2);
-    auto z = neuesFenster(s, 0, 0);
-    tabGewechselt(2, s, z);
-    Drucken::dokumentRegel(0, s, z);
-    z.setze("Kopie", true);
-    Auftrag a;
-    a.tab = 2;
-    a.stand = s;
-    a.zustand = &z;
-    a.schueler = {1, 2, 3};
+    Fenster fe(true, 8, 2, 2, 0, {1, 2, 3});
+    fe.z.setze("Kopie", true);
+    auto &a = fe.a;
     Fakes f;
     ZeugnisKontext k;
     QVERIFY(druckLauf(a, true, k, f.routinen(), f.ziele()));
@@ -464,15 +468,8 @@ void TstDrucken::laufVorschauAlleEinheiten()
 void TstDrucken::laufVorschauGeschlossen()
 {
     ScriptedUserInteraction ui;
-    const auto s = stand(true, 8, 2);
-    auto z = neuesFenster(s, 0, 0);
-    tabGewechselt(2, s, z);
-    Drucken::dokumentRegel(0, s, z);
-    Auftrag a;
-    a.tab = 2;
-    a.stand = s;
-    a.zustand = &z;
-    a.schueler = {1, 2};
+    Fenster fe(true, 8, 2, 2, 0, {1, 2});
+    auto &a = fe.a;
     Fakes f;
     f.druckenAusVorschau = false;
     ZeugnisKontext k;
@@ -508,19 +505,10 @@ void TstDrucken::laufFehler()
     QFETCH(bool, routinen);
     QFETCH(QString, meldung);
     ScriptedUserInteraction ui;
-    const auto s = stand(false, 9, 2);
-    auto z = neuesFenster(s, 0, 0);
-    tabGewechselt(tab, s, z);
-    if (c >= 0)
-        Drucken::dokumentRegel(c, s, z);
+    Fenster fe(false, 9, 2, tab, c, schueler ? QList<int>{1} : QList<int>{});
     if (!datum.isEmpty())
-        z["Ausgabe"].text = datum;
-    Auftrag a;
-    a.tab = tab;
-    a.stand = s;
-    a.zustand = &z;
-    if (schueler)
-        a.schueler = {1};
+        fe.z["Ausgabe"].text = datum;
+    auto &a = fe.a;
     Fakes f;
     ZeugnisKontext k;
     QVERIFY(!druckLauf(a, false, k, routinen ? f.routinen() : Routinen(), f.ziele()));
@@ -537,16 +525,10 @@ void TstDrucken::laufPdf()
     ScriptedUserInteraction ui;
     QTemporaryDir dir;
     const QString pdf = dir.filePath("lauf.pdf");
-    const auto s = stand(true, 8, 2);
-    auto z = neuesFenster(s, 0, 0);
-    tabGewechselt(2, s, z);
-    Drucken::dokumentRegel(1, s, z);
-    z.setze("Klass_0", true);
-    z.setze("Klass_2", true);
-    Auftrag a;
-    a.tab = 2;
-    a.stand = s;
-    a.zustand = &z;
+    Fenster fe(true, 8, 2, 2, 1);
+    fe.z.setze("Klass_0", true);
+    fe.z.setze("Klass_2", true);
+    auto &a = fe.a;
     Fakes f;
     auto ziele = f.ziele();
     ziele.drucker = [&](const Druck::PrintSetup &setup, const Druck::Document &doc) {

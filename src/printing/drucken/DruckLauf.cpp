@@ -164,13 +164,13 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
                const Seitenziele &ziele)
 {
     const Steuerzustand &z = *a.zustand;
-    auto eigenerLauf = [&](const QString &name) {
+    auto eigenerLauf = [&](const QString &name, bool mitVorschau) {
         const auto f = routinen.eigeneLaeufe.value(name);
         if (!f) {
             ui().showMessage(nichtVerfuegbar);
             return false;
         }
-        f(vorschau);
+        f(mitVorschau);
         return true;
     };
 
@@ -187,25 +187,19 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
 
     switch (a.tab) {
     case 0:
-        return eigenerLauf(QStringLiteral("ListenDruck"));
+        return eigenerLauf(QStringLiteral("ListenDruck"), vorschau);
     case 3:
-        return eigenerLauf(QStringLiteral("AbgZeugnisAnfang"));
+        return eigenerLauf(QStringLiteral("AbgZeugnisAnfang"), vorschau);
     case 4:
         for (int i = 0; i < 8; ++i)
             if (z.an(Steuerzustand::name(QStringLiteral("pruef"), i)))
-                return eigenerLauf(QStringLiteral("PruefungenDruck"));
+                return eigenerLauf(QStringLiteral("PruefungenDruck"), vorschau);
         ui().showMessage(wasDrucken);
         return false;
     case 1: {
-        if (z.an(QStringLiteral("Exportliste"))) {
-            const auto f = routinen.eigeneLaeufe.value(QStringLiteral("ListeExport"));
-            if (!f) {
-                ui().showMessage(nichtVerfuegbar);
-                return false;
-            }
-            f(false);
-            return true;
-        }
+        // The export neither previews nor prints.
+        if (z.an(QStringLiteral("Exportliste")))
+            return eigenerLauf(QStringLiteral("ListeExport"), false);
         const QString name = z.wert(QStringLiteral("spalten")).text == QLatin1String("1")
                                  ? QStringLiteral("Liste")
                                  : QStringLiteral("Liste2spaltig");
