@@ -369,6 +369,16 @@ void TstDrucken::klassenKnoepfe()
     QVERIFY(KlassVorwahl(s, z));
     s.AnzKlass = 1;
     QVERIFY(neuesFenster(s, 0, 0).an("Klass_0"));
+    // Half-year pop-up: the level's first half-year while working in the second.
+    s.stufe = "072";
+    s.Hj = 2;
+    QCOMPARE(halbjahrGewaehlt("7/1", s, z), QStringLiteral("071"));
+    QVERIFY(!z.sichtbar("JahrZeugn"));
+    QCOMPARE(halbjahrGewaehlt("7/2", s, z), QStringLiteral("072"));
+    QVERIFY(z.sichtbar("JahrZeugn"));
+    s.Hj = 1;
+    s.stufe = "071";
+    QCOMPARE(halbjahrGewaehlt("7/2", s, z), QStringLiteral("071"));
     QCOMPARE(klassKnopfText("7a", "7"), QStringLiteral("a"));
     QCOMPARE(klassKnopfText("10c", "10"), QStringLiteral("c"));
     QCOMPARE(klassKnopfText("IVK", "7"), QStringLiteral("IVK"));

@@ -250,6 +250,21 @@ void DruckenFenster::verbinden()
         g_pruefen(kurse);
         unsetCursor();
     });
+    connect(m_controls.ctl<QComboBox>(QStringLiteral("KlasseStufe")), &QComboBox::currentTextChanged, this,
+            [this](const QString &eintrag) {
+                einlesen();
+                const QString stufe = halbjahrGewaehlt(eintrag, m_stand, m_zustand);
+                m_zustand[QStringLiteral("Ausgabe")].text = globalsModule::HoleZeugnisdatum(stufe);
+                anwenden();
+            });
+    // "Zeugnisdaten speichern": margins, signer and the absences threshold.
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("prefs")), &QAbstractButton::clicked, this, [this] {
+        Druck::RaOb = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text());
+        Druck::RaLi = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text());
+        Druck::Unterschr = qMax(0, m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"))->currentIndex());
+        Druck::FehlAb = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("FZab"))->text());
+        DateiverwaltungUa::prefspeichern();
+    });
     for (const QString &icon : hilfeIcons()) {
         if (auto *b = m_controls.ctl<QAbstractButton>(icon))
             connect(b, &QAbstractButton::clicked, this, [icon] { globalsModule::ShowMessage(hilfetext(icon)); });

@@ -274,6 +274,14 @@ bool KlassVorwahl(const Arbeitsstand &stand, const Steuerzustand &z)
     return false;
 }
 
+QString halbjahrGewaehlt(const QString &eintrag, const Arbeitsstand &stand, Steuerzustand &z)
+{
+    z.zeige(QStringLiteral("JahrZeugn"), eintrag.endsWith(QLatin1Char('2')));
+    if (stand.Hj == 2 && eintrag.endsWith(QLatin1Char('1')))
+        return stand.stufe.left(stand.stufe.size() - 1) + QLatin1Char('1');
+    return stand.stufe;
+}
+
 QString klassKnopfText(const QString &klasseKurz, const QString &stufeKl)
 {
     const int at = stufeKl.isEmpty() ? -1 : klasseKurz.indexOf(stufeKl);

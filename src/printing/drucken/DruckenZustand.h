@@ -85,6 +85,11 @@ void tabGewechselt(int tab, const Arbeitsstand &stand, Steuerzustand &z);
 // otherwise shows "Es ist keine Klasse ausgewählt".
 bool KlassVorwahl(const Arbeitsstand &stand, const Steuerzustand &z);
 
+// The half-year pop-up of the report tab chose entry ("7/1", "7/2"): the
+// year-report box shows for the second half-year; returns the stage whose
+// stored report date goes into the issue date field.
+QString halbjahrGewaehlt(const QString &eintrag, const Arbeitsstand &stand, Steuerzustand &z);
+
 // Caption of a class button: the short name after the working class level.
 QString klassKnopfText(const QString &klasseKurz, const QString &stufeKl);
 
