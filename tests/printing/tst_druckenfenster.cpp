@@ -5,6 +5,7 @@
 #include "TestHome.h"
 
 #include "core/Arbeitskontext.h"
+#include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Messages.h"
 #include "printing/drucken/DruckenFenster.h"
@@ -57,6 +58,7 @@ void TstDruckenFenster::zeugnisTab()
     QCOMPARE(qobject_cast<QLineEdit *>(w->ctl("Ausgabe"))->text(), QStringLiteral("30.06.2027"));
     QCOMPARE(qobject_cast<QAbstractButton *>(w->ctl("Klass", 0))->text(), QStringLiteral("a"));
     QVERIFY(w->ctl("Klass", 0)->isHidden());
+    QCOMPARE(qobject_cast<QComboBox *>(w->ctl("Unterschrift"))->count(), 6);
 
     // Overview without a class; then with one.
     qobject_cast<QAbstractButton *>(w->ctl("Ze", 1))->click();
@@ -79,6 +81,9 @@ void TstDruckenFenster::zeugnisTab()
     // Margins saved.
     qobject_cast<QLineEdit *>(w->ctl("RandOben2"))->setText("-3");
     qobject_cast<QAbstractButton *>(w->ctl("export1"))->click();
+    QCOMPARE(Druck::RaOb, -3);
+    Druck::RaOb = 0;
+    DateiverwaltungUa::loadPrefs(); // as at the next start
     QCOMPARE(Druck::RaOb, -3);
 
     // An end text saved from tab 0, listed again.

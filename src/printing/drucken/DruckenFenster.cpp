@@ -5,6 +5,7 @@
 #include "core/Arbeitskontext.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
+#include "core/Lehrername.h"
 #include "core/Messages.h"
 #include "core/Schultermine.h"
 #include "core/UserInteraction.h"
@@ -89,6 +90,18 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     const int erstes = JK::KlStufe <= 5 ? 1 : 3;
     halbjahr->addItems({JK::StufeHj(JK::Kls[erstes]), JK::StufeHj(JK::Kls[erstes + 1])});
     halbjahr->setCurrentIndex(JK::Hj == 1 ? 0 : 1);
+
+    // Signer: preset by the head of department of the class level.
+    auto *unterschrift = m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"));
+    unterschrift->addItems({QStringLiteral("Schulleitung"), QStringLiteral("Schulleiter"), QStringLiteral("Schulleiterin"),
+                            QStringLiteral("Abteilungsleiter"), QStringLiteral("Abteilungsleiterin"),
+                            QStringLiteral("Abteilungsleitung")});
+    const QString geschlecht = globalsModule::Abteilunsltng1();
+    unterschrift->setCurrentIndex(geschlecht == QLatin1String("w") ? 4 : geschlecht == QLatin1String("m") ? 3 : 0);
+    connect(unterschrift, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (text.startsWith(QLatin1String("Abteil")))
+            m_controls.ctl<QLineEdit>(QStringLiteral("SLName"))->setText(globalsModule::Abteilunsltng());
+    });
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
