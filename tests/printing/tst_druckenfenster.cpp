@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -35,6 +36,8 @@ void TstDruckenFenster::zeugnisTab()
     QVERIFY(school.ok());
     school.klasse("7a", "1", "2020");
     school.klasse("7b", "2", "2020");
+    school.schueler(11, "Öztürk", "Ayşe", "7a", "2020");
+    school.schueler(12, "O'Neill", "Liam", "7b", "2020");
     namespace JK = Jahrgaenge_Klassen;
     JK::Jhrg = "2020";
     JK::stufe = "072";
@@ -69,6 +72,8 @@ void TstDruckenFenster::zeugnisTab()
     qobject_cast<QAbstractButton *>(w->ctl("Klass", 1))->click();
     w->Druck(false);
     QCOMPARE(dialoge, 1);
+
+    QCOMPARE(qobject_cast<QLabel *>(w->ctl("SchZahl"))->text(), QStringLiteral("2"));
 
     // Report with a bad issue date.
     qobject_cast<QAbstractButton *>(w->ctl("Ze", 0))->click();

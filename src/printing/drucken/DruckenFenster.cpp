@@ -103,13 +103,36 @@ DruckenFenster::DruckenFenster(QWidget *parent)
             m_controls.ctl<QLineEdit>(QStringLiteral("SLName"))->setText(globalsModule::Abteilunsltng());
     });
 
+    auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
+    schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
+    schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
+
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
     m_endtexte.laden();
     endtexteZeigen();
     anwenden();
     verbinden();
+    Neueintrag();
     Event_Open();
+}
+
+void DruckenFenster::Neueintrag()
+{
+    for (int i = 0; i < 15; ++i)
+        if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckAusw1"), i))
+            b->setChecked(false);
+    int anzahl = 0;
+    MenueListboxPopup::ListFuellSch(m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList")), anzahl);
+    for (const char *n : {"NatPopup", "FachPopup"})
+        if (auto *c = m_controls.ctl<QComboBox>(QString::fromLatin1(n)); c && c->count() > 0)
+            c->setCurrentIndex(0);
+    if (auto *c = m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")); c->count() > 1) {
+        QSignalBlocker block(c);
+        c->setCurrentIndex(1);
+    }
+    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(anzahl));
 }
 
 DruckenFenster::~DruckenFenster() = default;
@@ -221,6 +244,8 @@ void DruckenFenster::verbinden()
         }
         tabGewechselt(tab, m_stand, m_zustand);
         anwenden();
+        if (tab != 1)
+            Neueintrag();
     });
     for (int i = 0; i < 12; ++i) {
         connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ze"), i), &QAbstractButton::clicked, this, [this, i] {

@@ -38,6 +38,9 @@ public:
     Drucken::Seitenziele ziele = Drucken::standardSeitenziele();
 
     void Druck(bool vorschau);
+    // Clears the selection criteria and refills the student list with all
+    // students of the year group.
+    void Neueintrag();
 
 private:
     void Event_Open();
