@@ -216,6 +216,7 @@ void DruckenFenster::einlesen()
     for (int i = 0; i < KlassKnoepfe; ++i)
         if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Klass"), i))
             m_zustand.setze(Steuerzustand::name(QStringLiteral("Klass"), i), b->isChecked());
+    m_zustand[QStringLiteral("spalten")].text = m_controls.ctl<QComboBox>(QStringLiteral("spalten"))->currentText();
     for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz"})
         if (auto *e = m_controls.ctl<QLineEdit>(QString::fromLatin1(n)))
             m_zustand[QString::fromLatin1(n)].text = e->text();
