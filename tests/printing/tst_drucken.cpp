@@ -85,7 +85,7 @@ struct Fakes {
                               "MittStufung", "MittLaufbahn", "VorsatzblattKonf", "NotenspiegelKurs", "SchuelerKomp",
                               "ErsatzZeugnisKomp", "Notenuebersicht1", "BriefOA", "Liste", "Liste2spaltig"}) {
             const QString name = QString::fromLatin1(n);
-            r.dokumente.insert(name, [this, name](Druck::GraphicsRef &g, int w, int h, int unit) {
+            r.dokumente.insert(name, [this, name](Druck::GraphicsRef &g, int w, int h, int unit, const ZeugnisKontext &) {
                 gerufen << QStringLiteral("%1 %2 %3").arg(name).arg(unit).arg(Druck::factor);
                 Druck::SeiteEinrichten(g, w, h);
                 Druck::drawstring1(*g, QStringLiteral("Einheit %1").arg(unit), 50, 100);

@@ -52,7 +52,7 @@ void TstDruckenFenster::zeugnisTab()
     w->ziele.einrichten = [] { return std::make_shared<Druck::PrintSetup>(); };
     int dialoge = 0;
     w->ziele.drucker = [&](const Druck::PrintSetup &, const Druck::Document &) { return ++dialoge, true; };
-    w->routinen.dokumente.insert("UebersZensuren", [](Druck::GraphicsRef &, int, int, int) {});
+    w->routinen.dokumente.insert("UebersZensuren", [](Druck::GraphicsRef &, int, int, int, const Drucken::ZeugnisKontext &) {});
     auto *tabs = w->findChild<QTabWidget *>("TabPanel1");
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("Drucken"));

@@ -62,17 +62,17 @@ QList<int> einheiten(Art art, const Auftrag &a)
 
 // All units as one document: on the printer a new sheet before every unit
 // after the first; in the preview the pages of every unit are kept.
-Druck::Document verbunden(const Einheitsroutine &routine, const QList<int> &units)
+Druck::Document verbunden(const Einheitsroutine &routine, const QList<int> &units, const ZeugnisKontext &kontext)
 {
-    return [routine, units](Druck::GraphicsRef &g, int w, int h) {
+    return [routine, units, &kontext](Druck::GraphicsRef &g, int w, int h) {
         QList<std::shared_ptr<QImage>> seiten;
         for (int i = 0; i < units.size(); ++i) {
             if (Druck::gPrintOkay) {
                 if (i > 0 && g)
                     g->nextPage();
-                routine(g, w, h, units[i]);
+                routine(g, w, h, units[i], kontext);
             } else {
-                routine(g, w, h, units[i]);
+                routine(g, w, h, units[i], kontext);
                 for (const auto &seite : std::as_const(Druck::p))
                     if (seite)
                         seiten.append(seite);
@@ -132,9 +132,11 @@ Seitenziele standardSeitenziele()
 
 Routinen standardRoutinen()
 {
+    // The documents enter this table as they are built; until then a run
+    // says "Noch nicht verfügbar".
     Routinen r;
     if (zeugnisVerfuegbar())
-        r.dokumente.insert(QStringLiteral("ZeugnisAnfang"), {});
+        r.dokumente.insert(QStringLiteral("ZeugnisAnfang"), &ZeugnisAnfang);
     return r;
 }
 
@@ -208,7 +210,7 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
             ui().showMessage(nichtVerfuegbar);
             return false;
         }
-        return ausgeben(verbunden(routine, {0}), vorschau, *setup, ziele);
+        return ausgeben(verbunden(routine, {0}, kontext), vorschau, *setup, ziele);
     }
     case 2:
         break;
@@ -256,7 +258,7 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
         kontext.drucke = false;
         return false;
     }
-    return ausgeben(verbunden(routine, units), vorschau, *setup, ziele);
+    return ausgeben(verbunden(routine, units, kontext), vorschau, *setup, ziele);
 }
 
 } // namespace Drucken

@@ -18,8 +18,10 @@
 namespace Drucken {
 
 // Draws one unit (student number, class index or course number) on g,
-// starting its pages with Druck::SeiteEinrichten.
-using Einheitsroutine = std::function<void(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int einheit)>;
+// starting its pages with Druck::SeiteEinrichten; reads the run's options
+// from the context.
+using Einheitsroutine = std::function<void(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int einheit,
+                                           const ZeugnisKontext &kontext)>;
 
 // Where the pages go.
 struct Seitenziele {
