@@ -33,6 +33,8 @@
 #include "schoolyear/WPLaden.h"
 #include "students/Preview1.h"
 #include "courses/course_setup/KurseEinr.h"
+#include "control/Kontrollen.h"
+#include "printing/drucken/DruckenFenster.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
 
@@ -162,6 +164,13 @@ void fensterRegistrieren()
     KurseEinr::registrieren();
     // The student window, and the menu items it disables while in front.
     App::registriereSchuelerfenster(r);
+    // The print window; its grade-record check repairs the grade records and
+    // recomputes the classes of the listed courses.
+    DruckenFenster::registrieren([](const QList<qint64> &kurse) {
+        Kontrollen::NotendateiPruefen(false);
+        for (qint64 kurs : kurse)
+            Jahrgaenge_Klassen::KlassEintragen(kurs);
+    });
     // The elective import window: built anew at each opening.
     r.registerWindow(QStringLiteral("WPLaden"), [] { return static_cast<QWidget *>(new WPLaden); },
                      QStringLiteral("Import der Wahlpflichtkurse"));

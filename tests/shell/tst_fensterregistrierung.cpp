@@ -21,7 +21,7 @@ private Q_SLOTS:
     void builtWindowsAreRegistered_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *n : {"Schuldaten", "Preview1", "Laufbahn6", "NotenZusammenfassen", "KurseEinr", "WPLaden", "LeFaKlaKu", "JahrgLaden", "StatistikKontrolle", "NotenSEKI"})
+        for (const char *n : {"Schuldaten", "Preview1", "Laufbahn6", "NotenZusammenfassen", "KurseEinr", "WPLaden", "LeFaKlaKu", "JahrgLaden", "StatistikKontrolle", "NotenSEKI", "Drucken", "Schuelerdaten"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void builtWindowsAreRegistered()

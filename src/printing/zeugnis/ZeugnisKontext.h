@@ -33,6 +33,13 @@ struct ZeugnisKontext {
     QString PNote;
     QString PThema;
 
+    // Set by the print window for a run of the report tab.
+    bool drucke = false;    // a run is going on; cleared when no class is chosen
+    bool copy = false;      // the school's copy
+    bool abschluss = false; // leaving or final certificate
+    bool BemFlag = false;   // "leere Felder entwerten": empty remark fields struck out
+    QString ZusatzTxt;      // end text printed under lists and overviews
+
     // Starts a new student's report: the per-student values back to False.
     void neuerSchueler(bool zieldiff, bool gNote)
     {

@@ -1,0 +1,357 @@
+#include "printing/drucken/DruckenFenster.h"
+#include "ui_DruckenFenster.h"
+
+#include "controls/WindowRegistry.h"
+#include "core/Arbeitskontext.h"
+#include "core/DateiverwaltungUa.h"
+#include "core/Druckeinstellungen.h"
+#include "core/Lehrername.h"
+#include "core/Messages.h"
+#include "core/Schultermine.h"
+#include "core/UserInteraction.h"
+#include "core/WindowToCenter.h"
+#include "core/globalsModule.h"
+#include "db/Database.h"
+#include "printing/drucken/Hilfetexte.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/MenueListboxPopup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace Drucken;
+
+namespace {
+
+std::function<void(const QList<qint64> &)> g_pruefen;
+
+const QStringList optionen{"Alles",     "Alles1",    "Spalte2",   "Spalte21", "Uebergang", "Sonderp",
+                           "Tendenz1",  "duplex",    "fett1",     "Kopie",    "Kopie4",    "Kopie2",
+                           "JahrZeugn", "KlGemeinsam", "rasterwahl"};
+
+} // namespace
+
+void DruckenFenster::registrieren(std::function<void(const QList<qint64> &)> pruefen)
+{
+    g_pruefen = std::move(pruefen);
+    WindowRegistry::instance().registerWindow(
+        QStringLiteral("Drucken"), [] { return static_cast<QWidget *>(new DruckenFenster); }, QStringLiteral("Drucken"));
+}
+
+DruckenFenster::DruckenFenster(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::DruckenFenster>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_ui->setupUi(this);
+    setFixedSize(1007, 571);
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    m_controls.scan(this);
+
+    namespace JK = Jahrgaenge_Klassen;
+    // The year group's school form (bound value).
+    if (globalsModule::WaboDb) {
+        RecordSet rs = globalsModule::WaboDb->select(
+            QStringLiteral("SELECT JahrgSchulform FROM Jahrgaenge WHERE Jahrgang = ?"), {JK::Jhrg});
+        if (rs.isValid() && !rs.eof()) {
+            globalsModule::Schulform2 = rs.text(0);
+            JK::StS = globalsModule::Schulform2 == QLatin1String("StS");
+        }
+    }
+    MenueListboxPopup::HoleFiles();
+    m_stand.StS = JK::StS;
+    m_stand.KlStufe = JK::KlStufe;
+    m_stand.Hj = JK::Hj;
+    m_stand.stufe = JK::stufe;
+    m_stand.StufeKl = JK::StufeKl(JK::stufe);
+    m_stand.schuljahr = JK::schuljahr;
+    m_stand.Schulform2 = globalsModule::Schulform2;
+    m_stand.AnzKlass = JK::AnzKlass;
+    m_stand.kompFiles = int(DateiverwaltungUa::KompFiles.size());
+    m_stand.zeugnisdatum = globalsModule::HoleZeugnisdatum(JK::stufe);
+    m_stand.FontSize = int(Druck::FontSize);
+    m_stand.ZAusgabe = Druck::ZAusgabe;
+    m_stand.Unterschr = Druck::Unterschr;
+    m_stand.FehlAb = Druck::FehlAb;
+
+    auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
+    kompet->setSelectionMode(QAbstractItemView::MultiSelection);
+    kompet->addItems(DateiverwaltungUa::KompFiles);
+    if (kompet->count() > 0)
+        kompet->item(0)->setSelected(true);
+    auto *halbjahr = m_controls.ctl<QComboBox>(QStringLiteral("KlasseStufe"));
+    const int erstes = JK::KlStufe <= 5 ? 1 : 3;
+    halbjahr->addItems({JK::StufeHj(JK::Kls[erstes]), JK::StufeHj(JK::Kls[erstes + 1])});
+    halbjahr->setCurrentIndex(JK::Hj == 1 ? 0 : 1);
+
+    // Signer: preset by the head of department of the class level.
+    auto *unterschrift = m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"));
+    unterschrift->addItems({QStringLiteral("Schulleitung"), QStringLiteral("Schulleiter"), QStringLiteral("Schulleiterin"),
+                            QStringLiteral("Abteilungsleiter"), QStringLiteral("Abteilungsleiterin"),
+                            QStringLiteral("Abteilungsleitung")});
+    const QString geschlecht = globalsModule::Abteilunsltng1();
+    unterschrift->setCurrentIndex(geschlecht == QLatin1String("w") ? 4 : geschlecht == QLatin1String("m") ? 3 : 0);
+    connect(unterschrift, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        if (text.startsWith(QLatin1String("Abteil")))
+            m_controls.ctl<QLineEdit>(QStringLiteral("SLName"))->setText(globalsModule::Abteilunsltng());
+    });
+
+    auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
+    schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
+    schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
+
+    m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
+    klassenLaden();
+    m_endtexte.laden();
+    endtexteZeigen();
+    anwenden();
+    verbinden();
+    Neueintrag();
+    Event_Open();
+}
+
+void DruckenFenster::Neueintrag()
+{
+    for (int i = 0; i < 15; ++i)
+        if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckAusw1"), i))
+            b->setChecked(false);
+    int anzahl = 0;
+    MenueListboxPopup::ListFuellSch(m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList")), anzahl);
+    for (const char *n : {"NatPopup", "FachPopup"})
+        if (auto *c = m_controls.ctl<QComboBox>(QString::fromLatin1(n)); c && c->count() > 0)
+            c->setCurrentIndex(0);
+    if (auto *c = m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")); c->count() > 1) {
+        QSignalBlocker block(c);
+        c->setCurrentIndex(1);
+    }
+    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(anzahl));
+}
+
+DruckenFenster::~DruckenFenster() = default;
+
+void DruckenFenster::Event_Open()
+{
+    if (QWidget *liste = ctl(QStringLiteral("SchuelerList")))
+        liste->setFocus();
+    DateiverwaltungUa::WindowToCenter(this);
+}
+
+void DruckenFenster::klassenLaden()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    RecordSet rs = globalsModule::WaboDb->select(
+        QStringLiteral("SELECT KlasseKurz FROM Klassen WHERE Jahrgang = ? ORDER BY KlasseID"),
+        {Jahrgaenge_Klassen::Jhrg});
+    int k = 0;
+    for (; rs.isValid() && !rs.eof() && k < KlassKnoepfe; rs.moveNext(), ++k)
+        m_zustand[Steuerzustand::name(QStringLiteral("Klass"), k)].text = klassKnopfText(rs.text(0), m_stand.StufeKl);
+    if (k == 1) {
+        m_zustand.setze(QStringLiteral("Klass_0"), true);
+        m_zustand.zeige(QStringLiteral("Klass_12"), false);
+    }
+}
+
+void DruckenFenster::anwenden()
+{
+    m_anwenden = true;
+    for (auto it = m_zustand.alle().cbegin(); it != m_zustand.alle().cend(); ++it) {
+        QWidget *w = ctl(it.key());
+        const Steuer &s = it.value();
+        if (!w) {
+            if (it.key() == QLatin1String("TabPanel1"))
+                m_ui->TabPanel1->setCurrentIndex(qMax(0, s.index));
+            continue;
+        }
+        w->setVisible(s.sichtbar);
+        w->setEnabled(s.aktiv);
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->isCheckable())
+                b->setChecked(s.wert);
+            if (!s.text.isEmpty())
+                b->setText(s.text);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (!s.text.isEmpty())
+                l->setText(s.text);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            e->setText(s.text);
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            if (s.index >= 0 && s.index < c->count())
+                c->setCurrentIndex(s.index);
+        }
+    }
+    m_anwenden = false;
+}
+
+void DruckenFenster::einlesen()
+{
+    for (auto it = m_zustand.alle().cbegin(); it != m_zustand.alle().cend(); ++it) {
+        QWidget *w = ctl(it.key());
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+            m_zustand.setze(it.key(), b->isChecked());
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            m_zustand[it.key()].text = e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            m_zustand[it.key()].index = c->currentIndex();
+    }
+    for (const char *n : {"CheckPrev", "Kursfehl", "Exportliste", "Tendenz", "Kurz", "fett", "BemEntw", "OhneVers",
+                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen"}) {
+        if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
+            m_zustand.setze(QString::fromLatin1(n), b->isChecked());
+    }
+    for (int i = 0; i < 12; ++i)
+        if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Ze"), i))
+            m_zustand.setze(Steuerzustand::name(QStringLiteral("Ze"), i), b->isChecked());
+    for (int i = 0; i < 8; ++i)
+        if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("pruef"), i))
+            m_zustand.setze(Steuerzustand::name(QStringLiteral("pruef"), i), b->isChecked());
+    for (int i = 0; i < KlassKnoepfe; ++i)
+        if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Klass"), i))
+            m_zustand.setze(Steuerzustand::name(QStringLiteral("Klass"), i), b->isChecked());
+    m_zustand[QStringLiteral("spalten")].text = m_controls.ctl<QComboBox>(QStringLiteral("spalten"))->currentText();
+    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz"})
+        if (auto *e = m_controls.ctl<QLineEdit>(QString::fromLatin1(n)))
+            m_zustand[QString::fromLatin1(n)].text = e->text();
+}
+
+void DruckenFenster::endtexteZeigen()
+{
+    for (const char *n : {"ComboBem", "ComboBem1"}) {
+        auto *c = m_controls.ctl<QComboBox>(QString::fromLatin1(n));
+        QSignalBlocker block(c);
+        c->clear();
+        c->addItems(m_endtexte.liste());
+        c->setCurrentIndex(m_endtexte.auswahl());
+    }
+    m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->setPlainText(m_endtexte.textZu(m_endtexte.auswahl()));
+    m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext1"))->setPlainText(m_endtexte.textZu(m_endtexte.auswahl()));
+}
+
+void DruckenFenster::verbinden()
+{
+    connect(m_ui->TabPanel1, &QTabWidget::currentChanged, this, [this](int tab) {
+        einlesen();
+        if (tab == 2) {
+            m_endtexte.laden();
+            endtexteZeigen();
+        }
+        tabGewechselt(tab, m_stand, m_zustand);
+        anwenden();
+        if (tab != 1)
+            Neueintrag();
+    });
+    for (int i = 0; i < 12; ++i) {
+        connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ze"), i), &QAbstractButton::clicked, this, [this, i] {
+            einlesen();
+            dokumentRegel(i, m_stand, m_zustand);
+            anwenden();
+        });
+    }
+    for (const QString &n : optionen) {
+        connect(m_controls.ctl<QAbstractButton>(n), &QAbstractButton::clicked, this, [this, n] {
+            einlesen();
+            optionGeklickt(n, m_stand, m_zustand);
+            anwenden();
+        });
+    }
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), &QAbstractButton::clicked, this,
+            [this] { Druck(false); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), &QAbstractButton::clicked, this,
+            [this] { Druck(true); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), &QAbstractButton::clicked, this,
+            &QWidget::close);
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton4")), &QAbstractButton::clicked, this, [this] {
+        auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckPrev"));
+        b->setChecked(!b->isChecked());
+    });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("export1")), &QAbstractButton::clicked, this, [this] {
+        Druck::RaOb = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text());
+        Druck::RaLi = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text());
+        DateiverwaltungUa::prefspeichern();
+    });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("NoteLoesch2")), &QAbstractButton::clicked, this, [this] {
+        if (!g_pruefen)
+            return;
+        QList<qint64> kurse;
+        auto *liste = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
+        for (int r = 0; r < liste->rowCount(); ++r)
+            if (liste->item(r, 0))
+                kurse.append(liste->item(r, 0)->text().toLongLong());
+        setCursor(Qt::WaitCursor);
+        g_pruefen(kurse);
+        unsetCursor();
+    });
+    connect(m_controls.ctl<QComboBox>(QStringLiteral("KlasseStufe")), &QComboBox::currentTextChanged, this,
+            [this](const QString &eintrag) {
+                einlesen();
+                const QString stufe = halbjahrGewaehlt(eintrag, m_stand, m_zustand);
+                m_zustand[QStringLiteral("Ausgabe")].text = globalsModule::HoleZeugnisdatum(stufe);
+                anwenden();
+            });
+    // "Zeugnisdaten speichern": margins, signer and the absences threshold.
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("prefs")), &QAbstractButton::clicked, this, [this] {
+        Druck::RaOb = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text());
+        Druck::RaLi = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text());
+        Druck::Unterschr = qMax(0, m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"))->currentIndex());
+        Druck::FehlAb = randWert(m_controls.ctl<QLineEdit>(QStringLiteral("FZab"))->text());
+        DateiverwaltungUa::prefspeichern();
+    });
+    for (const QString &icon : hilfeIcons()) {
+        if (auto *b = m_controls.ctl<QAbstractButton>(icon))
+            connect(b, &QAbstractButton::clicked, this, [icon] { globalsModule::ShowMessage(hilfetext(icon)); });
+    }
+    // End texts.
+    const auto auswahl = [this](const char *combo, const char *feld) {
+        auto *c = m_controls.ctl<QComboBox>(QString::fromLatin1(combo));
+        auto *t = m_controls.ctl<QPlainTextEdit>(QString::fromLatin1(feld));
+        connect(c, &QComboBox::currentIndexChanged, this, [this, t](int row) {
+            if (row >= 0)
+                t->setPlainText(m_endtexte.textZu(row));
+        });
+    };
+    auswahl("ComboBem", "Zusatztext");
+    auswahl("ComboBem1", "Zusatztext1");
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("TexteSichern")), &QAbstractButton::clicked, this, [this] {
+        if (m_endtexte.sichern(m_controls.ctl<QComboBox>(QStringLiteral("ComboBem"))->currentText(),
+                               m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->toPlainText()))
+            endtexteZeigen();
+    });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BemLaden")), &QAbstractButton::clicked, this, [this] {
+        if (m_endtexte.ladenAus(ui().openFile(QStringLiteral("Zusatztexte laden"), QString(),
+                                              QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"))))
+            endtexteZeigen();
+    });
+    for (const char *n : {"AutoButton5", "AutoButton6"}) {
+        connect(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), &QAbstractButton::clicked, this,
+                [this] { ui().showMessage(m_endtexte.uebersicht(), QStringLiteral("Zusatztexte")); });
+    }
+}
+
+void DruckenFenster::Druck(bool vorschau)
+{
+    einlesen();
+    Auftrag a;
+    a.tab = m_ui->TabPanel1->currentIndex();
+    a.stand = m_stand;
+    a.zustand = &m_zustand;
+    auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
+    for (int r = 0; r < schueler->rowCount(); ++r)
+        if (schueler->item(r, 0) && schueler->item(r, 0)->isSelected())
+            a.schueler.append(schueler->item(r, 0)->text().toInt());
+    auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
+    for (int r = 0; r < kurse->rowCount(); ++r)
+        if (kurse->item(r, 0) && kurse->item(r, 0)->isSelected())
+            a.kurse.append(kurse->item(r, 0)->text().toInt());
+    a.randOben = m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text();
+    a.randLinks = m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text();
+    a.zusatztext = m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->toPlainText();
+    druckLauf(a, vorschau, m_kontext, routinen, ziele);
+}
