@@ -201,6 +201,28 @@ private Q_SLOTS:
         QCOMPARE(w.ctl<NiveauZelle>("An82", 2)->marker(), Marker::Blau);
         QCOMPARE(w.ctl<NiveauZelle>("An81", 2)->marker(), Marker::Rot);
         QVERIFY(ui.messages().isEmpty());
+
+        // "Niveau holen": E grades of the working half-year blue, G grades yellow.
+        for (const auto &[fach, note] : {std::pair{"Bio", "-8"}, std::pair{"Che", "108"}})
+            QVERIFY(s.db().insertRecord("NotenSch", {"SchNummer", "FachKuerzel", "Stufe", "KursArt", "Niveau", "Note"},
+                                        {erster, fach, "082", "K", "0", note}));
+        waehle(w.SchuelerList, {0});
+        ui.answerButton("Lesen");
+        w.ctl<QPushButton>("PushButton6")->click();
+        QCOMPARE(w.ctl<NiveauZelle>("An82", 3)->marker(), Marker::Blau);
+        QCOMPARE(w.ctl<NiveauZelle>("An82", 4)->marker(), Marker::Gelb);
+        // Nobody selected: the list's message, no question.
+        w.SchuelerList->clearSelection();
+        ui.clear();
+        w.ctl<QPushButton>("PushButton6")->click();
+        QVERIFY(ui.questions().isEmpty());
+        QCOMPARE(ui.lastMessage(), QStringLiteral("Es sind keine Schüler ausgewählt"));
+
+        // The info symbols explain and keep nothing.
+        ui.clear();
+        QTest::mouseClick(w.ctl("InfoNiv211"), Qt::LeftButton);
+        QVERIFY(ui.lastMessage().startsWith("\nDas Niveau wird übertragen"));
+        QVERIFY(ui.lastMessage().endsWith("angepasst wird.\n."));
     }
 };
 
