@@ -171,6 +171,7 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     ui1->PFBArt->setVisible(false);
     ui1->PFBArt->setCurrentIndex(0);
     baueNotenraster(m_seiten[1]);
+    baueNiveauseite(m_seiten[3]);
 
     // Pictures first: a picture button derives its looks from them when it opens.
     for (QWidget *c : {static_cast<QWidget *>(ui1->InfoKomp121), static_cast<QWidget *>(ui4->InfoNiv211),
@@ -338,6 +339,7 @@ void Schuelerdaten::Event_Open()
     zeige1 = false;
     zeige = false;
     loesche(false);
+    NiveauseiteOeffnen();
 
     const QStringList koepfe = spaltenkoepfe();
     for (int k = 1; k <= 4; ++k)

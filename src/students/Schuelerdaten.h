@@ -128,9 +128,15 @@ public:
     virtual void AbschlussDaten() {}
     virtual void AbschlussSpeichern() {}
     // Page "StS: Anforderungsniveaus".
-    virtual void NiveauClear() {}
-    virtual void NiveauDaten() {}
-    virtual void NiveauSpeichern() {}
+    virtual void NiveauClear();
+    virtual void NiveauDaten();
+    virtual void NiveauSpeichern();
+    void An_MouseDown(QWidget *zelle);   // a press on a cell of the level grid
+    void NiveauseiteOeffnen();           // the Open events of the level page
+    void PushButton3_Action();           // "Antrag löschen"
+    void PushButton5_Action();           // "Niveau übertragen"
+    void PushButton6_Action();           // "Niveau holen"
+    void PushButton7_Action();           // "Niveau eintragen"
     // Saves the part of the record that belongs to the tab in front.
     virtual void SchSpeichere();
 
@@ -140,6 +146,7 @@ protected:
 
 private:
     void baueNotenraster(QWidget *seite);
+    void baueNiveauseite(QWidget *seite);
     void legeSeitenAn();
     void folgeFenster();
     // SchNumber from the selected row of the list (none selected: unchanged).

@@ -131,6 +131,8 @@ int main(int argc, char **argv)
                     && plusMinus(false).save(dir + QStringLiteral("/minus2mini1.png"))
                     && plusMinus(true).save(dir + QStringLiteral("/plus2mini.png"))
                     && kugel(QColor(240, 210, 0)).save(dir + QStringLiteral("/Kugelgelb2.png"))
-                    && kugel(QColor(40, 100, 220)).save(dir + QStringLiteral("/Kugelblau2.png"));
+                    && kugel(QColor(40, 100, 220)).save(dir + QStringLiteral("/Kugelblau2.png"))
+                    && kugel(QColor(205, 30, 30)).save(dir + QStringLiteral("/Kugelrot2.png"))
+                    && kugel(QColor(235, 235, 235)).save(dir + QStringLiteral("/Kugelweiss.png"));
     return ok ? 0 : 1;
 }
