@@ -9,6 +9,7 @@
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
 #include "controls/PictureCache.h"
+#include "controls/RoundRectangle.h"
 #include "controls/SelectCellLB.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
@@ -41,34 +42,6 @@ using namespace SchuelerdatenRegeln;
 namespace {
 QPointer<Schuelerdaten> g_instance;
 std::function<void()> g_closedHook;
-
-// Window coordinates of the grade grid: three blocks of rows, each with
-// its column heads; row r of a block stands at top + r * RowStep.
-constexpr int RowStep = 19;
-constexpr int GridTop = 72;
-struct Block {
-    int label;     // left edge of the subject labels
-    int labelWidth;
-    int fields;    // left edge of the first grade field
-};
-constexpr Block kBlocks[3] = {{210, 114, 330}, {484, 104, 596}, {760, 104, 872}};
-constexpr int FieldWidth = 34;
-constexpr int FieldStep = 36;
-
-// Block and line of a grid row: 0..11 left, 12..18 right, the middle
-// block from top to bottom 20..24, 19, 25, 26.
-QPair<int, int> platzDerZeile(int row)
-{
-    if (row <= 11)
-        return {0, row};
-    if (row <= 18)
-        return {2, row - 12};
-    static const int mitte[] = {20, 21, 22, 23, 24, 19, 25, 26};
-    for (int i = 0; i < 8; ++i)
-        if (mitte[i] == row)
-            return {1, i};
-    return {1, 0};
-}
 
 void setze(Schuelerdaten &w, const Einstellung &e)
 {
@@ -170,7 +143,6 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     SchLoesch = ui1->SchLoesch;
     ui1->PFBArt->setVisible(false);
     ui1->PFBArt->setCurrentIndex(0);
-    baueNotenraster(m_seiten[1]);
     baueNiveauseite(m_seiten[3]);
 
     // Pictures first: a picture button derives its looks from them when it opens.
@@ -178,6 +150,8 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
                        static_cast<QWidget *>(ui4->InfoNiv212), static_cast<QWidget *>(ui->InfoNoten)})
         bild(c, "InfominiRot2.png");
     bild(SchLoesch, "DataDel.png");
+    bild(ui1->InfoKomp1212, "InfominiRot2.png");
+    bild(ui1->SchLoesch2, "user_add.png");
     bild(AutoButton5, "print.png");
     bild(AutoButton9, "Screen.png");
     bild(Ausgang1, "Exit.png");
@@ -209,6 +183,11 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     Alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_controls.scan(this);
+    // A caption of a single blank does not survive the .ui: the subject labels get theirs here.
+    const QStringList entwurf = rasterEntwurf();
+    for (int row = 0; row < Rasterzeilen; ++row)
+        ctl<QLabel>(QStringLiteral("FA"), row)->setText(entwurf.at(row));
+    bindeNotenseite();
 
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
     connect(SchuelerList, &QTableWidget::itemSelectionChanged, this, [this] { SchuelerList_Change(); });
@@ -253,46 +232,6 @@ int Schuelerdaten::tab() const
     return TabPanel1->currentIndex();
 }
 
-void Schuelerdaten::baueNotenraster(QWidget *seite)
-{
-    const QStringList entwurf = rasterEntwurf();
-    for (int row = 0; row < Rasterzeilen; ++row) {
-        const auto [block, line] = platzDerZeile(row);
-        const Block &b = kBlocks[block];
-        const int y = GridTop + line * RowStep;
-        auto *fa = new QLabel(entwurf.at(row), seite);
-        fa->setObjectName(ControlRegistry::memberName(QStringLiteral("FA"), row));
-        fa->setGeometry(b.label, y, b.labelWidth, 17);
-        auto *bar = new QLabel(seite);
-        bar->setObjectName(ControlRegistry::memberName(QStringLiteral("Recbil"), row));
-        bar->setGeometry(b.label + b.labelWidth + 1, y, 4, 17);
-        bar->setAutoFillBackground(true);
-        for (int k = 1; k <= 4; ++k) {
-            auto *n = new QLineEdit(seite);
-            n->setObjectName(ControlRegistry::memberName(QStringLiteral("N%1").arg(k), row));
-            n->setGeometry(b.fields + (k - 1) * FieldStep, y, FieldWidth, 18);
-            QFont f = n->font();
-            f.setPointSize(11);
-            n->setFont(f);
-            n->setAlignment(Qt::AlignCenter);
-        }
-    }
-    // Heads: index 0..2 over the blocks, 3 in the absences block.
-    for (int k = 1; k <= 4; ++k) {
-        for (int i = 0; i <= 3; ++i) {
-            auto *s = new QLabel(seite);
-            s->setObjectName(ControlRegistry::memberName(QStringLiteral("S%1").arg(k), i));
-            const int x = i < 3 ? kBlocks[i].fields + (k - 1) * FieldStep : kBlocks[0].fields + (k - 1) * FieldStep;
-            const int y = i < 3 ? GridTop - 20 : GridTop + 13 * RowStep;
-            s->setGeometry(x, y, FieldWidth, 17);
-            s->setAlignment(Qt::AlignCenter);
-        }
-    }
-    auto *wp = new QLabel(QStringLiteral("Wahlpflichtfächer"), seite);
-    wp->setObjectName(QStringLiteral("TextWP"));
-    wp->setGeometry(kBlocks[1].label, GridTop - 20, kBlocks[1].labelWidth, 17);
-}
-
 void Schuelerdaten::legeSeitenAn()
 {
     for (int i = 0; i < 4; ++i) {
@@ -305,6 +244,8 @@ void Schuelerdaten::legeSeitenAn()
 
 bool Schuelerdaten::eventFilter(QObject *watched, QEvent *event)
 {
+    if (notenseiteEreignis(watched, event))
+        return true;
     if (watched == SchuelerList && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)
@@ -359,10 +300,8 @@ void Schuelerdaten::Event_Open()
         auto *fa = ctl<QLabel>(QStringLiteral("FA"), row);
         fa->setText(r.faecher.at(row));
         if (r.bilingual.at(row)) {
-            QWidget *bar = ctl("Recbil", row);
-            QPalette p = bar->palette();
-            p.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
-            bar->setPalette(p);
+            auto *bar = ctl<RoundRectangle>(QStringLiteral("Recbil"), row);
+            bar->setFillColor(QColor(0xFF, 0xFF, 0x00));
             bar->setVisible(true);
         }
     }
@@ -698,6 +637,10 @@ void Schuelerdaten::NotenClear()
         for (int k = 1; k <= 4; ++k)
             if (auto *n = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("N%1").arg(k), row)); n && !n->text().isEmpty())
                 n->clear();
+    for (int gruppe = 1; gruppe <= 3; ++gruppe)
+        setzeKompetenz(gruppe, 0);
+    if (auto *f = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("FoerderFaecher1"))))
+        f->clear();
 }
 
 void Schuelerdaten::loesche(bool zeigen)

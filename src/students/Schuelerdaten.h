@@ -140,13 +140,48 @@ public:
     // Saves the part of the record that belongs to the tab in front.
     virtual void SchSpeichere();
 
+    // --- events of the grade page's controls (bound when the window is built) ---
+    // Grade fields N1..N4: key-down (true consumes the key), text change,
+    // focus lost. The grade page defines them.
+    virtual bool N1_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual bool N2_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual bool N3_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual bool N4_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual void N1_TextChange(QLineEdit *) {}
+    virtual void N2_TextChange(QLineEdit *) {}
+    virtual void N3_TextChange(QLineEdit *) {}
+    virtual void N4_TextChange(QLineEdit *) {}
+    virtual void N1_LostFocus(QLineEdit *) {}
+    virtual void N2_LostFocus(QLineEdit *) {}
+    virtual void N3_LostFocus(QLineEdit *) {}
+    virtual void N4_LostFocus(QLineEdit *) {}
+    // The exam summary fields: they do nothing.
+    virtual bool NoteGes_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual void NoteGes_TextChange(QLineEdit *) {}
+    virtual bool NoteUnt_KeyDown(QLineEdit *, const QString &) { return false; }
+    virtual void NoteUnt_TextChange(QLineEdit *) {}
+    virtual void NoteLoesch1_Action() {}
+    // Competence markers K1..K3 (members 0..4): a click chooses the rating
+    // or clears the group; nothing is saved until the record is.
+    bool K1_MouseDown(QLabel *canvas, int x, int y);
+    bool K2_MouseDown(QLabel *canvas, int x, int y);
+    bool K3_MouseDown(QLabel *canvas, int x, int y);
+    void ZeugnBemerk_Action();
+    void BevelButton4_Action();
+    // Rating 0..5 of competence group 1..3 (below 0: not drawn yet).
+    int kompetenz(int gruppe) const;
+    // Sets the rating and draws the group's balls (below 0: no pictures).
+    void setzeKompetenz(int gruppe, int bewertung);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void baueNotenraster(QWidget *seite);
     void baueNiveauseite(QWidget *seite);
+    void bindeNotenseite();
+    bool notenseiteEreignis(QObject *watched, QEvent *event);
+    bool kompetenzKlick(int gruppe, QLabel *canvas);
     void legeSeitenAn();
     void folgeFenster();
     // SchNumber from the selected row of the list (none selected: unchanged).
@@ -161,4 +196,5 @@ private:
     ControlRegistry m_controls;
     bool m_geoeffnet = false;
     bool m_fuellt = false;
+    int m_kompetenz[3] = {-1, -1, -1};
 };

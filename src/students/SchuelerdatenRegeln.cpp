@@ -86,7 +86,7 @@ QList<Einstellung> seitenEinstellung(const Kontext &k)
     l.text("st", ivkOderBasis ? QStringLiteral("Erste Einschulung in D") : QStringLiteral("wiederholte Klassenstufe"),
            12);
     l.text("st", ivkOderBasis ? QStringLiteral("Herkunftsland") : QStringLiteral("Herkunftsschule"), 10);
-    for (const char *n : {"TextAbschlZiel", "AbschlZiel09", "TextPrognose1", "Prognose1"})
+    for (const char *n : {"TextAbschlZiel", "AbschlZiel09", "TextPrognose1", "Prognose1", "PushButton4"})
         l.sichtbar(n, k.StS);
     l.sichtbar("TextPrognose", prognoseBlock);
     l.sichtbar("Prognose", prognoseBlock);
@@ -248,6 +248,13 @@ QStringList spaltenkoepfe()
     for (int i = 1; i <= 4; ++i)
         out.append(Jahrgaenge_Klassen::StufeHj(Jahrgaenge_Klassen::Kls[i]));
     return out;
+}
+
+int kompetenzKlick(int bewertung, int gedrueckt)
+{
+    if (bewertung < 0 || gedrueckt < 0 || gedrueckt > 4)
+        return bewertung;
+    return bewertung == gedrueckt + 1 ? 0 : gedrueckt + 1;
 }
 
 QStringList rasterEntwurf()

@@ -71,6 +71,12 @@ struct Notenraster {
     bool koepfeMitte = true;         // heads of the middle block (index 1)
     bool felderSichtbar(int row) const { return !faecher.value(row).isEmpty(); }
 };
+// A competence group holds a rating 0..5 (member i red = rating i + 1, none
+// red = 0). A click on member `gedrueckt` (0..4) chooses it, or clears the
+// group when it was the chosen one. A group not yet drawn (rating below 0)
+// ignores clicks.
+int kompetenzKlick(int bewertung, int gedrueckt);
+
 // The subject labels as laid out: a blank, but rows 14, 15, 24, 25, 26 empty.
 QStringList rasterEntwurf();
 // entwurf: the labels' texts before the set-up; fachreihe: the subject codes

@@ -118,6 +118,25 @@ QImage kugel(const QColor &farbe)
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     return img;
 }
+// A person with a green plus (new student).
+QImage userAdd()
+{
+    QImage img = leer(26, 26);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 70, 90), 1));
+    p.setBrush(QColor(120, 150, 200));
+    p.drawEllipse(QRectF(6, 3, 9, 9));
+    QPainterPath koerper;
+    koerper.moveTo(2.5, 23.5);
+    koerper.cubicTo(2.5, 14, 18.5, 14, 18.5, 23.5);
+    koerper.closeSubpath();
+    p.drawPath(koerper);
+    p.setPen(QPen(QColor(30, 150, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20.5, 10), QPointF(20.5, 20));
+    p.drawLine(QPointF(15.5, 15), QPointF(25.5 - 0.5, 15));
+    return img;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,6 +152,9 @@ int main(int argc, char **argv)
                     && kugel(QColor(240, 210, 0)).save(dir + QStringLiteral("/Kugelgelb2.png"))
                     && kugel(QColor(40, 100, 220)).save(dir + QStringLiteral("/Kugelblau2.png"))
                     && kugel(QColor(205, 30, 30)).save(dir + QStringLiteral("/Kugelrot2.png"))
-                    && kugel(QColor(235, 235, 235)).save(dir + QStringLiteral("/Kugelweiss.png"));
+                    && kugel(QColor(235, 235, 235)).save(dir + QStringLiteral("/Kugelweiss.png"))
+                    && kugel(QColor(255, 255, 255)).save(dir + QStringLiteral("/Kugelweiss3.png"))
+                    && kugel(QColor(215, 20, 20)).save(dir + QStringLiteral("/Kugelrot1.png"))
+                    && userAdd().save(dir + QStringLiteral("/user_add.png"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes controls of the student window's pages as Qt Designer widgets,
+from the window coordinates of the layout tables: page 2 (grade grid,
+frames, exam summary and competence block), page 1 (captions, contact and
+notes fields, buttons, the import box) and page 3 (the language frame).
+
+    tools/layout/schuelerlayout.py 2 > /tmp/seite2-widgets.xml
+
+The output is pasted into src/students/SchuelerdatenSeiteN.ui; the .ui is
+what the build uses. A control inside a frame is placed relative to it."""
+import sys
+from xml.sax.saxutils import escape
+
+# Row table of the grade grid: row -> (label left, top, width, fields top,
+# marker top, caption, label colour, bold)
+ROWS = {
+    0: (208, 76, 104, 74, 73), 1: (208, 98, 104, 96, 97), 2: (208, 120, 104, 118, 118),
+    3: (208, 142, 104, 140, 141), 4: (208, 164, 104, 162, 162), 5: (208, 186, 104, 184, 183),
+    6: (208, 208, 104, 206, 207), 7: (208, 230, 104, 228, 228), 8: (208, 252, 104, 250, 251),
+    9: (208, 274, 104, 272, 269), 10: (208, 296, 104, 294, 293), 11: (208, 318, 104, 316, 317),
+    12: (749, 74, 111, 74, 75), 13: (750, 96, 110, 96, 96), 14: (750, 118, 110, 118, 120),
+    15: (750, 140, 110, 140, 141), 16: (750, 162, 110, 162, 164), 17: (750, 184, 111, 184, 182),
+    18: (750, 206, 112, 206, 206), 19: (472, 186, 120, 186, 187), 20: (473, 76, 119, 76, 76),
+    21: (472, 98, 120, 98, 99), 22: (472, 120, 120, 120, 121), 23: (472, 142, 120, 142, 144),
+    24: (472, 164, 120, 164, 163), 25: (472, 208, 120, 208, 208), 26: (472, 230, 120, 230, 231),
+}
+FIELDS = {0: (322, 318), 1: (598, 594), 2: (869, 865)}  # block: first field left, marker left
+
+
+def block(row):
+    if row <= 11:
+        return 0
+    if row <= 18:
+        return 2
+    return 1
+
+
+def geom(x, y, w, h, ox=0, oy=0):
+    return ('<property name="geometry"><rect><x>%d</x><y>%d</y><width>%d</width><height>%d</height></rect></property>'
+            % (x - ox, y - oy, w, h))
+
+
+def font(size=None, bold=False, underline=False):
+    inner = ''
+    if size:
+        inner += '<pointsize>%d</pointsize>' % size
+    if bold:
+        inner += '<bold>true</bold>'
+    if underline:
+        inner += '<underline>true</underline>'
+    return '<property name="font"><font>%s</font></property>' % inner if inner else ''
+
+
+def prop(name, kind, value):
+    return '<property name="%s"><%s>%s</%s></property>' % (name, kind, value, kind)
+
+
+def text(value, name='text'):
+    return '<property name="%s"><string>%s</string></property>' % (name, escape(value))
+
+
+def style(s):
+    return text(s, 'styleSheet')
+
+
+def colour(name, hexa):
+    r, g, b = int(hexa[1:3], 16), int(hexa[3:5], 16), int(hexa[5:7], 16)
+    return ('<property name="%s"><color><red>%d</red><green>%d</green><blue>%d</blue></color></property>'
+            % (name, r, g, b))
+
+
+def widget(cls, name, props, children=''):
+    return '<widget class="%s" name="%s">%s%s</widget>\n' % (cls, name, ''.join(p for p in props if p), children)
+
+
+def label(name, x, y, w, h, caption, col, size=None, bold=False, underline=False, align=None,
+          wrap=False, o=(0, 0)):
+    return widget('QLabel', name, [geom(x, y, w, h, *o), text(caption), font(size, bold, underline),
+                                   style('color: %s;' % col),
+                                   prop('alignment', 'set', align) if align else '',
+                                   prop('wordWrap', 'bool', 'true') if wrap else ''])
+
+
+def field(name, x, y, w, h, col='#000000', bg='#FFFFFF', size=None, bold=False, visible=True,
+          readonly=False, align=None, tip=None, o=(0, 0)):
+    return widget('QLineEdit', name, [geom(x, y, w, h, *o), font(size, bold),
+                                      style('color: %s; background-color: %s;' % (col, bg)),
+                                      prop('readOnly', 'bool', 'true') if readonly else '',
+                                      prop('alignment', 'set', align) if align else '',
+                                      text(tip, 'toolTip') if tip else '',
+                                      prop('visible', 'bool', 'false') if not visible else ''])
+
+
+def rect(name, x, y, w, h, fill, border='#000000', width=0, corner=0, o=(0, 0), children=''):
+    return widget('RoundRectangle', name, [geom(x, y, w, h, *o), colour('fillColor', fill),
+                                           colour('borderColor', border), prop('borderWidth', 'number', width),
+                                           prop('cornerWidth', 'number', corner)], children)
+
+
+def button(name, x, y, w, h, caption, bold=False):
+    return widget('QPushButton', name, [geom(x, y, w, h), text(caption), font(11, bold),
+                                        prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+
+
+def seite1():
+    out = []
+    rot = '#FF0000'
+    for i, caption, x, y, w, h, col in ((0, 'Name', 215, 58, 78, 20, rot), (1, 'Vorname', 215, 83, 78, 20, rot),
+                                        (4, 'Geburtsort', 215, 133, 70, 20, '#000000'),
+                                        (2, 'Geburtstag', 215, 109, 78, 20, rot),
+                                        (6, 'Telefon', 215, 186, 62, 20, '#000000'),
+                                        (8, 'Klasse', 649, 60, 47, 20, rot),
+                                        (11, 'Aufnahme am', 649, 110, 101, 20, '#000000'),
+                                        (10, 'Herkunftsschule', 649, 85, 101, 20, '#000000')):
+        out.append(label('st_%d' % i, x, y, w, h, caption, col))
+    out.append(label('st_13', 873, 110, 28, 27, 'Ab-\ngang', '#000000', 11, align='Qt::AlignRight|Qt::AlignVCenter',
+                     wrap=True))
+    out.append(label('st_17', 220, 469, 53, 20, 'Notizen:', '#000000'))
+    out.append(widget('QPlainTextEdit', 'SchNotiz', [
+        geom(285, 469, 726, 44), style('color: #000000; background-color: #FFFFFF;'),
+        prop('verticalScrollBarPolicy', 'enum', 'Qt::ScrollBarAlwaysOn'),
+        prop('horizontalScrollBarPolicy', 'enum', 'Qt::ScrollBarAlwaysOff'),
+        prop('tabChangesFocus', 'bool', 'true')]))
+    out.append(label('st_12', 784, 136, 140, 20, 'wiederholte Klassenstufe:', '#000000', 11))
+    out.append(field('Schemail', 297, 209, 220, 22))
+    out.append(label('st_7', 215, 210, 62, 20, 'e-mail', '#000000'))
+    out.append(label('st_50', 215, 235, 78, 20, 'Adresse', '#000000'))
+    out.append(field('PLZ', 297, 233, 276, 22, size=11))
+    out.append(widget('QPushButton', 'Archiv', [geom(892, 57, 125, 20), text('Jahrgangsarchiv')]))
+    out.append(widget('QPushButton', 'PushButton4', [
+        geom(808, 519, 179, 20), text('Text Kurseinstufung löschen'), font(11),
+        text('Löscht bei allen Schülern den Vermerk für den Druck von Mitteilungen zu  Kurseinstufungen '
+             'in den Notizen.', 'toolTip')]))
+    out.append(widget('QToolButton', 'SchJahrg', [geom(784, 60, 89, 22), text(''),
+                                                  prop('popupMode', 'enum', 'QToolButton::InstantPopup'),
+                                                  prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(field('Verbleib', 807, 239, 210, 22))
+    out.append(label('st_20', 745, 238, 57, 20, 'Verbleib', '#000000', align='Qt::AlignRight|Qt::AlignVCenter'))
+    out.append(widget('class_iOS_Button', 'ausland', [geom(375, 157, 67, 22),
+                                                      prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(widget('QPushButton', 'PushButton8', [geom(446, 157, 71, 20), text('< löschen'), font(11)]))
+    o = (213, 262)
+    box = widget('Line', 'Separator1', [geom(284, 273, 6, 94, *o), prop('orientation', 'enum', 'Qt::Vertical')])
+    box += widget('QLabel', 'InfoKomp1212', [geom(425, 291, 20, 20, *o)])
+    box += widget('AutoButton', 'SchLoesch2', [geom(239, 298, 26, 26, *o)])
+    out.append(rect('RoundRectangle1', 213, 262, 397, 116, '#FFFFBF', '#000000', 1, 16, children=box))
+    out.append(field('Prognose1', 807, 212, 46, 22, tip='ESA'))
+    out.append(label('TextPrognose1', 675, 213, 127, 20, 'erreichter Abschluss 9', '#000000', 11,
+                     align='Qt::AlignRight|Qt::AlignVCenter'))
+    return out
+
+
+def seite3():
+    popup = widget('QComboBox', 'PopupKurs', [geom(683, 86, 138, 20, 208, 55)])
+    return [rect('Rectangle7', 208, 55, 630, 138, '#FFFFB5', children=popup)]
+
+
+def seite2():
+    out = []
+    # Frames of the page: the delete bar and the absence block with its
+    # half-year labels.
+    out.append(rect('Rectangle5', 203, 513, 614, 36, '#E8FFE4'))
+    s3 = ''
+    for k, (x, y, w) in enumerate([(248, 463, 33), (248, 485, 33), (534, 461, 30), (534, 483, 30)], start=1):
+        s3 += label('S%d_3' % k, x, y, w, 20, '', '#FF0000', bold=True, align='Qt::AlignCenter', o=(202, 433))
+    out.append(rect('Rectangle8', 202, 433, 613, 79, '#FFFFE5', children=s3))
+
+    # The grade grid.
+    out.append(label('TextWP1', 208, 53, 110, 20, 'Unterrichtsnoten:', '#910401', 12, bold=True))
+    out.append(label('TextWP', 477, 54, 110, 20, 'Wahlpflichtfächer', '#FF0000', 12, bold=True, underline=True))
+    heads = {0: (322, 36, 18), 1: (603, 30, 20), 2: (869, 36, 20)}
+    for b, (x0, w, h) in heads.items():
+        for k in range(1, 5):
+            out.append(label('S%d_%d' % (k, b), x0 + 36 * (k - 1), 54, w, h, '',
+                             '#0000FF' if k <= 2 else '#800000', align='Qt::AlignCenter'))
+    for row in range(27):
+        lx, ly, lw, fy, my = ROWS[row]
+        caption = '' if row in (14, 15, 24, 25, 26) else ' '
+        col = '#2F5B11' if row == 16 else '#910401' if 20 <= row <= 24 else '#000000'
+        bold = 19 <= row <= 23
+        fx, mx = FIELDS[block(row)]
+        out.append(label('FA_%d' % row, lx, ly, lw, 20, caption, col, bold=bold))
+        out.append(rect('Recbil_%d' % row, mx, my, 4, 22, '#FFFF00' if row == 0 else '#E6E600',
+                        '#FFFFFF' if row == 0 else '#000000'))
+        for k in range(1, 5):
+            out.append(field('N%d_%d' % (k, row), fx + 36 * (k - 1), fy, 36, 22, size=11, bold=bold))
+    stores = {20: (1015, 331, 11, 333, 17), 21: (1015, 355, 11, 357, 22), 22: (1014, 379, 11, 381, 22),
+              23: (1014, 405, 11, 407, 22), 24: (1014, 286, 11, 288, 22), 25: (1015, 308, 8, 307, 22)}
+    for row, (wx, wy, ws, fy, fh) in stores.items():
+        out.append(field('WP_%d' % row, wx, wy, 10, 22, size=ws, bold=True, visible=False))
+        out.append(field('WPFach_%d' % row, 1001, fy, 10, fh, size=9, bold=True, visible=False))
+
+    # The exam summary block.
+    ex = ''
+    for i, (pt, ft) in zip((3, 4, 5), ((257, 255), (283, 279), (305, 303))):
+        ex += label('Pr_%d' % i, 786, pt, 87, 20, '', '#000000', 11, bold=True, o=(778, 233))
+        ex += field('NoteUnt_%d' % i, 887, ft, 35, 22, '#D2060B', '#FFFFE8', bold=True, readonly=True,
+                    align='Qt::AlignLeft|Qt::AlignVCenter', o=(778, 233))
+        ex += field('NoteGes_%d' % i, 963, ft, 35, 22, '#D2060B', '#FFE5E2', bold=True, readonly=True,
+                    align='Qt::AlignLeft|Qt::AlignVCenter', o=(778, 233))
+    out.append(rect('Rectangle11', 778, 233, 233, 100, '#FFFFFF', '#000000', 1, children=ex))
+
+    # Competence markers, support needs and the buttons beside the absence block.
+    out.append(button('BevelButton4', 827, 487, 93, 22, ' Kursversäumn.'))
+    for kset, x0, cap in (('K3', 722, None), ('K2', 635, None), ('K1', 548, None)):
+        for i in range(4, 0 if kset == 'K1' else -1, -1):
+            out.append(widget('QLabel', '%s_%d' % (kset, i), [geom(x0 + 14 * i, 282, 14, 14),
+                                                               prop('scaledContents', 'bool', 'true')]))
+    out.append(label('st_67', 722, 266, 70, 14, 'Lernmethodik', '#B30000', 10, align='Qt::AlignCenter'))
+    out.append(label('st_66', 630, 266, 82, 14, 'Sozial-komm.', '#B30000', 10, align='Qt::AlignCenter'))
+    out.append(label('st_49', 541, 266, 83, 14, 'Selbstkompet.', '#B30000', 10, align='Qt::AlignCenter'))
+    out.append(label('st_68', 472, 267, 58, 36, 'Kompe-\ntenzen: ', '#B30000', 12, bold=True, underline=True,
+                     align='Qt::AlignRight|Qt::AlignTop', wrap=True))
+    out.append(button('NoteLoesch1', 960, 435, 58, 22, 'Kurse', bold=True))
+    out.append(button('ZeugnBemerk', 827, 435, 125, 22, 'Zeugnisbemerkung'))
+    out.append(field('FoerderFaecher1', 548, 312, 79, 22, size=11,
+                     tip='Fachkürzel der Fächer in denen Förderbedarf besteht, (Trennzeichen Komma).'))
+    out.append(label('st_73', 480, 311, 72, 30, 'Förderbedarf (Fachkürzel)', '#000000', 10, wrap=True))
+    # Member 0 of K1 is made last of the block.
+    out.append(widget('QLabel', 'K1_0', [geom(548, 282, 14, 14), prop('scaledContents', 'bool', 'true')]))
+    return out
+
+
+SEITEN = {'1': seite1, '2': seite2, '3': seite3}
+print(''.join(SEITEN[sys.argv[1]]()), end='')
