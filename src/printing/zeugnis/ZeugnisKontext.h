@@ -25,6 +25,17 @@ struct ZeugnisKontext {
     bool Spalte212 = false; // "nur einspaltig" (leaving certificates)
     bool Spalte211 = false; // "zweispaltig" (leaving certificates)
 
+    // Absences and signatures (report frame).
+    bool OhneVers = false;  // "ohne Versäumnisse": blank absence form
+    bool Fehlz = false;     // "Fehlz. 1.+2. Hj": absences of the whole year
+    QString FZab;           // "Druck unentsch. Fehlstunden ab:"
+    int TabPanel1 = 0;      // the tab in use; 3 is "Abgang"
+    QString Unterschrift = QStringLiteral("Schulleitung"); // signer's title, tab "Zeugnisse"
+    QString Unterschrift1 = QStringLiteral("Schulleiter"); // signer's title, tab "Abgang"
+    QString SLName, SLName1;   // signer's name on copies
+    QString TutName, TutName1; // class teacher's name on copies, when given
+    bool BemEntw = true;       // "leere Felder entwerten": empty remarks crossed out
+
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;
     QString BLANote;
@@ -32,6 +43,13 @@ struct ZeugnisKontext {
     bool PHS = false;
     QString PNote;
     QString PThema;
+
+    // Set by the print window for a run of the report tab.
+    bool drucke = false;    // a run is going on; cleared when no class is chosen
+    bool copy = false;      // the school's copy
+    bool abschluss = false; // leaving or final certificate
+    bool BemFlag = false;   // "leere Felder entwerten": empty remark fields struck out
+    QString ZusatzTxt;      // end text printed under lists and overviews
 
     // Starts a new student's report: the per-student values back to False.
     void neuerSchueler(bool zieldiff, bool gNote)

@@ -1,0 +1,394 @@
+// The report frame around the subject rows: absences block, signature block
+// and receipt confirmation, drawn onto the recording target.
+
+#include "Zeugnisdruck.h"
+
+#include "core/Druckeinstellungen.h"
+#include "core/globalsModule.h"
+#include "db/QueryError.h"
+#include "printing/Druck.h"
+#include "printing/Graphics.h"
+#include "printing/zeugnis/ZeugnisKontext.h"
+#include "printing/zeugnis/ZeugnisRahmen.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+
+#include <QTest>
+
+using namespace Drucken;
+
+class TstZeugnisrahmen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void absenceLines_data();
+    void absenceLines();
+    void absenceBlock_data();
+    void absenceBlock();
+    void absenceColumnFollowsHeading();
+    void absenceReadFails();
+    void issueDate_data();
+    void issueDate();
+    void signatureBlock_data();
+    void signatureBlock();
+    void classTeacher_data();
+    void classTeacher();
+    void receipt_data();
+    void receipt();
+
+private:
+    std::unique_ptr<NotenFixture> f;
+};
+
+void TstZeugnisrahmen::initTestCase()
+{
+    f = std::make_unique<NotenFixture>();
+    QVERIFY(f->ok());
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Klasse) VALUES (1, 'X', ?, '8a')",
+                    {NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Klasse) VALUES (2, 'Y', ?, '8b')",
+                    {NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Klasse) VALUES (3, 'Z', ?, '8c')",
+                    {NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Klasse) VALUES (4, 'W', ?, '8d')",
+                    {NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang, Tutor1, Tutor2) "
+                    "VALUES (1, '8a', ?, 'Mü', ''), (2, '8b', ?, 'Mü', 'Sch'), (3, '8c', ?, 'O''B', '')",
+                    {NotenFixture::kJg, NotenFixture::kJg, NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Lehrer (LehrerNummer, LehrerKuerzel, LehrerAnrede, LehrerTitel, LehrerName) "
+                    "VALUES (1, 'Mü', 'Frau', 'Dr.', 'Müller'), (2, 'Sch', 'Herr', '', 'Schulz'), "
+                    "(3, 'O''B', '', '', 'O''Brien')"));
+    QVERIFY(f->exec("INSERT INTO FehlzSch (SchNummer, Stufe, Tage, TageU, Stunden, StundenU) VALUES "
+                    "(1, '081', 2, 1, 0, 0), (1, '082', 1, 0, 8, 3)"));
+    QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) "
+                    "VALUES (1, '082', 'Chor', '', 'Liest gern O''Neill.')"));
+}
+
+void TstZeugnisrahmen::init()
+{
+    NotenFixture::kontext("082", true);
+    Druck::RaLi = 10;
+    Druck::factor = 1;
+    globalsModule::tarvel = false;
+    globalsModule::SchuleKurz1 = QStringLiteral("StS");
+    Druck::ZAusgabe = QDate(2021, 3, 5);
+}
+
+void TstZeugnisrahmen::absenceLines_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("du");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("hu");
+    QTest::addColumn<QString>("schwelle");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("nothing") << 0 << 0 << 0 << 0 << "" << QStringList{"-"};
+    QTest::newRow("days unexcused") << 5 << 2 << 0 << 0 << "" << QStringList{"5 Tage, davon 2 unentschuldigt."};
+    QTest::newRow("days excused") << 5 << 0 << 0 << 0 << "" << QStringList{"5 Tage, alle entschuldigt."};
+    QTest::newRow("one day unexcused") << 1 << 1 << 0 << 0 << "" << QStringList{"1 Tag, davon 1 unentschuldigt."};
+    QTest::newRow("one day excused") << 1 << 0 << 0 << 0 << "" << QStringList{"1 Tag, entschuldigt."};
+    QTest::newRow("lessons only") << 0 << 0 << 8 << 3 << "0" << QStringList{"8 Stunden, davon 3 unentschuldigt."};
+    QTest::newRow("both") << 3 << 0 << 12 << 4 << "4"
+                          << QStringList{"3 Tage, alle entschuldigt.", "12 Stunden, davon 4 unentschuldigt."};
+    QTest::newRow("below threshold") << 0 << 0 << 12 << 4 << "5" << QStringList{"12 Stunden, alle entschuldigt."};
+    QTest::newRow("threshold 10 of 9") << 0 << 0 << 20 << 9 << "10" << QStringList{"20 Stunden, alle entschuldigt."};
+    QTest::newRow("threshold 10 of 10") << 0 << 0 << 20 << 10 << "10"
+                                        << QStringList{"20 Stunden, davon 10 unentschuldigt."};
+    QTest::newRow("one lesson") << 0 << 0 << 1 << 1 << "0" << QStringList{"1 Stunde, davon 1 unentschuldigt."};
+    QTest::newRow("one lesson below") << 0 << 0 << 1 << 1 << "2" << QStringList{"1 Stunde, entschuldigt."};
+    QTest::newRow("threshold not a number") << 0 << 0 << 4 << 1 << "ab" << QStringList{"4 Stunden, davon 1 unentschuldigt."};
+    QTest::newRow("threshold with text") << 0 << 0 << 4 << 1 << "3 Std" << QStringList{"4 Stunden, alle entschuldigt."};
+}
+
+void TstZeugnisrahmen::absenceLines()
+{
+    QFETCH(int, d);
+    QFETCH(int, du);
+    QFETCH(int, h);
+    QFETCH(int, hu);
+    QFETCH(QString, schwelle);
+    QFETCH(QStringList, zeilen);
+    QCOMPARE(versaeumnisZeilen({d, du, h, hu}, fehlstundenSchwelle(schwelle)), zeilen);
+}
+
+void TstZeugnisrahmen::absenceBlock_data()
+{
+    QTest::addColumn<int>("schueler");
+    QTest::addColumn<bool>("ganzesJahr");
+    QTest::addColumn<bool>("ohne");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("no row") << 2 << false << false << QStringList{"\"-\"@x,300"};
+    QTest::newRow("second half-year")
+        << 1 << false << false
+        << QStringList{"\"1 Tag, entschuldigt.\"@x,300", "\"8 Stunden, davon 3 unentschuldigt.\"@x,311"};
+    QTest::newRow("whole year")
+        << 1 << true << false
+        << QStringList{"\"3 Tage, davon 1 unentschuldigt.\"@x,300", "\"8 Stunden, davon 3 unentschuldigt.\"@x,311"};
+    QTest::newRow("blank form without row")
+        << 2 << false << true
+        << QStringList{"\"       Tage, davon           unentschuldigt.\"@x,300",
+                       "\"       Stunden, davon          unentschuldigt.\"@x,311"};
+}
+
+void TstZeugnisrahmen::absenceBlock()
+{
+    QFETCH(int, schueler);
+    QFETCH(bool, ganzesJahr);
+    QFETCH(bool, ohne);
+    QFETCH(QStringList, zeilen);
+    ZeugnisKontext k;
+    k.Fehlz = ganzesJahr;
+    k.OhneVers = ohne;
+    Druck::RecordingGraphics g;
+    ZeugnisVersaeumnisse(g, 300, schueler, k);
+    QStringList ist = gezeichnet(g);
+    QCOMPARE(ist.takeFirst(), QStringLiteral("\"Versäumnisse:\"@47,300 b"));
+    ist.replaceInStrings(QRegularExpression("\"@[0-9.]+,"), "\"@x,");
+    QCOMPARE(ist, zeilen);
+}
+
+// The figures start 5 points right of the bold heading, in preview and on
+// paper alike; a larger font moves them right.
+void TstZeugnisrahmen::absenceColumnFollowsHeading()
+{
+    auto spalte = [](double faktor, double groesse) {
+        Druck::factor = faktor;
+        ZeugnisKontext k;
+        Druck::RecordingGraphics g;
+        Druck::setTextSize(g, groesse);
+        ZeugnisVersaeumnisse(g, 300, 2, k);
+        g.bold = true;
+        const double w = g.stringWidth(QStringLiteral("Versäumnisse:")) / faktor;
+        return std::pair{g.primitives().at(1).x / faktor - Druck::RaLi, w};
+    };
+    const auto [papier, w] = spalte(1, 9);
+    QCOMPARE(papier, double(int(w) + 52));
+    const auto [vorschau, w2] = spalte(2, 9);
+    QVERIFY(qAbs(vorschau - papier) <= 1);
+    QVERIFY(spalte(1, 12).first > papier);
+    Druck::factor = 1;
+}
+
+void TstZeugnisrahmen::absenceReadFails()
+{
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    Jahrgaenge_Klassen::stufe = QStringLiteral("08'2");
+    ZeugnisVersaeumnisse(g, 300, 1, k); // an apostrophe is just a stage without rows
+    QCOMPARE(gezeichnet(g).last().left(3), QStringLiteral("\"-\""));
+    Jahrgaenge_Klassen::stufe = QStringLiteral("082");
+    QVERIFY(f->exec("ALTER TABLE FehlzSch RENAME TO FehlzSchAlt"));
+    try {
+        ZeugnisVersaeumnisse(g, 300, 1, k);
+        QFAIL("no error");
+    } catch (const QueryError &e) {
+        QVERIFY(e.message().startsWith("Datenbankfehler: "));
+    }
+    QVERIFY(f->exec("ALTER TABLE FehlzSchAlt RENAME TO FehlzSch"));
+}
+
+void TstZeugnisrahmen::issueDate_data()
+{
+    QTest::addColumn<QDate>("datum");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day") << QDate(2021, 10, 1) << "1.10.2021";
+    QTest::newRow("month") << QDate(2021, 3, 12) << "12.3.2021";
+    QTest::newRow("both") << QDate(2021, 11, 5) << "5.11.2021";
+    QTest::newRow("none") << QDate(2021, 12, 24) << "24.12.2021";
+}
+
+void TstZeugnisrahmen::issueDate()
+{
+    QFETCH(QDate, datum);
+    QFETCH(QString, text);
+    QCOMPARE(ausgabedatumText(datum), text);
+}
+
+void TstZeugnisrahmen::signatureBlock_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<bool>("mitKopf");
+    QTest::addColumn<bool>("kopie");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("schule");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<int>("yDanach");
+    QTest::newRow("class 8") << "082" << true << false << 0 << "StS"
+                             << QStringList{"\"Dienstsiegel\"@c,530", "\"Hamburg, den  5.3.2021\"@c,510",
+                                            "line 381-530@512", "line 354-530@540", "line 47-224@540",
+                                            "\"Abteilungsleitung\"@c,550", "\"Klassenlehrerin\"@c,550"}
+                             << 554;
+    QTest::newRow("class 9 copy Ulvo leaving")
+        << "092" << true << true << 3 << "Ulvo"
+        << QStringList{"\"Siegel\"@c,530",        "\"Hamburg, den  5.3.2021\"@c,520", "line 381-530@522",
+                       "line 354-530@550",        "line 47-224@550",                  "\"Schulleiterin\"@c,560",
+                       "\"Frau Leiter\"@c,548",   "\"Klassenlehrerin\"@c,560",        "\"Dr. Müller\"@c,548"}
+        << 564;
+    QTest::newRow("overview sheet") << "082" << false << false << 0 << "StS"
+                                    << QStringList{"\"Hamburg, den  5.3.2021\"@c,510", "line 381-530@512",
+                                                   "line 354-530@540", "\"Klassenlehrerin\"@c,550"}
+                                    << 554;
+}
+
+void TstZeugnisrahmen::signatureBlock()
+{
+    QFETCH(QString, stufe);
+    QFETCH(bool, mitKopf);
+    QFETCH(bool, kopie);
+    QFETCH(int, tab);
+    QFETCH(QString, schule);
+    QFETCH(QStringList, zeilen);
+    QFETCH(int, yDanach);
+    NotenFixture::kontext(stufe, true);
+    globalsModule::SchuleKurz1 = schule;
+    ZeugnisKontext k;
+    k.copy = kopie;
+    k.TabPanel1 = tab;
+    k.Unterschrift = QStringLiteral("Abteilungsleitung");
+    k.Unterschrift1 = QStringLiteral("Schulleiterin");
+    k.SLName = QStringLiteral("Herr Zeugnis");
+    k.SLName1 = QStringLiteral("Frau Leiter");
+    Druck::RecordingGraphics g;
+    int y = 500;
+    ZeugnisUnterschr(g, y, 1, mitKopf, k);
+    QVERIFY2(gleicheZeichnung(gezeichnet(g), zeilen), qPrintable(gezeichnet(g).join('\n')));
+    QCOMPARE(y, yDanach);
+    QCOMPARE(g.primitives().last().size, 9.0);
+}
+
+void TstZeugnisrahmen::classTeacher_data()
+{
+    QTest::addColumn<int>("schueler");
+    QTest::addColumn<QString>("tutName");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one teacher, Frau") << 1 << "" << "Klassenlehrerin" << "Dr. Müller";
+    QTest::newRow("given name wins") << 1 << "Frau Anders" << "Klassenlehrerin" << "Frau Anders";
+    QTest::newRow("two teachers") << 2 << "" << "Klassenleitung" << "Dr. Müller/Schulz";
+    QTest::newRow("apostrophe, no Anrede") << 3 << "" << "Klassenlehrer" << "O'Brien";
+    QTest::newRow("class without row") << 4 << "" << "Klassenleitung" << "";
+}
+
+void TstZeugnisrahmen::classTeacher()
+{
+    QFETCH(int, schueler);
+    QFETCH(QString, tutName);
+    QFETCH(QString, titel);
+    QFETCH(QString, name);
+    ZeugnisKontext k;
+    k.copy = true;
+    k.TutName = tutName;
+    Druck::RecordingGraphics g;
+    int y = 500;
+    ZeugnisUnterschr(g, y, schueler, false, k);
+    const QStringList ist = gezeichnet(g);
+    QCOMPARE(ist.at(ist.size() - 2).section('"', 1, 1), titel);
+    QCOMPARE(ist.last().section('"', 1, 1), name);
+}
+
+void TstZeugnisrahmen::receipt_data()
+{
+    QTest::addColumn<QString>("dokument");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("hinweis");
+    QTest::newRow("report") << "Zeugnis"
+                            << "Den Empfang des Zeugnisses bestätigt (Sorgeberechtigte/r):"
+                            << "Die Zeugnisdurchschrift ist Bestandteil der Schulpapiere und mit der "
+                               "Empfangsbestätigung an die Schule zurückzugeben.";
+    QTest::newRow("general") << ""
+                             << "Den Empfang bestätigt (Sorgeberechtigte/r):"
+                             << "Die Durchschrift ist Bestandteil der Schulpapiere und mit der "
+                                "Empfangsbestätigung an die Schule zurückzugeben.";
+}
+
+void TstZeugnisrahmen::receipt()
+{
+    QFETCH(QString, dokument);
+    QFETCH(QString, zeile);
+    QFETCH(QString, hinweis);
+    Druck::RecordingGraphics g;
+    int y = 600;
+    ZeugnisEmpfangsbest(g, y, 10, dokument);
+    QCOMPARE(gezeichnet(g), (QStringList{QStringLiteral("\"%1\"@47,600").arg(zeile), "line 47-540@602",
+                                         QStringLiteral("\"%1\"@47,610").arg(hinweis)}));
+    QCOMPARE(y, 634);
+}
+
+void TstZeugnisrahmen::remarksRead()
+{
+    ScriptedUserInteraction ui;
+    bool warnen = true;
+    Bemerkungen b = BemerkungenLesen(1, "082", true, warnen);
+    QCOMPARE(b.neig, QStringLiteral("Chor"));
+    QCOMPARE(b.noten, QStringLiteral(" - - -"));
+    QCOMPARE(b.entw, QStringLiteral("Liest gern O'Neill."));
+    QVERIFY(warnen);
+    b = BemerkungenLesen(1, "082", false, warnen);
+    QCOMPARE(b.noten, QString());
+    QVERIFY(ui.messages().isEmpty());
+}
+
+void TstZeugnisrahmen::remarksMissingWarnsOnce()
+{
+    ScriptedUserInteraction ui;
+    bool warnen = true;
+    Bemerkungen b = BemerkungenLesen(2, "082", false, warnen);
+    QVERIFY(b.neig.isEmpty() && b.noten.isEmpty() && b.entw.isEmpty());
+    QVERIFY(!warnen);
+    b = BemerkungenLesen(3, "082", true, warnen);
+    QCOMPARE(b.neig, QStringLiteral(" - - -"));
+    QCOMPARE(ui.messages(), QStringList{"Zeugnisbemerkungen nicht gefunden!"});
+}
+
+void TstZeugnisrahmen::remarksReadFails()
+{
+    ScriptedUserInteraction ui;
+    QVERIFY(f->exec("ALTER TABLE ZBemerkung RENAME TO ZBemerkungAlt"));
+    bool warnen = true;
+    QVERIFY_THROWS_EXCEPTION(QueryError, BemerkungenLesen(1, "082", true, warnen));
+    QVERIFY(warnen);
+    QVERIFY(ui.messages().isEmpty());
+    QVERIFY(f->exec("ALTER TABLE ZBemerkungAlt RENAME TO ZBemerkung"));
+}
+
+void TstZeugnisrahmen::remarksBlock_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("entwerten");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<int>("yDanach");
+    QTest::newRow("crossed out, class 9") << "092" << "" << true
+                                          << QStringList{"\"Bemerkungen:\"@47,214 b", "\" - - -\"@47,228"} << 228;
+    QTest::newRow("mark, class 8") << "082" << "- - -" << true
+                                   << QStringList{"\"Bemerkungen:\"@47,204 b", "\" - - -\"@47,218"} << 218;
+    QTest::newRow("mark printed as text") << "082" << "- - -" << false
+                                          << QStringList{"\"Bemerkungen:\"@47,204 b", "\"- - -\"@47,218"} << -1;
+    QTest::newRow("remark") << "082" << "Chor" << true
+                            << QStringList{"\"Bemerkungen:\"@47,204 b", "\"Chor\"@47,218"} << -1;
+}
+
+void TstZeugnisrahmen::remarksBlock()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, text);
+    QFETCH(bool, entwerten);
+    QFETCH(QStringList, zeilen);
+    QFETCH(int, yDanach);
+    NotenFixture::kontext(stufe, true);
+    ZeugnisKontext k;
+    k.BemEntw = entwerten;
+    Druck::RecordingGraphics g;
+    int y = 200;
+    ZeugnisBemerkungen(g, text, y, k);
+    QCOMPARE(gezeichnet(g), zeilen);
+    if (yDanach >= 0)
+        QCOMPARE(y, yDanach);
+    else
+        QVERIFY(y > 218);
+    QVERIFY(!g.bold);
+}
+
+QTEST_MAIN(TstZeugnisrahmen)
+#include "tst_zeugnisrahmen.moc"
