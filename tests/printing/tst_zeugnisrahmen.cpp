@@ -11,6 +11,10 @@
 #include "printing/zeugnis/ZeugnisKontext.h"
 #include "printing/zeugnis/ZeugnisRahmen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "core/Jahrgangsart.h"
+#include "core/ProgramHome.h"
+
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -61,6 +65,9 @@ void TstZeugnisrahmen::initTestCase()
                     "(3, 'O''B', '', '', 'O''Brien')"));
     QVERIFY(f->exec("INSERT INTO FehlzSch (SchNummer, Stufe, Tage, TageU, Stunden, StundenU) VALUES "
                     "(1, '081', 2, 1, 0, 0), (1, '082', 1, 0, 8, 3)"));
+    QVERIFY(f->exec("UPDATE Schueler SET Vorname = 'Jürgen', Gebtag = '2008-04-03' WHERE SchNummer = 1"));
+    QVERIFY(f->exec("INSERT INTO Schule (SchuleNummer, Schule, SchuleStrasse, SchuleOrt, SchuleTelefon) "
+                    "VALUES (1, 'Stadtteilschule Am See', 'Seeweg 1', '22000 Hamburg', '040 123')"));
     QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) "
                     "VALUES (1, '082', 'Chor', '', 'Liest gern O''Neill.')"));
 }
@@ -73,6 +80,9 @@ void TstZeugnisrahmen::init()
     globalsModule::tarvel = false;
     globalsModule::SchuleKurz1 = QStringLiteral("StS");
     Druck::ZAusgabe = QDate(2021, 3, 5);
+    Druck::RaOb = 30;
+    globalsModule::IVKI = false;
+    globalsModule::Basisklasse = false;
 }
 
 void TstZeugnisrahmen::absenceLines_data()
@@ -254,7 +264,7 @@ void TstZeugnisrahmen::signatureBlock()
     ZeugnisUnterschr(g, y, 1, mitKopf, k);
     QVERIFY2(gleicheZeichnung(gezeichnet(g), zeilen), qPrintable(gezeichnet(g).join('\n')));
     QCOMPARE(y, yDanach);
-    QCOMPARE(g.primitives().last().size, 9.0);
+    QCOMPARE(g.textSize, 9.0f);
 }
 
 void TstZeugnisrahmen::classTeacher_data()
@@ -388,6 +398,154 @@ void TstZeugnisrahmen::remarksBlock()
     else
         QVERIFY(y > 218);
     QVERIFY(!g.bold);
+}
+
+// The same picture on preview and paper, only scaled; the word is on it.
+void TstZeugnisrahmen::copyMark()
+{
+    Druck::RaOb = 30;
+    for (double faktor : {1.0, 2.0}) {
+        Druck::factor = faktor;
+        Druck::RecordingGraphics g;
+        Kopie(g, 0);
+        QCOMPARE(g.primitives().size(), 1);
+        const Druck::Primitive &p = g.primitives().first();
+        QCOMPARE(p.op, QStringLiteral("picture"));
+        QCOMPARE(p.x, 410 * faktor);
+        QCOMPARE(p.y, 70 * faktor);
+        QCOMPARE(p.x2, 250 * faktor);
+        QCOMPARE(p.y2, 100 * faktor);
+    }
+    Druck::factor = 1;
+    const QImage &b = kopieBild();
+    int dunkel = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            dunkel += qAlpha(b.pixel(x, y)) > 128;
+    QVERIFY(dunkel > 50);
+}
+
+void TstZeugnisrahmen::classLine_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("klasse");
+    QTest::addColumn<bool>("kopie");
+    QTest::addColumn<bool>("jahr");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("051") << "051" << "5a" << false << true << "Jahrgangsstufe 5 (1. Halbjahr)";
+    QTest::newRow("082") << "082" << "8a" << false << false << "Jahrgangsstufe 8 (2. Halbjahr)";
+    QTest::newRow("102 year") << "102" << "10c" << false << true << "Jahrgangsstufe 10 (Jahreszeugnis)";
+    QTest::newRow("copy with class") << "071" << "7b" << true << false << "Jahrgangsstufe 7b (1. Halbjahr)";
+    QTest::newRow("copy, class IVK") << "071" << "IVK" << true << false << "Jahrgangsstufe 7 (1. Halbjahr)";
+    QTest::newRow("copy, no class") << "072" << "" << true << false << "Jahrgangsstufe 7 (2. Halbjahr)";
+}
+
+void TstZeugnisrahmen::classLine()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, klasse);
+    QFETCH(bool, kopie);
+    QFETCH(bool, jahr);
+    QFETCH(QString, zeile);
+    QCOMPARE(klassenZeile(stufe, klasse, kopie, jahr), zeile);
+}
+
+void TstZeugnisrahmen::head_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<QStringList>("erwartet");
+    QTest::newRow("StS regular") << "" << 128
+                                 << QStringList{"\"FREIE UND HANSESTADT HAMBURG\"@c,73 b",
+                                                "\"Stadtteilschule Am See, Seeweg 1, 22000 Hamburg, Tel.: 040 123\"@c,93",
+                                                "\"S T A D T T E I L S C H U L E\"@c,128 b", "\"ZEUGNIS\"@c,159 b",
+                                                "\"Jürgen X\"@c,195", "line 47-533@197",
+                                                "\"geboren am  03.04.2008\"@55,213",
+                                                "\"Jahrgangsstufe 8 (2. Halbjahr)\"@c,213", "line 47-533@215"};
+    QTest::newRow("Tarvel") << "tarvel" << 146 << QStringList{};
+    QTest::newRow("Ulvo") << "ulvo" << 164 << QStringList{};
+    QTest::newRow("IVK") << "ivk" << 128 << QStringList{};
+}
+
+void TstZeugnisrahmen::head()
+{
+    QFETCH(QString, art);
+    QFETCH(int, T);
+    QFETCH(QStringList, erwartet);
+    ScriptedUserInteraction ui;
+    QTemporaryDir home;
+    ProgramHome::setPath(home.path());
+    briefkopfVergessen();
+    globalsModule::tarvel = art == "tarvel";
+    globalsModule::SchuleKurz1 = art == "ulvo" ? "Ulvo" : "StS";
+    globalsModule::IVKI = art == "ivk";
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    QCOMPARE(Zeugniskopf(g, 1, k), T);
+    QCOMPARE(globalsModule::Schule, QStringLiteral("Stadtteilschule Am See"));
+    const QStringList ist = gezeichnet(g);
+    if (!erwartet.isEmpty()) {
+        QVERIFY2(gleicheZeichnung(ist, erwartet), qPrintable(ist.join('\n')));
+        QCOMPARE(k.SchKlasse, QStringLiteral("8a"));
+    }
+    if (art == "ulvo") {
+        QCOMPARE(ist.first(), QStringLiteral("\"ZEUGNIS\"@c,%1 b").arg(T + 31));
+        QCOMPARE(g.primitives().first().op, QStringLiteral("picture"));
+        QCOMPARE(g.primitives().first().y, 30 + 43 + 7);
+        QCOMPARE(ui.messages().size(), 1);
+    }
+    if (art == "ivk") {
+        QVERIFY(ist.contains("line 47-533@298"));
+        QCOMPARE(ist.filter(QRegularExpression("^\"INTERNATIONALE VORBEREITUNGSKLASSE\"@[0-9.]+,176 b$")).size(), 1);
+    }
+    QVERIFY(!g.bold);
+    QCOMPARE(g.textSize, 9.0f);
+}
+
+// The school line breaks at 450 points in the preview as on paper.
+void TstZeugnisrahmen::schoolLineInPoints()
+{
+    Druck::RecordingGraphics g;
+    Druck::setTextSize(g, 12);
+    const QString lang = QString(60, QLatin1Char('W'));
+    QCOMPARE(schulZeilen(g, lang, "S", "O", "T").size(), 2);
+    QCOMPARE(schulZeilen(g, "Schule", "S", "O", "T"), QStringList{"Schule, S, O, Tel.: T"});
+    // Between 225 and 450 points wide: one line on paper and in the preview.
+    QString mittel = "Stadtteilschule";
+    while (g.stringWidth(mittel + ", S, O, Tel.: T") < 300)
+        mittel += "x";
+    QCOMPARE(schulZeilen(g, mittel, "S", "O", "T").size(), 1);
+    Druck::factor = 2;
+    Druck::RecordingGraphics v;
+    Druck::setTextSize(v, 12);
+    QCOMPARE(schulZeilen(v, mittel, "S", "O", "T").size(), 1);
+    Druck::factor = 1;
+}
+
+// Without the letterhead file the user is asked once per run; a cancelled
+// choice leaves the head blank.
+void TstZeugnisrahmen::letterheadAskedOnce()
+{
+    ScriptedUserInteraction ui;
+    QTemporaryDir home;
+    ProgramHome::setPath(home.path());
+    briefkopfVergessen();
+    Druck::RecordingGraphics g;
+    int y = 73;
+    ZeugnisTitelUlvo(g, y);
+    ZeugnisTitelUlvo(g, y);
+    QCOMPARE(y, 73 + 122);
+    QCOMPARE(ui.messages(), QStringList{"Bitte wählen Sie das Schullogo für das Zeugnis (LogoUlvo.bmp)"});
+    QImage bild(400, 120, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QVERIFY(bild.save(home.filePath("LogoUlvo.bmp")));
+    briefkopfVergessen();
+    Druck::RecordingGraphics h;
+    int y2 = 73;
+    ZeugnisTitelUlvo(h, y2);
+    QCOMPARE(ui.messages().size(), 1);
+    QCOMPARE(h.primitives().first().x2, 100.0);
+    QCOMPARE(h.primitives().first().x, double(Druck::RaLi + 40));
 }
 
 QTEST_MAIN(TstZeugnisrahmen)

@@ -35,6 +35,9 @@ struct ZeugnisKontext {
     QString SLName, SLName1;   // signer's name on copies
     QString TutName, TutName1; // class teacher's name on copies, when given
     bool BemEntw = true;       // "leere Felder entwerten": empty remarks crossed out
+    bool Uebergang = false;    // "Übergangszeugnis"
+    bool JahrZeugn = false;    // "Jahreszeugnis"
+    QString SchKlasse;         // class of the student whose head was drawn last
 
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;

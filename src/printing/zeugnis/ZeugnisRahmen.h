@@ -7,6 +7,7 @@
 #include "printing/Graphics.h"
 
 #include <QDate>
+#include <QImage>
 #include <QString>
 
 namespace Drucken
@@ -104,6 +105,36 @@ QStringList vermerk9Bloecke(const Laufbahn9 &l, const QString &vermerk);
 // block is printed. ziel is the exam target ("MSAGy" replaces the prognosis).
 QString vermerkGymText(const QString &prognose, const QString &ziel, const QString &stufe, int klStufe, bool esa,
                        bool weiblich, const QString &vermerk);
+
+// --- head ------------------------------------------------------------------------
+
+// "Jahrgangsstufe 8 (2. Halbjahr)"; on a copy the class ("7b") replaces the
+// level when it contains it.
+QString klassenZeile(const QString &stufe, const QString &klasse, bool kopie, bool jahreszeugnis);
+// The school line of the state head in one or two rows: split when wider
+// than 450 points at the size set on g.
+QStringList schulZeilen(Druck::Graphics &g, const QString &schule, const QString &strasse, const QString &ort,
+                        const QString &telefon);
+// The partner school Tarvel's title lines from y; y ends on the address line.
+void ZeugnisTitelTarvel(Druck::Graphics &g, const QString &strasse, const QString &ort, const QString &telefon,
+                        int &y, int x);
+// The partner school Ulvo's letterhead ("LogoUlvo.bmp" in the program home;
+// asked for once per run when missing, blank when none is chosen).
+const QImage &briefkopfUlvo();
+void briefkopfVergessen(); // tests: look for the file again
+void LogoUlvo(Druck::Graphics &g, int y, int x);
+// The letterhead in place of the state head; y moves 61 points down.
+void ZeugnisTitelUlvo(Druck::Graphics &g, int &y);
+// The head of page 1 of a report; sets globalsModule::Schule and, on the
+// regular report, k.SchKlasse. Returns T, the top of the title rows.
+int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k);
+
+// --- copy mark -------------------------------------------------------------------
+
+// The picture of the copy mark, 250 x 100 points.
+const QImage &kopieBild();
+// Draws the copy mark at RaLi + 400 + x, RaOb + 40.
+void Kopie(Druck::Graphics &g, int x);
 
 // --- remarks -------------------------------------------------------------------------
 
