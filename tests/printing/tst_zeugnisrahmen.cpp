@@ -68,6 +68,9 @@ void TstZeugnisrahmen::initTestCase()
     QVERIFY(f->exec("UPDATE Schueler SET Vorname = 'Jürgen', Gebtag = '2008-04-03' WHERE SchNummer = 1"));
     QVERIFY(f->exec("INSERT INTO Schule (SchuleNummer, Schule, SchuleStrasse, SchuleOrt, SchuleTelefon) "
                     "VALUES (1, 'Stadtteilschule Am See', 'Seeweg 1', '22000 Hamburg', '040 123')"));
+    QVERIFY(f->exec("INSERT INTO Kompetenzen (SchNummer, Stufe, KompArt, Komp1, Komp2, Komp3, Zusatz) VALUES "
+                    "(1, '082', 'Fueb', '123451233', '12345123', '000000003', 'Arbeitet gern im Team.'), "
+                    "(2, '082', 'Fueb', '000000007', '00000000x', '', '   ')"));
     QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) "
                     "VALUES (1, '082', 'Chor', '', 'Liest gern O''Neill.')"));
 }
@@ -546,6 +549,88 @@ void TstZeugnisrahmen::letterheadAskedOnce()
     QCOMPARE(ui.messages().size(), 1);
     QCOMPARE(h.primitives().first().x2, 100.0);
     QCOMPARE(h.primitives().first().x, double(Druck::RaLi + 40));
+}
+
+void TstZeugnisrahmen::competenceRating_data()
+{
+    QTest::addColumn<QString>("komp");
+    QTest::addColumn<int>("stufe");
+    QTest::newRow("3") << "123451233" << 3;
+    QTest::newRow("5") << "000000005" << 5;
+    QTest::newRow("0") << "000000000" << 0;
+    QTest::newRow("short") << "12345123" << 0;
+    QTest::newRow("letter") << "00000000x" << 0;
+    QTest::newRow("7 is no rating") << "000000007" << 0;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TstZeugnisrahmen::competenceRating()
+{
+    QFETCH(QString, komp);
+    QFETCH(int, stufe);
+    QCOMPARE(kompetenzStufe(komp), stufe);
+}
+
+void TstZeugnisrahmen::competenceBox_data()
+{
+    QTest::addColumn<int>("schueler");
+    QTest::addColumn<bool>("anmerkungen");
+    QTest::addColumn<bool>("bogen");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QStringList>("ende");
+    QTest::addColumn<int>("yDanach");
+    QTest::newRow("ratings, no remarks") << 1 << false << false << QStringList{"443,156", "442,240"} << QStringList{}
+                                         << 274;
+    QTest::newRow("ratings, remark")
+        << 1 << true << false << QStringList{"443,156", "442,240"}
+        << QStringList{"\"Anmerkungen zu den überfachlichen Kompetenzen:\"@47,276 b",
+                       "\"Arbeitet gern im Team.\"@47,288"}
+        << -1;
+    QTest::newRow("remark and enclosure")
+        << 1 << true << true << QStringList{"443,156", "442,240"}
+        << QStringList{"\"Anmerkungen zu den überfachlichen Kompetenzen:\"@47,276 b",
+                       "\"Arbeitet gern im Team.\"@47,288", "\"Ausführliche Kompetenzübersicht in der Anlage.\"@47,y"}
+        << -1;
+    QTest::newRow("bad ratings, blank remark")
+        << 2 << true << false << QStringList{}
+        << QStringList{"\"Anmerkungen zu den überfachlichen Kompetenzen:\"@47,276 b", "\"- - -\"@47,288"} << 302;
+    QTest::newRow("no row, enclosure")
+        << 3 << true << true << QStringList{}
+        << QStringList{"\"Anmerkungen zu den überfachlichen Kompetenzen:\"@47,276 b",
+                       "\"Ausführliche Kompetenzübersicht in der Anlage.\"@47,y"}
+        << -1;
+}
+
+void TstZeugnisrahmen::competenceBox()
+{
+    QFETCH(int, schueler);
+    QFETCH(bool, anmerkungen);
+    QFETCH(bool, bogen);
+    QFETCH(QStringList, marks);
+    QFETCH(QStringList, ende);
+    QFETCH(int, yDanach);
+    ZeugnisKontext k;
+    k.KompBogen = bogen;
+    Druck::RecordingGraphics g;
+    int y = 100;
+    ZeugnisKompetenzKasten(g, schueler, y, anmerkungen, k);
+    QStringList ist = gezeichnet(g);
+    QStringList xs;
+    for (const QString &z : ist)
+        if (z.startsWith("\"X\"@"))
+            xs << z.mid(4);
+    QCOMPARE(xs, marks);
+    QVERIFY(ist.contains("line 44-543@262"));
+    QVERIFY(ist.contains("\"Lernmethodische Kompetenz\"@57,230 b"));
+    if (!ende.isEmpty()) {
+        QStringList letzte = ist.mid(ist.size() - ende.size());
+        if (ende.last().endsWith(",y"))
+            letzte.last().replace(QRegularExpression(",[0-9]+$"), ",y");
+        QCOMPARE(letzte, ende);
+    }
+    if (yDanach >= 0)
+        QCOMPARE(y, yDanach);
+    QVERIFY(!g.bold);
 }
 
 QTEST_MAIN(TstZeugnisrahmen)

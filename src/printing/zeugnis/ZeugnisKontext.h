@@ -38,6 +38,7 @@ struct ZeugnisKontext {
     bool Uebergang = false;    // "Übergangszeugnis"
     bool JahrZeugn = false;    // "Jahreszeugnis"
     QString SchKlasse;         // class of the student whose head was drawn last
+    bool KompBogen = false;    // "+ Hinw.: Anlage Kompetenzbogen"
 
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;

@@ -129,6 +129,15 @@ void ZeugnisTitelUlvo(Druck::Graphics &g, int &y);
 // regular report, k.SchKlasse. Returns T, the top of the title rows.
 int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k);
 
+// --- cross-subject competences ------------------------------------------------------
+
+// The rating of an area from its competence text: the 9th character, 1 to 5;
+// 0 (no mark) for anything else.
+int kompetenzStufe(const QString &komp);
+// The box rating the three cross-subject competences; with anmerkungen the
+// remark section follows. y: top border in, below the box (or remarks) out.
+void ZeugnisKompetenzKasten(Druck::Graphics &g, qint64 schueler, int &y, bool anmerkungen, const ZeugnisKontext &k);
+
 // --- copy mark -------------------------------------------------------------------
 
 // The picture of the copy mark, 250 x 100 points.
