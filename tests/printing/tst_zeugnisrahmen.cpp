@@ -14,6 +14,8 @@
 #include "core/Jahrgangsart.h"
 #include "core/ProgramHome.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QTest>
@@ -56,6 +58,7 @@ private slots:
     void competenceRating();
     void competenceBox_data();
     void competenceBox();
+    void frameAsPdf();
 
 private:
     std::unique_ptr<NotenFixture> f;
@@ -647,6 +650,41 @@ void TstZeugnisrahmen::competenceBox()
     if (yDanach >= 0)
         QCOMPARE(y, yDanach);
     QVERIFY(!g.bold);
+}
+
+// The frame of a copy of a class-8 report as a PDF file, read back.
+void TstZeugnisrahmen::frameAsPdf()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zeugnis.pdf"));
+    ZeugnisKontext k;
+    k.copy = true;
+    k.SLName = QStringLiteral("Frau Östermann");
+    const bool ok = Druck::printToPdf(file, Druck::PrintSetup(), [&](Druck::GraphicsRef &g, int pw, int ph) {
+        QVERIFY(Druck::SeiteEinrichten(g, pw, ph));
+        Zeugniskopf(*g, 1, k);
+        ZeugnisVersaeumnisse(*g, 400, 1, k);
+        int y = 500;
+        ZeugnisUnterschr(*g, y, 1, true, k);
+        ZeugnisEmpfangsbest(*g, y, 10, QStringLiteral("Zeugnis"));
+        Druck::neueSeite(g, pw, ph);
+        y = Druck::RaOb + 30;
+        ZeugnisKompetenzKasten(*g, 1, y, true, k);
+    });
+    QVERIFY(ok);
+    QProcess proc;
+    proc.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QVERIFY(proc.waitForFinished(30000));
+    const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+    for (const char *teil : {"FREIE UND HANSESTADT HAMBURG", "ZEUGNIS", "Jürgen X", "Jahrgangsstufe 8a (2. Halbjahr)",
+                             "Versäumnisse:", "1 Tag, entschuldigt.", "Hamburg, den", "5.3.2021", "Frau Östermann",
+                             "Dr. Müller", "Klassenlehrerin", "Den Empfang des Zeugnisses bestätigt",
+                             "Selbstkompetenz", "Arbeitet gern im Team."})
+        QVERIFY2(text.contains(QString::fromUtf8(teil)), qPrintable(QString::fromUtf8(teil) + "\n" + text));
+    QCOMPARE(text.count(QLatin1Char('\f')), 2);
 }
 
 QTEST_MAIN(TstZeugnisrahmen)
