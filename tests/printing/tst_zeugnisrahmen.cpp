@@ -59,6 +59,8 @@ private slots:
     void competenceBox_data();
     void competenceBox();
     void frameAsPdf();
+    void gymnasiumClassTenNote();
+    void classNineNote();
 
 private:
     std::unique_ptr<NotenFixture> f;
@@ -685,6 +687,45 @@ void TstZeugnisrahmen::frameAsPdf()
                              "Selbstkompetenz", "Arbeitet gern im Team."})
         QVERIFY2(text.contains(QString::fromUtf8(teil)), qPrintable(QString::fromUtf8(teil) + "\n" + text));
     QCOMPARE(text.count(QLatin1Char('\f')), 2);
+}
+
+// A Gymnasium report 10/2 with the prognosis "SEK II" states the MSA.
+void TstZeugnisrahmen::gymnasiumClassTenNote()
+{
+    NotenFixture::kontext("102", false);
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Geschl) VALUES (10, 'G', ?, 'w')",
+                    {NotenFixture::kJg}));
+    QVERIFY(f->exec("INSERT INTO Prognosen (SchNummer, Stufe, Prognose) VALUES (10, '102', 'SEK II')"));
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    int y = 300;
+    ZeugnisVermerk10_2Gym(g, 10, "- - -", "", false, y, false, k);
+    QStringList ist = gezeichnet(g);
+    QCOMPARE(ist.mid(0, 3), (QStringList{"\"Bemerkungen:\"@47,314 b", "\" - - -\"@47,328", "\"Vermerk:\"@47,352 b"}));
+    QVERIFY(ist.at(3).startsWith("\"Der mittlere Schulabschluss wurde erworben.\nDie Schülerin ist berechtigt in die "
+                                 "Studienstufe der gymnasialen Oberstufe einzutreten.\"@47,366"));
+    Druck::RecordingGraphics nur;
+    y = 300;
+    ZeugnisVermerk10_2Gym(nur, 10, "Chor", "", true, y, false, k);
+    QCOMPARE(gezeichnet(nur).size(), 2);
+    QVERIFY(f->exec("DELETE FROM Prognosen WHERE SchNummer = 10"));
+    QVERIFY(f->exec("DELETE FROM Schueler WHERE SchNummer = 10"));
+}
+
+// Class 9, no exam, prognosis "oA", no note: the heading, then "- - -".
+void TstZeugnisrahmen::classNineNote()
+{
+    NotenFixture::kontext("092", true);
+    Jahrgaenge_Klassen::schuljahr = QStringLiteral("2022/2023");
+    QVERIFY(f->exec("INSERT INTO Prognosen (SchNummer, Stufe, Prognose) VALUES (2, '092', 'oA')"));
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    int y = 300;
+    ZeugnisBemVermerk9_2(g, 2, "Chor", "", y, k);
+    QStringList ist = gezeichnet(g).mid(2);
+    ist.replaceInStrings(QRegularExpression(",[0-9]+"), ",y");
+    QCOMPARE(ist, (QStringList{"\"Vermerk zur Schullaufbahn:\"@47,y b", "\"- - -\"@47,y"}));
+    QVERIFY(f->exec("DELETE FROM Prognosen WHERE SchNummer = 2"));
 }
 
 QTEST_MAIN(TstZeugnisrahmen)

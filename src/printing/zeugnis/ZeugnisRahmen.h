@@ -159,6 +159,28 @@ Bemerkungen BemerkungenLesen(qint64 schueler, const QString &stufe, bool entwert
 // "Bemerkungen:" and the remark text below it; y moves below the block.
 void ZeugnisBemerkungen(Druck::Graphics &g, const QString &text, int &y, const ZeugnisKontext &k);
 
+// --- the final-year note blocks ------------------------------------------------------
+// They read the prognosis, the exams and the qualification reached through
+// the qualification rules; a failed read raises QueryError.
+
+// The student is female (Schueler.Geschl "W").
+bool weiblich(qint64 schueler);
+// The prognosis sentence of the stage, wrapped at RaLi + x; y moves by its height.
+void ZeugnisBemPrognose(Druck::Graphics &g, int &y, int x, qint64 schueler, const QString &stufe);
+// The promotion line into the upper stage at RaLi + x; y + 14.
+void ZeugnisBem10SEKII(Druck::Graphics &g, int &y, int x, qint64 schueler, const QString &stufe, bool msaErreicht);
+// Remarks and "Vermerk zur Schullaufbahn:" of the final-year reports (class 10
+// and the other final stages).
+void ZeugnisVermerk10_2(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk, int &y,
+                        const ZeugnisKontext &k);
+// The same for the report at stage "092".
+void ZeugnisBemVermerk9_2(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk,
+                          int &y, const ZeugnisKontext &k);
+// Remarks and "Vermerk:" of the Gymnasium's class 10 report (and its leaving
+// certificates); nurBemerkungen leaves out the note block.
+void ZeugnisVermerk10_2Gym(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk,
+                           bool nurBemerkungen, int &y, bool esa, const ZeugnisKontext &k);
+
 // --- learning development and note block ------------------------------------------
 
 // The form number at the foot of the report of a class level and stage.
