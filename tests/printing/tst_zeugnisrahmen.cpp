@@ -61,6 +61,10 @@ private slots:
     void frameAsPdf();
     void gymnasiumClassTenNote();
     void classNineNote();
+    void learningDevelopment_data();
+    void learningDevelopment();
+    void noteBlockClassSix();
+    void noteBlockShortNote();
 
 private:
     std::unique_ptr<NotenFixture> f;
@@ -726,6 +730,65 @@ void TstZeugnisrahmen::classNineNote()
     ist.replaceInStrings(QRegularExpression(",[0-9]+"), ",y");
     QCOMPARE(ist, (QStringList{"\"Vermerk zur Schullaufbahn:\"@47,y b", "\"- - -\"@47,y"}));
     QVERIFY(f->exec("DELETE FROM Prognosen WHERE SchNummer = 2"));
+}
+
+void TstZeugnisrahmen::learningDevelopment_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("StS 8/2, crossed out")
+        << "082" << " - - - "
+        << QStringList{"\"Angaben zur individuellen Lernentwicklung:\"@47,211 b", "\" - - -\"@47,227",
+                       "\"StS 105 (Zeugnis 2. Hj 8) Fassung 11.2011\"@47,750"};
+    QTest::newRow("class 9, no heading")
+        << "091" << "" << QStringList{"\" - - -\"@47,227", "\"StS 105 (Zeugnis Jgst 9 und 10) Fassung 11.2012\"@47,750"};
+}
+
+void TstZeugnisrahmen::learningDevelopment()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, text);
+    QFETCH(QStringList, zeilen);
+    NotenFixture::kontext(stufe, true);
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    int y = 200, zeile = 0;
+    ZeugnisBemLernentwicklung(g, text, y, zeile, 11, true, k);
+    QCOMPARE(gezeichnet(g), zeilen);
+    QCOMPARE(zeile, 2);
+    QCOMPARE(y, 227);
+    QCOMPARE(g.textSize, 4.0f);
+}
+
+// Gymnasium 6/2: the transfer sentence with the note, wrapped together.
+void TstZeugnisrahmen::noteBlockClassSix()
+{
+    NotenFixture::kontext("062", false);
+    ZeugnisKontext k;
+    k.Wiederholung6 = true;
+    Druck::RecordingGraphics g;
+    int y = 300;
+    ZeugnisVermerk(g, 1, "Chor", "Notiz", y, k);
+    const QStringList ist = gezeichnet(g);
+    QCOMPARE(ist.size(), 4);
+    QVERIFY(ist[2].startsWith("\"Vermerk zur Schullaufbahn:\"@47,"));
+    QVERIFY(ist[3].startsWith("\"Jürgen wird die Klasse 6 des Gymnasiums wiederholen.\nNotiz\"@47,"));
+}
+
+// StS class 7: a note of 8 characters prints no note block at all.
+void TstZeugnisrahmen::noteBlockShortNote()
+{
+    NotenFixture::kontext("072", true);
+    ZeugnisKontext k;
+    Druck::RecordingGraphics g;
+    int y = 300;
+    ZeugnisVermerk(g, 1, "Chor", " 12345678 ", y, k);
+    QCOMPARE(gezeichnet(g).size(), 2);
+    Druck::RecordingGraphics h;
+    ZeugnisVermerk(h, 1, "Chor", "123456789", y, k);
+    QCOMPARE(gezeichnet(h).mid(2, 1).first().section('"', 1, 1), QStringLiteral("Vermerk zur Schullaufbahn:"));
+    QCOMPARE(gezeichnet(h).size(), 4);
 }
 
 QTEST_MAIN(TstZeugnisrahmen)

@@ -39,6 +39,8 @@ struct ZeugnisKontext {
     bool JahrZeugn = false;    // "Jahreszeugnis"
     QString SchKlasse;         // class of the student whose head was drawn last
     bool KompBogen = false;    // "+ Hinw.: Anlage Kompetenzbogen"
+    bool schulwechsel = false;  // Gymnasium 6/2: the prognosis is "STS"
+    bool Wiederholung6 = false; // Gymnasium 6/2: the prognosis begins with "W"
 
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;

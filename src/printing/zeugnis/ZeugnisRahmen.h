@@ -192,5 +192,15 @@ QString lernentwicklungKopf(bool ivkOhneAbschluss, int klStufe);
 QString uebergang6Satz(const QString &vorname, bool schulwechsel, bool wiederholung6);
 // Whether the note block "Vermerk zur Schullaufbahn:" is printed.
 bool vermerkBlockGedruckt(const QString &vermerk, int klStufe, const QString &stufe);
+// The class-6 flags of the Gymnasium from the prognosis of stage "062".
+void uebergang6Setzen(qint64 schueler, ZeugnisKontext &k);
+
+// The learning-development report under its heading; the row counter rises
+// by 2; with formular the form number line at the foot (size 4 stays set).
+void ZeugnisBemLernentwicklung(Druck::Graphics &g, const QString &text, int &y, int &zeile, int schritt, bool formular,
+                               const ZeugnisKontext &k);
+// Remarks and the note block of the reports other than the final-year ones.
+void ZeugnisVermerk(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk, int &y,
+                    const ZeugnisKontext &k);
 
 } // namespace Drucken

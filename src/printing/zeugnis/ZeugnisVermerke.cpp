@@ -4,6 +4,7 @@
 #include "printing/zeugnis/ZeugnisRahmen.h"
 
 #include "core/Druckeinstellungen.h"
+#include "core/Jahrgangsart.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "printing/Druck.h"
@@ -117,6 +118,83 @@ void ZeugnisVermerk10_2Gym(Druck::Graphics &g, qint64 schueler, const QString &b
     y += 14;
     Druck::Wraptext1(g, text, Druck::RaLi + 47, y, 480);
     y += 14;
+}
+
+} // namespace Drucken
+
+namespace Drucken
+{
+
+void uebergang6Setzen(qint64 schueler, ZeugnisKontext &k)
+{
+    const QString p = Prognosen::HolePrognose(schueler, QStringLiteral("062"));
+    k.schulwechsel = p.compare(QLatin1String("STS"), Qt::CaseInsensitive) == 0;
+    k.Wiederholung6 = !k.schulwechsel && p.startsWith(QLatin1Char('W'), Qt::CaseInsensitive);
+}
+
+void ZeugnisBemLernentwicklung(Druck::Graphics &g, const QString &text, int &y, int &zeile, int schritt, bool formular,
+                               const ZeugnisKontext &k)
+{
+    zeile += 1;
+    g.bold = true;
+    Druck::setTextSize(g, Druck::FontSize);
+    const QString kopf = lernentwicklungKopf(globalsModule::IVKI, Jahrgaenge_Klassen::KlStufe);
+    if (globalsModule::IVKI)
+        Druck::setTextSize(g, 9);
+    if (!kopf.isEmpty())
+        Druck::drawstring1(g, kopf, Druck::RaLi + 47, y + schritt * zeile);
+    g.bold = false;
+    Druck::setTextSize(g, Druck::FontSize);
+    zeile += 1;
+    y = y + schritt * zeile + 5;
+    const QString t = text.trimmed();
+    if (k.BemEntw && (t.isEmpty() || t == QLatin1String("- - -")))
+        Druck::drawstring1(g, QStringLiteral(" - - -"), Druck::RaLi + 47, y);
+    else
+        Druck::Wraptext1(g, text, Druck::RaLi + 47, y, 490);
+    if (formular) {
+        const int yf = qMax(750, y + 15);
+        Druck::setTextSize(g, 4);
+        if (!globalsModule::IVKI)
+            Druck::drawstring1(g,
+                               formularnummer(Jahrgaenge_Klassen::StS, Jahrgaenge_Klassen::KlStufe,
+                                              Jahrgaenge_Klassen::stufe),
+                               Druck::RaLi + 47, yf);
+    }
+}
+
+void ZeugnisVermerk(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk, int &y,
+                    const ZeugnisKontext &k)
+{
+    ZeugnisBemerkungen(g, bemerkung, y, k);
+    y += 16;
+    if (globalsModule::Basisklasse)
+        y += 14;
+    const QString &stufe = Jahrgaenge_Klassen::stufe;
+    const int kl = Jahrgaenge_Klassen::KlStufe;
+    if (!Jahrgaenge_Klassen::StS && stufe == QLatin1String("062") && !globalsModule::IVK) {
+        fettKopf(g, QStringLiteral("Vermerk zur Schullaufbahn:"), y);
+        y += 14;
+        RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
+                                     QStringLiteral("SELECT Vorname FROM Schueler WHERE SchNummer = ?"), {schueler});
+        QString satz = uebergang6Satz(rs.eof() ? QString() : rs.text(0), k.schulwechsel, k.Wiederholung6);
+        if (!vermerk.isEmpty())
+            satz += QLatin1Char('\n') + vermerk;
+        Druck::Wraptext1(g, satz, Druck::RaLi + 47, y, 480);
+        y += 14;
+        return;
+    }
+    if (!vermerkBlockGedruckt(vermerk, kl, stufe))
+        return;
+    fettKopf(g, QStringLiteral("Vermerk zur Schullaufbahn:"), y);
+    y += 14;
+    if (stufe == QLatin1String("102"))
+        ZeugnisBem10SEKII(g, y, 47, schueler, stufe, true);
+    else if (!globalsModule::Basisklasse && !globalsModule::IVKI
+             && (kl > 8 || (kl == 8 && stufe.endsWith(QLatin1Char('2')))))
+        ZeugnisBemPrognose(g, y, 47, schueler, stufe);
+    if (!vermerk.trimmed().isEmpty() && vermerk != QLatin1String(" - - -"))
+        Druck::Wraptext1(g, vermerk, Druck::RaLi + 47, y, 490);
 }
 
 } // namespace Drucken
