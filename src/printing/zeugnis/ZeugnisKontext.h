@@ -25,6 +25,23 @@ struct ZeugnisKontext {
     bool Spalte212 = false; // "nur einspaltig" (leaving certificates)
     bool Spalte211 = false; // "zweispaltig" (leaving certificates)
 
+    // Absences and signatures (report frame).
+    bool OhneVers = false;  // "ohne Versäumnisse": blank absence form
+    bool Fehlz = false;     // "Fehlz. 1.+2. Hj": absences of the whole year
+    QString FZab;           // "Druck unentsch. Fehlstunden ab:"
+    int TabPanel1 = 0;      // the tab in use; 3 is "Abgang"
+    QString Unterschrift = QStringLiteral("Schulleitung"); // signer's title, tab "Zeugnisse"
+    QString Unterschrift1 = QStringLiteral("Schulleiter"); // signer's title, tab "Abgang"
+    QString SLName, SLName1;   // signer's name on copies
+    QString TutName, TutName1; // class teacher's name on copies, when given
+    bool BemEntw = true;       // "leere Felder entwerten": empty remarks crossed out
+    bool Uebergang = false;    // "Übergangszeugnis"
+    bool JahrZeugn = false;    // "Jahreszeugnis"
+    QString SchKlasse;         // class of the student whose head was drawn last
+    bool KompBogen = false;    // "+ Hinw.: Anlage Kompetenzbogen"
+    bool schulwechsel = false;  // Gymnasium 6/2: the prognosis is "STS"
+    bool Wiederholung6 = false; // Gymnasium 6/2: the prognosis begins with "W"
+
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;
     QString BLANote;
