@@ -465,6 +465,7 @@ void TstDrucken::laufVorschauAlleEinheiten()
     ScriptedUserInteraction ui;
     Fenster fe(true, 8, 2, 2, 0, {1, 2, 3});
     fe.z.setze("Kopie", true);
+    fe.z.setze("BemEntw", false);
     auto &a = fe.a;
     Fakes f;
     ZeugnisKontext k;
@@ -472,7 +473,7 @@ void TstDrucken::laufVorschauAlleEinheiten()
     QCOMPARE(f.vorschauen, 1);
     QCOMPARE(f.vorschauSeiten, 3); // every unit's page in the one preview
     QCOMPARE(Druck::ZAusgabe, QDate(2027, 1, 29));
-    QVERIFY(k.copy && k.BemFlag && k.drucke && !k.abschluss);
+    QVERIFY(k.copy && k.BemFlag && !k.BemEntw && k.drucke && !k.abschluss);
 }
 
 void TstDrucken::laufVorschauGeschlossen()

@@ -238,7 +238,10 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
     }
     if (c == 0) {
         kontext.copy = z.an(QStringLiteral("Kopie"));
-        kontext.BemFlag = z.an(QStringLiteral("BemEntw"));
+        // "leere Felder entwerten" is BemEntw; BemFlag is the run's flag for
+        // the one message on missing remarks.
+        kontext.BemEntw = z.an(QStringLiteral("BemEntw"));
+        kontext.BemFlag = true;
         kontext.Tendenz = z.an(QStringLiteral("Tendenz"));
         kontext.Spalte2 = z.an(QStringLiteral("Spalte2"));
         kontext.Spalte21 = z.an(QStringLiteral("Spalte21"));

@@ -54,7 +54,7 @@ struct ZeugnisKontext {
     bool drucke = false;    // a run is going on; cleared when no class is chosen
     bool copy = false;      // the school's copy
     bool abschluss = false; // leaving or final certificate
-    bool BemFlag = false;   // "leere Felder entwerten": empty remark fields struck out
+    bool BemFlag = false;   // set for a run: the message on missing remarks is still to come
     QString ZusatzTxt;      // end text printed under lists and overviews
 
     // Starts a new student's report: the per-student values back to False.
