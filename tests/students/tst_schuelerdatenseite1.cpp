@@ -1,0 +1,180 @@
+// Page "Schülerdaten" in the student window: loading a chosen student,
+// a new student, deleting students from the list, the archive view.
+
+#include "ScriptedUserInteraction.h"
+#include "TestHome.h"
+
+#include "controls/AutoButton.h"
+#include "controls/Autolistbox.h"
+#include "core/globalsModule.h"
+#include "db/SQLManagement.h"
+#include "db/Schema.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "students/Schuelerdaten.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace J = Jahrgaenge_Klassen;
+
+namespace {
+
+class Schule {
+public:
+    Schule()
+    {
+        auto id = SQLManagement::makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath("Wabo.rbd"));
+        auto db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
+        m_ok = db->connect() && Schema::createCurrent(*db);
+        globalsModule::WaboDb = db;
+        // Database errors of failed units reach the user through the dialog seam.
+        setDbErrorReporter([](const QString &m) { ui().showMessage(m); });
+        globalsModule::archiv2 = false;
+        J::Jhrg = QStringLiteral("2018");
+        J::StS = false;
+        J::KlStufe = 9;
+        J::Hj = 1;
+        J::stufe = QStringLiteral("091");
+        for (int i = 0; i < 4; ++i)
+            J::Kls[i + 1] = QStringLiteral("%1%2").arg(8 + i / 2, 2, 10, QLatin1Char('0')).arg(i % 2 + 1);
+        for (int nr = 1; nr <= 3; ++nr)
+            db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, email) "
+                                       "VALUES (?, ?, 'Jo ', '9a', '2018', ?)"),
+                        {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("s%1@x").arg(nr)});
+        db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Jahrgang) VALUES (9, 'Alt', '2018(A)')"));
+        db->execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (1), (2), (3)"));
+    }
+    ~Schule()
+    {
+        setDbErrorReporter(nullptr);
+        globalsModule::WaboDb->close();
+        globalsModule::WaboDb.reset();
+        globalsModule::archiv2 = false;
+    }
+    bool ok() const { return m_ok; }
+    Database &db() { return *globalsModule::WaboDb; }
+    qint64 anzahl(const QString &sql) { return db().scalar(sql).toLongLong(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+int zeileVon(QTableWidget *liste, qint64 nr)
+{
+    for (int r = 0; r < liste->rowCount(); ++r)
+        if (liste->item(r, 0) && liste->item(r, 0)->text().toLongLong() == nr)
+            return r;
+    return -1;
+}
+
+void waehle(QTableWidget *liste, const QList<qint64> &nummern)
+{
+    liste->clearSelection();
+    for (qint64 nr : nummern)
+        liste->selectionModel()->select(liste->model()->index(zeileVon(liste, nr), 1),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class TstSchuelerdatenSeite1 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ladenUndNeu();
+    void loeschen();
+    void archiv();
+};
+
+void TstSchuelerdatenSeite1::ladenUndNeu()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    TestHome home;
+    ScriptedUserInteraction dialog;
+    Schuelerdaten w;
+    w.open();
+    QCOMPARE(w.SchuelerList->rowCount(), 3);
+    waehle(w.SchuelerList, {2});
+    QCOMPARE(w.SchNumber, 2);
+    QCOMPARE(w.ctl<QLineEdit>("SchName")->text(), QStringLiteral("Name2"));
+    QCOMPARE(w.ctl<QLineEdit>("SchVorname")->text(), QStringLiteral("Jo#"));
+    QCOMPARE(w.ctl<QLabel>("SchNummer")->text(), QStringLiteral("2"));
+    QCOMPARE(w.ctl<QToolButton>("SchJahrg")->text(), QStringLiteral("2018"));
+    // A new student takes nothing over, e-mail included.
+    w.SchLoesch2_Action();
+    QCOMPARE(w.ctl<QLineEdit>("SchName")->text(), QString());
+    QCOMPARE(w.ctl<QLineEdit>("Schemail")->text(), QString());
+    QCOMPARE(w.ctl<QLabel>("SchNummer")->text(), QString());
+    QCOMPARE(w.ctl<QToolButton>("SchJahrg")->text(), QStringLiteral("2018"));
+    QVERIFY(!w.SchLoesch->isEnabled());
+    w.close();
+}
+
+void TstSchuelerdatenSeite1::loeschen()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    TestHome home;
+    ScriptedUserInteraction dialog;
+    Schuelerdaten w;
+    w.open();
+    // A failing statement: both students stay, in the database and the list.
+    QVERIFY(s.db().execute(QStringLiteral("ALTER TABLE Vermerke RENAME TO VermerkeWeg")));
+    waehle(w.SchuelerList, {1, 2});
+    dialog.answerButton(QStringLiteral("Löschen"));
+    dialog.answerButton(QStringLiteral("Ja"));
+    w.SchLoesch_Action();
+    QVERIFY(dialog.saw(QStringLiteral("Datenbankfehler")));
+    QCOMPARE(w.SchuelerList->rowCount(), 3);
+    QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Schueler")), 4);
+    QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM NotenSch")), 3);
+
+    QVERIFY(s.db().execute(QStringLiteral("ALTER TABLE VermerkeWeg RENAME TO Vermerke")));
+    waehle(w.SchuelerList, {1, 2});
+    QCOMPARE(w.SchNumber, 1);
+    dialog.clear();
+    dialog.answerButton(QStringLiteral("Löschen"));
+    dialog.answerButton(QStringLiteral("Ja"));
+    w.SchLoesch_Action();
+    QCOMPARE(w.SchuelerList->rowCount(), 1);
+    QCOMPARE(zeileVon(w.SchuelerList, 3), 0);
+    QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM NotenSch")), 1);
+    QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Schueler WHERE SchNummer IN (1, 2)")), 0);
+    // The shown student was deleted: the page is empty and cannot be saved back.
+    QCOMPARE(w.SchNumber, 0);
+    QCOMPARE(w.ctl<QLineEdit>("SchName")->text(), QString());
+    QVERIFY(!w.SchSpeichern->isEnabled());
+    w.close();
+}
+
+void TstSchuelerdatenSeite1::archiv()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    TestHome home;
+    ScriptedUserInteraction dialog;
+    Schuelerdaten w;
+    w.open();
+    auto *archiv = w.ctl<QPushButton>("Archiv");
+    w.Archiv_Action();
+    QVERIFY(globalsModule::archiv2);
+    QCOMPARE(archiv->text(), QStringLiteral("zum Jahrgang"));
+    QCOMPARE(w.SchuelerList->rowCount(), 1);
+    w.Archiv_Action();
+    QVERIFY(!globalsModule::archiv2);
+    QCOMPARE(w.SchuelerList->rowCount(), 3);
+    QStringList menue;
+    for (QAction *a : w.ctl<QToolButton>("SchJahrg")->menu()->actions())
+        menue << a->text();
+    QVERIFY(menue.contains(QStringLiteral("2018(A)")));
+    w.close();
+}
+
+QTEST_MAIN(TstSchuelerdatenSeite1)
+#include "tst_schuelerdatenseite1.moc"
