@@ -12,6 +12,7 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "students/Schuelerdaten.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -121,6 +122,7 @@ void TstSchuelerdatenSeite1::loeschen()
     Schule s;
     QVERIFY(s.ok());
     TestHome home;
+    QVERIFY(QDir().mkpath(home.beside(QStringLiteral("Sicherung"))));
     ScriptedUserInteraction dialog;
     Schuelerdaten w;
     w.open();
@@ -128,9 +130,10 @@ void TstSchuelerdatenSeite1::loeschen()
     QVERIFY(s.db().execute(QStringLiteral("ALTER TABLE Vermerke RENAME TO VermerkeWeg")));
     waehle(w.SchuelerList, {1, 2});
     dialog.answerButton(QStringLiteral("Löschen"));
+    dialog.answer(home.beside(QStringLiteral("Sicherung")));   // the backup folder
     dialog.answerButton(QStringLiteral("Ja"));
     w.SchLoesch_Action();
-    QVERIFY(dialog.saw(QStringLiteral("Datenbankfehler")));
+    QVERIFY2(dialog.saw(QStringLiteral("Datenbankfehler")), qPrintable(dialog.messages().join(QLatin1Char('|'))));
     QCOMPARE(w.SchuelerList->rowCount(), 3);
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Schueler")), 4);
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM NotenSch")), 3);
@@ -140,6 +143,7 @@ void TstSchuelerdatenSeite1::loeschen()
     QCOMPARE(w.SchNumber, 1);
     dialog.clear();
     dialog.answerButton(QStringLiteral("Löschen"));
+    dialog.answer(home.beside(QStringLiteral("Sicherung")));   // the backup folder
     dialog.answerButton(QStringLiteral("Ja"));
     w.SchLoesch_Action();
     QCOMPARE(w.SchuelerList->rowCount(), 1);

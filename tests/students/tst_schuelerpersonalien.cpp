@@ -475,13 +475,13 @@ void TestSchuelerpersonalien::bildNamen()
     QCOMPARE(Schuelerbild::laden(QStringLiteral("de Vries"), QStringLiteral("Maria")).size(), QSize(96, 96));
     // A name from data never leaves the folder.
     QVERIFY(Schuelerbild::speichern(bild, QStringLiteral("../x"), QString(), &meldung));
-    const QStringList dateien = QDir(Schuelerbild::ordner()).entryList(QDir::Files);
-    QVERIFY(dateien.contains(QStringLiteral(".._x.jpg")));
+    const QStringList dateien = QDir(Schuelerbild::ordner()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(dateien.contains(QStringLiteral(".._x.jpg")), qPrintable(dateien.join(QLatin1Char('|'))));
     QVERIFY(!QFile::exists(home.file(QStringLiteral("x.jpg"))));
     // Without a family name nothing is stored.
     QVERIFY(!Schuelerbild::speichern(bild, QStringLiteral(" "), QStringLiteral("Ina"), &meldung));
     QVERIFY(meldung.contains(QStringLiteral("Name")));
-    QCOMPARE(QDir(Schuelerbild::ordner()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(Schuelerbild::ordner()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestSchuelerpersonalien::eintraege()
