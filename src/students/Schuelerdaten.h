@@ -122,6 +122,8 @@ public:
     void Archiv_Action();
     void BevelButton1_Action();
     void VorschFenster_Action();
+    void BevelButton2_Action();
+    void Stupl_Action();
     void NotizLoesch_Action();
     void PushButton4_Open();
     void SchuelerBildLaden();

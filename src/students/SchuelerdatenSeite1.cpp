@@ -9,6 +9,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
+#include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "core/Confirmations.h"
@@ -96,6 +97,8 @@ void Schuelerdaten::seite1Verbinden()
     connect(ui1->Archiv, &QPushButton::clicked, this, [this] { Archiv_Action(); });
     connect(ui1->BevelButton1, &QToolButton::clicked, this, [this] { BevelButton1_Action(); });
     connect(ui1->VorschFenster, &QToolButton::clicked, this, [this] { VorschFenster_Action(); });
+    connect(ui1->BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
+    connect(ui1->Stupl, &QToolButton::clicked, this, [this] { Stupl_Action(); });
     connect(ui1->NotizLoesch, &QPushButton::clicked, this, [this] { NotizLoesch_Action(); });
     connect(ui1->PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
     connect(ui1->BevelButton11, &QToolButton::clicked, this, [this] { BevelButton11_Action(); });
@@ -260,21 +263,29 @@ void Schuelerdaten::BevelButton1_Action()
 void Schuelerdaten::VorschFenster_Action()
 {
     const QString pfad = ::ui().openFile(QStringLiteral("Datenvorschau"), QString(),
-                                       QStringLiteral("Textdateien (*.txt *.csv);;Alle Dateien (*)"));
+                                         QStringLiteral("Textdateien (*.txt *.csv);;Alle Dateien (*)"));
     if (pfad.isEmpty())
         return;
-    QFile f(pfad);
-    QString text, meldung;
-    if (!f.open(QIODevice::ReadOnly)) {
-        ::ui().showMessage(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(pfad));
-        return;
-    }
-    if (!Schuelerimport::dekodieren(f.readAll(), Schuelerimport::codierungAus(ui1->PopCode->currentText()), &text,
+    QStringList zeilen;
+    QString meldung;
+    if (!Schuelerimport::dateiLesen(pfad, Schuelerimport::codierungAus(ui1->PopCode->currentText()), &zeilen,
                                     &meldung)) {
         ::ui().showMessage(meldung);
         return;
     }
-    Druck::Textfenster(QStringLiteral("Datenimport"), Schuelerimport::vorschau(Schuelerimport::zeilen(text)));
+    Druck::Textfenster(QStringLiteral("Datenimport"), Schuelerimport::vorschau(zeilen));
+}
+
+void Schuelerdaten::BevelButton2_Action()
+{
+    if (!DateiverwaltungUa::ConfirmImport(QStringLiteral("Geburtstage und Geburtsorte-")))
+        return;
+    const QString pfad = ::ui().openFile(QStringLiteral("Geburtsdaten importieren"), QString(),
+                                         QStringLiteral("Textdateien (*.txt *.csv);;Alle Dateien (*)"));
+    if (pfad.isEmpty() || !QFile::exists(pfad) || !globalsModule::WaboDb)
+        return;
+    Schuelerimport::importierenGeburtsdaten(*globalsModule::WaboDb, pfad,
+                                            Schuelerimport::codierungAus(ui1->PopCode->currentText()), J::Jhrg);
 }
 
 namespace {
@@ -385,4 +396,11 @@ void Schuelerdaten::PruefungSichern111_Action()
     beiAllen(SchuelerList, Eintraege::Art::Profil, [this] {
         return std::optional<QVariantList>(QVariantList{ui1->Profilname->text(), ui1->Profiltext->toPlainText()});
     });
+}
+
+void Schuelerdaten::Stupl_Action()
+{
+    // The absences window follows the student chosen here from now on.
+    globalsModule::opensch2 = true;
+    WindowRegistry::instance().open(QStringLiteral("SchuelerDaten2"), 2);
 }

@@ -151,36 +151,147 @@ bool speichern(Database &db, const QList<Satz> &saetze, const QString &jahrgang,
     return false;
 }
 
-bool importieren(Database &db, const QString &pfad, Codierung codierung, const QString &jahrgang)
+bool dateiLesen(const QString &pfad, Codierung codierung, QStringList *zeilenListe, QString *meldung)
+{
+    QFile f(pfad);
+    const QString unlesbar =
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden. Es wurde nichts importiert.").arg(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *meldung = unlesbar;
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *meldung = unlesbar;
+        return false;
+    }
+    QString text;
+    if (!dekodieren(bytes, codierung, &text, meldung))
+        return false;
+    *zeilenListe = zeilen(text);
+    return true;
+}
+
+namespace {
+// Refuses a file of the wrong kind or one that cannot be read.
+bool dateiAnnehmen(const QString &pfad, Codierung codierung, QStringList *zeilenListe)
 {
     if (falschesFormat(pfad)) {
         ui().showMessage(QStringLiteral("Die Datei hat das falsche Format. Es muss ein reines Text-Format sein."));
         return false;
     }
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        ui().showMessage(QStringLiteral("Die Datei %1 kann nicht gelesen werden. Es wurde nichts importiert.")
-                             .arg(pfad));
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        ui().showMessage(QStringLiteral("Die Datei %1 kann nicht gelesen werden. Es wurde nichts importiert.")
-                             .arg(pfad));
-        return false;
-    }
-    QString text, meldung;
-    if (!dekodieren(bytes, codierung, &text, &meldung)) {
+    QString meldung;
+    if (!dateiLesen(pfad, codierung, zeilenListe, &meldung)) {
         ui().showMessage(meldung);
         return false;
     }
-    const Gelesen g = lesen(zeilen(text));
+    return true;
+}
+} // namespace
+
+bool importieren(Database &db, const QString &pfad, Codierung codierung, const QString &jahrgang)
+{
+    QStringList z;
+    if (!dateiAnnehmen(pfad, codierung, &z))
+        return false;
+    const Gelesen g = lesen(z);
     if (!g.ok()) {
         ui().showMessage(g.meldung);
         return false;
     }
+    QString meldung;
     if (!speichern(db, g.saetze, jahrgang, &meldung)) {
         ui().showMessage(meldung + QStringLiteral("\n\nEs wurde kein Schüler importiert."));
+        return false;
+    }
+    return true;
+}
+
+GeburtsdatenGelesen lesenGeburtsdaten(const QStringList &zeilenListe)
+{
+    constexpr int kFelder = 23;
+    GeburtsdatenGelesen g;
+    for (const QString &zeile : zeilenListe) {
+        QStringList f(kFelder + 1);
+        int anzahl = 0;
+        globalsModule::zerlege(zeile.trimmed(), QStringLiteral(";"), f, anzahl);
+        if (anzahl > kFelder) {
+            g.meldung = QStringLiteral("Die Zeile \"%1\" hat mehr als %2 Felder. Es wurde nichts importiert.")
+                            .arg(zeile.trimmed().left(60))
+                            .arg(kFelder);
+            g.saetze.clear();
+            return g;
+        }
+        auto feld = [&](int n) { return n <= anzahl ? f.value(n).trimmed() : QString(); };
+        if (anzahl < 1 || feld(2).isEmpty())
+            continue;
+        Geburtsdaten d;
+        d.name = feld(2);
+        d.vorname = feld(3);
+        const QDate datum = Datumsroutinen::DatumLeer2(feld(5));
+        if (datum != QDate(1900, 1, 1))
+            d.gebtag = datum;
+        d.gebort = feld(6);
+        d.telefon = feld(8);
+        d.email = feld(9);
+        d.plz = feld(15);
+        g.saetze << d;
+    }
+    return g;
+}
+
+int speichernGeburtsdaten(Database &db, const QList<Geburtsdaten> &saetze, const QString &jahrgang,
+                          QString *meldung)
+{
+    Transaction t(db);
+    int gefunden = 0;
+    for (const Geburtsdaten &d : saetze) {
+        const QVariant nr = db.scalar(QStringLiteral("SELECT MIN(SchNummer) FROM Schueler WHERE Jahrgang = ? AND "
+                                                     "Name = ? AND Vorname = ?"),
+                                      {jahrgang, d.name, d.vorname});
+        if (nr.isNull() || !nr.isValid())
+            continue;
+        ++gefunden;
+        // Column names only from this fixed list; a value is written only when given.
+        const QList<QPair<QString, QVariant>> spalten{
+            {QStringLiteral("Gebtag"), d.gebtag.isValid() ? QVariant(d.gebtag) : QVariant()},
+            {QStringLiteral("Gebort"), d.gebort.isEmpty() ? QVariant() : QVariant(d.gebort)},
+            {QStringLiteral("PLZ"), d.plz.isEmpty() ? QVariant() : QVariant(d.plz)},
+            {QStringLiteral("Telefon"), d.telefon.isEmpty() ? QVariant() : QVariant(d.telefon)},
+            {QStringLiteral("email"), d.email.isEmpty() ? QVariant() : QVariant(d.email)}};
+        QStringList setze;
+        QVariantList werte;
+        for (const auto &s : spalten)
+            if (s.second.isValid()) {
+                setze << s.first + QStringLiteral(" = ?");
+                werte << s.second;
+            }
+        if (setze.isEmpty())
+            continue;
+        werte << nr;
+        db.execute(QStringLiteral("UPDATE Schueler SET %1 WHERE SchNummer = ?").arg(setze.join(QStringLiteral(", "))),
+                   werte);
+    }
+    const QString fehler = t.errorText();
+    if (t.commit(false))
+        return gefunden;
+    *meldung = fehler.isEmpty() ? QStringLiteral("Datenbankfehler: ") + db.errorMessage() : fehler;
+    return -1;
+}
+
+bool importierenGeburtsdaten(Database &db, const QString &pfad, Codierung codierung, const QString &jahrgang)
+{
+    QStringList z;
+    if (!dateiAnnehmen(pfad, codierung, &z))
+        return false;
+    const GeburtsdatenGelesen g = lesenGeburtsdaten(z);
+    if (!g.ok()) {
+        ui().showMessage(g.meldung);
+        return false;
+    }
+    QString meldung;
+    if (speichernGeburtsdaten(db, g.saetze, jahrgang, &meldung) < 0) {
+        ui().showMessage(meldung + QStringLiteral("\n\nEs wurde nichts geändert."));
         return false;
     }
     return true;

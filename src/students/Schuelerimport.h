@@ -56,6 +56,32 @@ bool speichern(Database &db, const QList<Satz> &saetze, const QString &jahrgang,
 // refusal and failure is told through ui(). True when the students were stored.
 bool importieren(Database &db, const QString &pfad, Codierung codierung, const QString &jahrgang);
 
+// The lines of the file in the encoding; false with a German message when
+// it cannot be read or its bytes are not valid in the encoding.
+bool dateiLesen(const QString &pfad, Codierung codierung, QStringList *zeilen, QString *meldung);
+
+// Birth data of existing students from a student import file: family and
+// given name (fields 2, 3) find the student of the year group with the
+// lowest number; birth date (5, when it is a date), birthplace (6, when not
+// empty), telephone (8), e-mail (9) and address (15) are written when given.
+struct Geburtsdaten {
+    QString name, vorname;
+    QDate gebtag;   // invalid: not written
+    QString gebort, telefon, email, plz;
+};
+struct GeburtsdatenGelesen {
+    QList<Geburtsdaten> saetze;
+    QString meldung;
+    bool ok() const { return meldung.isEmpty(); }
+};
+GeburtsdatenGelesen lesenGeburtsdaten(const QStringList &zeilen);
+// Writes them in one transaction; the number of students found. -1 with the
+// message on a database error (nothing changed).
+int speichernGeburtsdaten(Database &db, const QList<Geburtsdaten> &saetze, const QString &jahrgang,
+                          QString *meldung);
+// The whole birth-data import of a file, every refusal told through ui().
+bool importierenGeburtsdaten(Database &db, const QString &pfad, Codierung codierung, const QString &jahrgang);
+
 // The preview text: the column header, then every line as read.
 QString vorschau(const QStringList &zeilen);
 

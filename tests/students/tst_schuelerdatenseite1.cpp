@@ -1,14 +1,14 @@
 // Page "Schülerdaten" in the student window: loading a chosen student,
 // a new student, deleting students from the list, the archive view.
 
+#include "SchemaSchule.h"
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
+#include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
-#include "db/SQLManagement.h"
-#include "db/Schema.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "students/Schuelerdaten.h"
 
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,16 +24,12 @@ namespace J = Jahrgaenge_Klassen;
 
 namespace {
 
-class Schule {
+// The year group "2018" (class level 9, Gymnasium) with three students and
+// one archived student.
+class Schule : public SchemaSchule {
 public:
     Schule()
     {
-        auto id = SQLManagement::makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath("Wabo.rbd"));
-        auto db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
-        m_ok = db->connect() && Schema::createCurrent(*db);
-        globalsModule::WaboDb = db;
-        // Database errors of failed units reach the user through the dialog seam.
-        setDbErrorReporter([](const QString &m) { ui().showMessage(m); });
         globalsModule::archiv2 = false;
         J::Jhrg = QStringLiteral("2018");
         J::StS = false;
@@ -44,26 +39,24 @@ public:
         for (int i = 0; i < 4; ++i)
             J::Kls[i + 1] = QStringLiteral("%1%2").arg(8 + i / 2, 2, 10, QLatin1Char('0')).arg(i % 2 + 1);
         for (int nr = 1; nr <= 3; ++nr)
-            db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, email) "
-                                       "VALUES (?, ?, 'Jo ', '9a', '2018', ?)"),
-                        {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("s%1@x").arg(nr)});
-        db->execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Jahrgang) VALUES (9, 'Alt', '2018(A)')"));
-        db->execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (1), (2), (3)"));
+            db().execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, email) "
+                                        "VALUES (?, ?, 'Jo ', '9a', '2018', ?)"),
+                         {nr, QStringLiteral("Name%1").arg(nr), QStringLiteral("s%1@x").arg(nr)});
+        db().execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Name, Jahrgang) VALUES (9, 'Alt', '2018(A)')"));
+        db().execute(QStringLiteral("INSERT INTO NotenSch (SchNummer) VALUES (1), (2), (3)"));
     }
-    ~Schule()
-    {
-        setDbErrorReporter(nullptr);
-        globalsModule::WaboDb->close();
-        globalsModule::WaboDb.reset();
-        globalsModule::archiv2 = false;
-    }
-    bool ok() const { return m_ok; }
-    Database &db() { return *globalsModule::WaboDb; }
-    qint64 anzahl(const QString &sql) { return db().scalar(sql).toLongLong(); }
+    ~Schule() { globalsModule::archiv2 = false; }
+};
 
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
+// Records the windows asked for.
+class Register : public WindowRegistry {
+public:
+    QStringList geoeffnet;
+    QWidget *open(const QString &name, int tab) override
+    {
+        geoeffnet << QStringLiteral("%1 %2").arg(name).arg(tab);
+        return nullptr;
+    }
 };
 
 int zeileVon(QTableWidget *liste, qint64 nr)
@@ -114,6 +107,15 @@ void TstSchuelerdatenSeite1::ladenUndNeu()
     QCOMPARE(w.ctl<QLabel>("SchNummer")->text(), QString());
     QCOMPARE(w.ctl<QToolButton>("SchJahrg")->text(), QStringLiteral("2018"));
     QVERIFY(!w.SchLoesch->isEnabled());
+    // The timetable: the absences window on its third page, following the list.
+    Register reg;
+    WindowRegistry::install(&reg);
+    globalsModule::opensch2 = false;
+    w.Stupl_Action();
+    WindowRegistry::install(nullptr);
+    QCOMPARE(reg.geoeffnet, QStringList{QStringLiteral("SchuelerDaten2 2")});
+    QVERIFY(globalsModule::opensch2);
+    globalsModule::opensch2 = false;
     w.close();
 }
 
@@ -128,24 +130,22 @@ void TstSchuelerdatenSeite1::loeschen()
     w.open();
     // A failing statement: both students stay, in the database and the list.
     QVERIFY(s.db().execute(QStringLiteral("ALTER TABLE Vermerke RENAME TO VermerkeWeg")));
-    waehle(w.SchuelerList, {1, 2});
-    dialog.answerButton(QStringLiteral("Löschen"));
-    dialog.answer(home.beside(QStringLiteral("Sicherung")));   // the backup folder
-    dialog.answerButton(QStringLiteral("Ja"));
-    w.SchLoesch_Action();
+    auto loesche = [&] {
+        waehle(w.SchuelerList, {1, 2});
+        dialog.clear();
+        dialog.answerButton(QStringLiteral("Löschen"));
+        dialog.answer(home.beside(QStringLiteral("Sicherung")));   // the backup folder
+        dialog.answerButton(QStringLiteral("Ja"));
+        w.SchLoesch_Action();
+    };
+    loesche();
     QVERIFY2(dialog.saw(QStringLiteral("Datenbankfehler")), qPrintable(dialog.messages().join(QLatin1Char('|'))));
     QCOMPARE(w.SchuelerList->rowCount(), 3);
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Schueler")), 4);
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM NotenSch")), 3);
 
     QVERIFY(s.db().execute(QStringLiteral("ALTER TABLE VermerkeWeg RENAME TO Vermerke")));
-    waehle(w.SchuelerList, {1, 2});
-    QCOMPARE(w.SchNumber, 1);
-    dialog.clear();
-    dialog.answerButton(QStringLiteral("Löschen"));
-    dialog.answer(home.beside(QStringLiteral("Sicherung")));   // the backup folder
-    dialog.answerButton(QStringLiteral("Ja"));
-    w.SchLoesch_Action();
+    loesche();
     QCOMPARE(w.SchuelerList->rowCount(), 1);
     QCOMPARE(zeileVon(w.SchuelerList, 3), 0);
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM NotenSch")), 1);

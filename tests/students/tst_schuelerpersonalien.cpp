@@ -1,12 +1,11 @@
 // Page "Schülerdaten" without the window: the display rules of the personal
 // record, loading it, deleting students, and the student import file.
 
+#include "SchemaSchule.h"
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
 #include "core/globalsModule.h"
-#include "db/SQLManagement.h"
-#include "db/Schema.h"
 #include "students/Personalien.h"
 #include "students/Schuelerimport.h"
 #include "students/Eintraege.h"
@@ -17,40 +16,11 @@
 
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-class Schule {
-public:
-    Schule()
-    {
-        auto id = SQLManagement::makeConnectID(QStringLiteral("sqlite:") + m_dir.filePath("Wabo.rbd"));
-        auto db = std::make_shared<SQLManagement::SqliteDBHandle>(id, true);
-        m_ok = db->connect() && Schema::createCurrent(*db);
-        globalsModule::WaboDb = db;
-        // Database errors of failed units reach the user through the dialog seam.
-        setDbErrorReporter([](const QString &m) { ui().showMessage(m); });
-    }
-    ~Schule()
-    {
-        setDbErrorReporter(nullptr);
-        globalsModule::WaboDb->close();
-        globalsModule::WaboDb.reset();
-    }
-    bool ok() const { return m_ok; }
-    Database &db() { return *globalsModule::WaboDb; }
-    QString pfad(const QString &name) const { return m_dir.filePath(name); }
-    qint64 anzahl(const QString &sql, const QVariantList &p = {})
-    {
-        return db().scalar(sql, p).toLongLong();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
+using Schule = SchemaSchule;
 
 QStringList zeilenMit(int n, const QString &muster = QStringLiteral("9a;Name%1;Vorname"))
 {
@@ -90,6 +60,7 @@ private slots:
     void bilder();
     void bildNamen();
     void eintraege();
+    void geburtsdaten();
 };
 
 void TestSchuelerpersonalien::regeln_data()
@@ -501,6 +472,43 @@ void TestSchuelerpersonalien::eintraege()
     QVERIFY(Eintraege::eintragen(s.db(), Eintraege::Art::Abgang, {3}, {QDate(2021, 7, 1)}));
     RecordSet rs = s.db().select(QStringLiteral("SELECT Abgang FROM Schueler WHERE SchNummer = 3"));
     QCOMPARE(rs.date("Abgang"), QDate(2021, 7, 1));
+}
+
+void TestSchuelerpersonalien::geburtsdaten()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    ScriptedUserInteraction dialog;
+    QVERIFY(s.db().execute(QStringLiteral("INSERT INTO Schueler (SchNummer, Jahrgang, Name, Vorname, Gebort, PLZ) VALUES "
+                                          "(5, '2018', 'Ahrens', 'Mia', 'Kiel', 'alt'), (4, '2018', 'Ahrens', 'Mia', "
+                                          "'Kiel', 'alt'), (1, '2017', 'Ahrens', 'Mia', 'Kiel', 'alt'), "
+                                          "(6, '2018', 'Bode', 'Tim', 'Kiel', 'alt')")));
+    const auto g = Schuelerimport::lesenGeburtsdaten(
+        {QStringLiteral("Klasse;Name;Vorname"), QStringLiteral(" 9a ; Ahrens ; Mia ;w;07.03.2009;Lübeck;;040;m@x;;;;;;"
+                                                               "22111 Hamburg"),
+         QStringLiteral("9a;Bode;Tim;m;kein Datum;;;;"), QStringLiteral("9a;ahrens;Mia;w;01.01.2010;Ulm")});
+    QVERIFY(g.ok());
+    QString meldung;
+    QCOMPARE(Schuelerimport::speichernGeburtsdaten(s.db(), g.saetze, QStringLiteral("2018"), &meldung), 2);
+    RecordSet rs = s.db().select(QStringLiteral("SELECT * FROM Schueler ORDER BY SchNummer"));
+    QCOMPARE(rs.text("Gebort"), QStringLiteral("Kiel"));   // other year group
+    rs.moveNext();
+    QCOMPARE(rs.integer("SchNummer"), 4);                   // the lower number of two namesakes
+    QCOMPARE(rs.date("Gebtag"), QDate(2009, 3, 7));
+    QCOMPARE(rs.text("Gebort"), QStringLiteral("Lübeck"));
+    QCOMPARE(rs.text("PLZ"), QStringLiteral("22111 Hamburg"));
+    QCOMPARE(rs.text("email"), QStringLiteral("m@x"));
+    rs.moveNext();
+    QCOMPARE(rs.text("Gebort"), QStringLiteral("Kiel"));
+    rs.moveNext();
+    // An empty birthplace keeps the stored one; no date keeps the date.
+    QCOMPARE(rs.text("Gebort"), QStringLiteral("Kiel"));
+    QCOMPARE(rs.text("PLZ"), QStringLiteral("alt"));
+    QVERIFY(rs.isNull("Gebtag"));
+    // Over 23 fields: refused as a whole.
+    const auto zuViel = Schuelerimport::lesenGeburtsdaten({QStringList(24, QStringLiteral("x")).join(QLatin1Char(';'))});
+    QVERIFY(!zuViel.ok());
+    QVERIFY(zuViel.saetze.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSchuelerpersonalien)
