@@ -237,7 +237,7 @@ void Schuelerdaten::open()
     PopupWahl_Open();
     Alpha_Open();
     SchJahrg_Open();
-    PushButton4_Open();
+    Seite1_Open();
     Event_Open();
 }
 

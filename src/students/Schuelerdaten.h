@@ -125,7 +125,8 @@ public:
     void BevelButton2_Action();
     void Stupl_Action();
     void NotizLoesch_Action();
-    void PushButton4_Open();
+    // The Open events of the page's controls (switches, notice button).
+    void Seite1_Open();
     void SchuelerBildLaden();
     void BevelButton11_Action();
     void AbgangAlle_Action();

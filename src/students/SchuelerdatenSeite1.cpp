@@ -9,6 +9,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
+#include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -88,6 +89,48 @@ public:
 private:
     QLabel *m_well;
 };
+
+// An info icon: a click shows its help text.
+class Hilfe : public QObject {
+public:
+    Hilfe(QLabel *icon, QString text) : QObject(icon), m_text(std::move(text))
+    {
+        icon->setPixmap(PictureCache::pixmap(QStringLiteral("InfominiRot2.png")));
+        icon->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ::ui().showMessage(m_text);
+        return false;
+    }
+
+private:
+    QString m_text;
+};
+
+const QString kHilfeImport = QStringLiteral(
+    "\nImportformat: Klasse; Name; Vorname; Geschlecht; Geburtstag; Geburtsort; (leeres Feld); Telefon; e-mail; "
+    "Notiz; wiederholte Klassen; Herkunftsschule; Eintrittsdatum; Nationalität; Adresse.\n(Reiner Text, "
+    "Trennzeichen: Semikolon, jeder Schüler steht in einer eigenen Zeile, also den Zeilenumbruch nicht "
+    "vergessen).\n\nDaten dürfen fehlen, so lange durch die Trennzeichen klar ist, an welcher Stelle etwas fehlt. "
+    "Nur am Ende der Zeile darf auch auf Trennzeichen verzichtet werden. \nDas Minimum an Daten ist:  ;Name;Vorname "
+    "\n.");
+const QString kHilfeLoeschen = QStringLiteral(
+    "\nSchüler, die den Jahrgang verlassen, können entweder archiviert werden, dazu ist als Jahrgangskennung die "
+    "Kennung mit der Endung '(A)' zu wählen. \nWenn ein Schüler den Jahrgang wechselt, dann müssen Sie nur die neue "
+    "Jahrgangskennung beim Schüler speichern. \n\nLöschen sollte man nur, wenn völlig sicher ist, dass die Daten "
+    "nicht noch einmal benötigt werden (Wiederaufnahme, Zeugnis nachdrucken u.ä.).\nIn jedem Fall lassen Sie bitte "
+    "die alten Kurse des Schülers löschen!!\n.");
+const QString kHilfeFoerdern = QStringLiteral(
+    "\nFachkürzel der Fächer in denen Förderbedarf besteht, (Trennzeichen Komma).\nSie können Schüler, die in einem "
+    "bestimmten Fach Förderbedarf haben, auch automatisch kennzeichnen. Gehen Sie dazu Sie in 'Arbeitsfelder - "
+    "Schülerlisten' und filtern bzw. wählen dort die entsprechenden Schüler sowie das Fach aus und klicken auf "
+    "'kennzeichnen'. \nDie gekennzeichneten Schüler können dann in das Programm 'Fornhalde' (Verwaltung der "
+    "Förderkurse) übernommen werden.\n.");
+const QString kHilfeG = QStringLiteral(
+    "\nInfo G-Schüler: Kennzeichen für Schüler, bei denen im Zeugnis bei einer Wahlmöglichkeit eine G1 statt einer "
+    "E4 erscheinen soll. \n.");
 } // namespace
 
 void Schuelerdaten::seite1Verbinden()
@@ -99,10 +142,23 @@ void Schuelerdaten::seite1Verbinden()
     connect(ui1->VorschFenster, &QToolButton::clicked, this, [this] { VorschFenster_Action(); });
     connect(ui1->BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
     connect(ui1->Stupl, &QToolButton::clicked, this, [this] { Stupl_Action(); });
+    // The two need switches are exclusive: one switched on switches the other off.
+    connect(ui1->PFBed_0, &class_iOS_Button::ValueChanged, this, [this] {
+        if (ui1->PFBed_0->Value())
+            ui1->PFBed_1->setValue(false);
+    });
+    connect(ui1->PFBed_1, &class_iOS_Button::ValueChanged, this, [this] {
+        if (ui1->PFBed_1->Value())
+            ui1->PFBed_0->setValue(false);
+    });
     connect(ui1->NotizLoesch, &QPushButton::clicked, this, [this] { NotizLoesch_Action(); });
     connect(ui1->PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
     connect(ui1->BevelButton11, &QToolButton::clicked, this, [this] { BevelButton11_Action(); });
     new Bildablage(ui1->SchBild);
+    new Hilfe(ui1->InfoKomp1212, kHilfeImport);
+    new Hilfe(ui1->InfoKomp121, kHilfeLoeschen);
+    new Hilfe(ui1->InfoNiv1, kHilfeFoerdern);
+    new Hilfe(ui1->InfoGSchueler, kHilfeG);
     connect(ui1->AbgangAlle, &QToolButton::clicked, this, [this] { AbgangAlle_Action(); });
     connect(ui1->EintrittAlle, &QToolButton::clicked, this, [this] { EintrittAlle_Action(); });
     connect(ui1->SchuleAlle, &QToolButton::clicked, this, [this] { SchuleAlle_Action(); });
@@ -284,6 +340,8 @@ void Schuelerdaten::BevelButton2_Action()
                                          QStringLiteral("Textdateien (*.txt *.csv);;Alle Dateien (*)"));
     if (pfad.isEmpty() || !QFile::exists(pfad) || !globalsModule::WaboDb)
         return;
+    if (!Schuelerloeschen::sicherungVorher(QStringLiteral("Die Geburtsdaten des Jahrgangs werden überschrieben.")))
+        return;
     Schuelerimport::importierenGeburtsdaten(*globalsModule::WaboDb, pfad,
                                             Schuelerimport::codierungAus(ui1->PopCode->currentText()), J::Jhrg);
 }
@@ -304,21 +362,31 @@ void Schuelerdaten::NotizLoesch_Action()
     if (text.isEmpty() || !globalsModule::WaboDb)
         return;
     if (!notizenFrage(QStringLiteral("Soll der Text '") + text
-                      + QStringLiteral("' wirklich in allen Notizen gelöscht werden?")))
+                      + QStringLiteral("' wirklich in allen Notizen gelöscht werden?"))
+        || !Schuelerloeschen::sicherungVorher(QStringLiteral("Die Notizen des ganzen Jahrgangs werden geändert.")))
         return;
     Notizen::bereinigen(*globalsModule::WaboDb, J::Jhrg,
                         [&text](const QString &n) { return Notizen::ohneText(n, text); });
 }
 
-void Schuelerdaten::PushButton4_Open()
+void Schuelerdaten::Seite1_Open()
 {
+    constexpr QRgb schwarz = 0x000000;
+    ui1->ausland->Initialize(12, QStringLiteral("im Ausland"), false, schwarz, schwarz);
+    const bool gNoten = J::StS && J::KlStufe > 6;
+    ui1->GSchuel->setVisible(gNoten);
+    ui1->InfoGSchueler->setVisible(gNoten);
+    ui1->GSchuel->Initialize(12, QStringLiteral("G-Noten"), false, schwarz, schwarz);
+    ui1->PFBed_0->Initialize(12, QStringLiteral("zielgleich"), false, schwarz, 0xEF0000);
+    ui1->PFBed_1->Initialize(12, QStringLiteral("zieldifferent"), false, schwarz, 0xEF0000);
     ui1->PushButton4->setVisible(J::StS);
 }
 
 void Schuelerdaten::PushButton4_Action()
 {
     if (!globalsModule::WaboDb
-        || !notizenFrage(QStringLiteral("Soll der Text zu Ein-/Umstufungen wirklich in allen Notizen gelöscht werden?")))
+        || !notizenFrage(QStringLiteral("Soll der Text zu Ein-/Umstufungen wirklich in allen Notizen gelöscht werden?"))
+        || !Schuelerloeschen::sicherungVorher(QStringLiteral("Die Notizen des ganzen Jahrgangs werden geändert.")))
         return;
     Notizen::bereinigen(*globalsModule::WaboDb, J::Jhrg, &Notizen::ohneKurseinstufung);
 }

@@ -8,6 +8,7 @@
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
 #include "controls/WindowRegistry.h"
+#include "controls/class_iOS_Button.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "students/Schuelerdaten.h"
@@ -107,6 +108,14 @@ void TstSchuelerdatenSeite1::ladenUndNeu()
     QCOMPARE(w.ctl<QLabel>("SchNummer")->text(), QString());
     QCOMPARE(w.ctl<QToolButton>("SchJahrg")->text(), QStringLiteral("2018"));
     QVERIFY(!w.SchLoesch->isEnabled());
+    // The need switches exclude each other.
+    auto *gleich = w.ctl<class_iOS_Button>("PFBed", 0);
+    auto *differenz = w.ctl<class_iOS_Button>("PFBed", 1);
+    QCOMPARE(gleich->xcaption, QStringLiteral("zielgleich"));
+    QTest::mouseClick(gleich, Qt::LeftButton);
+    QVERIFY(gleich->Value());
+    QTest::mouseClick(differenz, Qt::LeftButton);
+    QVERIFY(differenz->Value() && !gleich->Value());
     // The timetable: the absences window on its third page, following the list.
     Register reg;
     WindowRegistry::install(&reg);
