@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 
+#include <QStringList>
+
 namespace Sprachenfolge {
 
 QString frage(const QString &sprache)
@@ -46,6 +48,71 @@ bool eintragen(Database &db, const QList<qint64> &nummern, int reihe, const QStr
         werte << nr;
         db.execute(QStringLiteral("UPDATE Fremdsprachen SET %1 WHERE SchNummer = ?").arg(setze.join(QStringLiteral(", "))),
                    werte);
+    }
+    return t.commit();
+}
+
+bool Folge::latinumSichtbar() const
+{
+    for (const QString &s : sprache)
+        if (s == QLatin1String("Latein"))
+            return true;
+    return false;
+}
+
+bool Folge::graecumSichtbar() const
+{
+    for (const QString &s : sprache)
+        if (s.contains(QLatin1String("iech")))
+            return true;
+    return false;
+}
+
+namespace {
+// The columns of the sequence, only from the row numbers 1..4.
+QStringList spalten()
+{
+    QStringList s;
+    for (int n = 1; n <= 4; ++n)
+        s << QStringLiteral("Sprache%1").arg(n) << QStringLiteral("Spr%1Von").arg(n) << QStringLiteral("Spr%1Bis").arg(n);
+    return s << QStringLiteral("Latinum");
+}
+} // namespace
+
+std::optional<Folge> lesen(Database &db, qint64 schNummer)
+{
+    RecordSet rs = db.select(QStringLiteral("SELECT %1 FROM Fremdsprachen WHERE SchNummer = ?")
+                                 .arg(spalten().join(QStringLiteral(", "))),
+                             {schNummer});
+    if (rs.eof())
+        return std::nullopt;
+    Folge f;
+    for (int i = 0; i < 4; ++i) {
+        f.sprache[i] = rs.text(3 * i);
+        f.von[i] = rs.text(3 * i + 1);
+        f.bis[i] = rs.text(3 * i + 2);
+    }
+    f.latinum = rs.text(12);
+    return f;
+}
+
+bool speichern(Database &db, qint64 schNummer, const Folge &folge)
+{
+    QVariantList werte;
+    for (int i = 0; i < 4; ++i)
+        werte << folge.sprache[i] << folge.von[i] << folge.bis[i];
+    werte << folge.latinum;
+    Transaction t(db);
+    const QVariant da = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer = ?"), {schNummer});
+    if (da.toLongLong() == 0) {
+        db.insertRecord(QStringLiteral("Fremdsprachen"), QStringList(spalten()) << QStringLiteral("SchNummer"),
+                        QVariantList(werte) << schNummer);
+    } else {
+        QStringList setze;
+        for (const QString &s : spalten())
+            setze << s + QStringLiteral(" = ?");
+        db.execute(QStringLiteral("UPDATE Fremdsprachen SET %1 WHERE SchNummer = ?").arg(setze.join(QStringLiteral(", "))),
+                   QVariantList(werte) << schNummer);
     }
     return t.commit();
 }

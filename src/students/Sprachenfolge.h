@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Database;
 
 namespace Sprachenfolge {
@@ -21,5 +23,21 @@ QString frage(const QString &sprache);
 // number is outside 1..4.
 bool eintragen(Database &db, const QList<qint64> &nummern, int reihe, const QString &sprache, const QString &von,
                const QString &bis);
+
+// The whole sequence of one student, as the exam page shows and saves it.
+struct Folge {
+    QString sprache[4], von[4], bis[4];
+    QString latinum;   // "Latinum", "Graecum" or empty
+    // The switches: "Latein" in a row shows Latinum, a language containing
+    // "iech" shows Graecum.
+    bool latinumSichtbar() const;
+    bool graecumSichtbar() const;
+};
+// The stored sequence; nothing when the student has no row or the read fails.
+std::optional<Folge> lesen(Database &db, qint64 schNummer);
+// Stores the sequence as given (texts unchanged) in one transaction, a new
+// row when the student has none. False, reported and nothing changed, on a
+// database error.
+bool speichern(Database &db, qint64 schNummer, const Folge &folge);
 
 } // namespace Sprachenfolge

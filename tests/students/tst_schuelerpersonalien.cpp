@@ -61,6 +61,7 @@ private slots:
     void bildNamen();
     void eintraege();
     void geburtsdaten();
+    void sprachenfolge();
 };
 
 void TestSchuelerpersonalien::regeln_data()
@@ -509,6 +510,31 @@ void TestSchuelerpersonalien::geburtsdaten()
     const auto zuViel = Schuelerimport::lesenGeburtsdaten({QStringList(24, QStringLiteral("x")).join(QLatin1Char(';'))});
     QVERIFY(!zuViel.ok());
     QVERIFY(zuViel.saetze.isEmpty());
+}
+
+void TestSchuelerpersonalien::sprachenfolge()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    QVERIFY(!Sprachenfolge::lesen(s.db(), 3).has_value());
+    Sprachenfolge::Folge f;
+    f.sprache[0] = QStringLiteral("Englisch");
+    f.von[0] = QStringLiteral("5");
+    f.sprache[2] = QStringLiteral("Altgriechisch ");
+    f.latinum = QStringLiteral("Graecum");
+    QVERIFY(Sprachenfolge::speichern(s.db(), 3, f));
+    auto g = Sprachenfolge::lesen(s.db(), 3);
+    QVERIFY(g.has_value());
+    QCOMPARE(g->sprache[2], QStringLiteral("Altgriechisch "));   // unchanged, not trimmed
+    QCOMPARE(g->von[0], QStringLiteral("5"));
+    QVERIFY(g->graecumSichtbar() && !g->latinumSichtbar());
+    f.sprache[1] = QStringLiteral("Latein");
+    f.von[0].clear();
+    QVERIFY(Sprachenfolge::speichern(s.db(), 3, f));
+    g = Sprachenfolge::lesen(s.db(), 3);
+    QCOMPARE(g->von[0], QString());   // saving the record stores the emptied level
+    QVERIFY(g->latinumSichtbar());
+    QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Fremdsprachen")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSchuelerpersonalien)
