@@ -117,4 +117,32 @@ bool speichern(Database &db, qint64 schNummer, const Folge &folge)
     return t.commit();
 }
 
+QList<Sprachkurs> sprachkurse(Database &db, const QString &jahrgang, const QString &stufe, const QString &sprachen)
+{
+    QStringList codes;
+    for (const QString &c : sprachen.split(QLatin1Char(',')))
+        if (!c.trimmed().isEmpty())
+            codes << c.trimmed().toLower();
+    QList<Sprachkurs> kurse;
+    RecordSet rs = db.select(QStringLiteral("SELECT KursNummer, KursArt, FachKuerzel, KursNr, LehrerKuerzel FROM Kurse "
+                                            "WHERE Jahrgang = ? AND Stufe = ?"),
+                             {jahrgang, stufe});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!codes.contains(rs.text(2).trimmed().toLower()))
+            continue;
+        kurse << Sprachkurs{QStringLiteral("%1 %2%3(%4)").arg(rs.text(1), rs.text(2), rs.text(3), rs.text(4)),
+                            rs.integer(0)};
+    }
+    return kurse;
+}
+
+QList<qint64> kursMitglieder(Database &db, qint64 kursNummer)
+{
+    QList<qint64> nummern;
+    RecordSet rs = db.select(QStringLiteral("SELECT SchNummer FROM KurseSch WHERE KursNummer = ?"), {kursNummer});
+    for (; !rs.eof(); rs.moveNext())
+        nummern << rs.integer(0);
+    return nummern;
+}
+
 } // namespace Sprachenfolge

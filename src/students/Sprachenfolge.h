@@ -40,4 +40,16 @@ std::optional<Folge> lesen(Database &db, qint64 schNummer);
 // database error.
 bool speichern(Database &db, qint64 schNummer, const Folge &folge);
 
+// A language course of the working stage as the course menu offers it:
+// "K2 Frz1(ABC)", carried with its key so that no text is parsed back.
+struct Sprachkurs {
+    QString text;
+    qint64 kursNummer = 0;
+};
+// The courses of the year group and stage whose subject is a whole entry of
+// the comma list `sprachen` (case ignored), in the order the database delivers.
+QList<Sprachkurs> sprachkurse(Database &db, const QString &jahrgang, const QString &stufe, const QString &sprachen);
+// The student numbers of the course's members.
+QList<qint64> kursMitglieder(Database &db, qint64 kursNummer);
+
 } // namespace Sprachenfolge

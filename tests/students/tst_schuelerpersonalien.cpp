@@ -62,6 +62,7 @@ private slots:
     void eintraege();
     void geburtsdaten();
     void sprachenfolge();
+    void sprachkurse();
 };
 
 void TestSchuelerpersonalien::regeln_data()
@@ -535,6 +536,23 @@ void TestSchuelerpersonalien::sprachenfolge()
     QCOMPARE(g->von[0], QString());   // saving the record stores the emptied level
     QVERIFY(g->latinumSichtbar());
     QCOMPARE(s.anzahl(QStringLiteral("SELECT COUNT(*) FROM Fremdsprachen")), 1);
+}
+
+void TestSchuelerpersonalien::sprachkurse()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    QVERIFY(s.db().execute(QStringLiteral(
+        "INSERT INTO Kurse (KursNummer, Jahrgang, Stufe, KursArt, FachKuerzel, KursNr, LehrerKuerzel) VALUES "
+        "(7, '2018', '091', 'K2', 'Frz', '1', 'ABC'), (8, '2018', '091', 'WP', 'Spani', '12', 'X'), "
+        "(9, '2018', '091', 'K', 'Sp', '1', 'Y'), (10, '2018', '092', 'K2', 'Frz', '2', 'Z')")));
+    QVERIFY(s.db().execute(QStringLiteral("INSERT INTO KurseSch (SchNummer, KursNummer) VALUES (3, 8), (4, 8), (5, 7)")));
+    const auto kurse = Sprachenfolge::sprachkurse(s.db(), QStringLiteral("2018"), QStringLiteral("091"),
+                                                  QStringLiteral("Eng,frz,Spani"));
+    QCOMPARE(kurse.size(), 2);   // "Sp" is no whole entry of the list
+    QCOMPARE(kurse[0].text, QStringLiteral("K2 Frz1(ABC)"));
+    QCOMPARE(kurse[1].text, QStringLiteral("WP Spani12(X)"));
+    QCOMPARE(Sprachenfolge::kursMitglieder(s.db(), kurse[1].kursNummer), (QList<qint64>{3, 4}));
 }
 
 QTEST_GUILESS_MAIN(TestSchuelerpersonalien)
