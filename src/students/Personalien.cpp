@@ -4,6 +4,9 @@
 #include "db/Database.h"
 
 #include <QDate>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace Personalien {
 
@@ -52,6 +55,21 @@ QString datumAnzeige(const QString &gespeichert)
 int pfbArtZeile(qint64 statusArt)
 {
     return statusArt >= 0 && statusArt <= 2 ? int(statusArt) : 0;
+}
+
+QString feldDaneben(const QString &feld, bool hoch)
+{
+    static const QStringList felder{
+        QStringLiteral("SchName"),   QStringLiteral("SchVorname"), QStringLiteral("SchGebtag"),
+        QStringLiteral("SchGeschl"), QStringLiteral("SchGebort"),  QStringLiteral("SchNation"),
+        QStringLiteral("SchTelefon"), QStringLiteral("Schemail"),  QStringLiteral("SchKlasse"),
+        QStringLiteral("SchSchule")};
+    const qsizetype i = felder.indexOf(feld);
+    if (i < 0)
+        return {};
+    if (hoch)
+        return felder.at(std::max<qsizetype>(i - 1, 0));
+    return felder.at((i + 1) % felder.size());
 }
 
 QString foerderFaecher(Database &db, qint64 schNummer)

@@ -43,6 +43,11 @@ QString datumAnzeige(const QString &gespeichert);
 // The row of the kind-of-need pop-up (0..2); values outside give the empty row.
 int pfbArtZeile(qint64 statusArt);
 
+// The ten basic fields in the order of the arrow keys; the field the arrow
+// key moves to (down wraps from the last to the first, up stops at the first).
+// Empty for a field outside the ten.
+QString feldDaneben(const QString &feld, bool hoch);
+
 // The support subjects of the student joined by ", " in the order the
 // database delivers them; empty when there are none or the read fails.
 QString foerderFaecher(Database &db, qint64 schNummer);

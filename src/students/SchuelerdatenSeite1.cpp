@@ -9,6 +9,7 @@
 
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
+#include "calendar/Datumswahl.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QFile>
 #include <QLabel>
@@ -109,6 +111,38 @@ private:
     QString m_text;
 };
 
+// Arrow keys in the ten basic fields move the focus; a click into a date
+// field opens the calendar.
+class Feldwechsel : public QObject {
+public:
+    Feldwechsel(Schuelerdaten *w, QLineEdit *feld) : QObject(feld), m_w(w), m_feld(feld)
+    {
+        feld->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress
+            && (m_feld->objectName() == QLatin1String("SchEintritt")
+                || m_feld->objectName() == QLatin1String("SchAbgang"))) {
+            Datumsroutinen::datum(m_feld);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int taste = static_cast<QKeyEvent *>(event)->key();
+        if (taste != Qt::Key_Up && taste != Qt::Key_Down)
+            return false;
+        const QString ziel = Personalien::feldDaneben(m_feld->objectName(), taste == Qt::Key_Up);
+        if (QWidget *z = ziel.isEmpty() ? nullptr : m_w->findCtl(ziel))
+            z->setFocus(Qt::OtherFocusReason);
+        return !ziel.isEmpty();
+    }
+
+private:
+    Schuelerdaten *m_w;
+    QLineEdit *m_feld;
+};
+
 const QString kHilfeImport = QStringLiteral(
     "\nImportformat: Klasse; Name; Vorname; Geschlecht; Geburtstag; Geburtsort; (leeres Feld); Telefon; e-mail; "
     "Notiz; wiederholte Klassen; Herkunftsschule; Eintrittsdatum; Nationalität; Adresse.\n(Reiner Text, "
@@ -155,6 +189,10 @@ void Schuelerdaten::seite1Verbinden()
     connect(ui1->PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
     connect(ui1->BevelButton11, &QToolButton::clicked, this, [this] { BevelButton11_Action(); });
     new Bildablage(ui1->SchBild);
+    for (QLineEdit *f : {ui1->SchName, ui1->SchVorname, ui1->SchGebtag, ui1->SchGeschl, ui1->SchGebort, ui1->SchNation,
+                         ui1->SchTelefon, ui1->Schemail, ui1->SchKlasse, ui1->SchSchule, ui1->SchEintritt,
+                         ui1->SchAbgang})
+        new Feldwechsel(this, f);
     new Hilfe(ui1->InfoKomp1212, kHilfeImport);
     new Hilfe(ui1->InfoKomp121, kHilfeLoeschen);
     new Hilfe(ui1->InfoNiv1, kHilfeFoerdern);

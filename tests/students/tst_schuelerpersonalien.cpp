@@ -86,6 +86,11 @@ void TestSchuelerpersonalien::regeln_data()
     QTest::newRow("bla g") << "bla" << "g" << "1";
     QTest::newRow("bla Ga") << "bla" << "Ga" << "0";
     QTest::newRow("bla leer") << "bla" << "" << "0";
+    QTest::newRow("runter") << "runter" << "SchSchule" << "SchName";
+    QTest::newRow("runter mitte") << "runter" << "Schemail" << "SchKlasse";
+    QTest::newRow("hoch oben") << "hoch" << "SchName" << "SchName";
+    QTest::newRow("hoch") << "hoch" << "SchKlasse" << "Schemail";
+    QTest::newRow("anderes feld") << "hoch" << "PLZ" << "";
 }
 
 void TestSchuelerpersonalien::regeln()
@@ -100,6 +105,8 @@ void TestSchuelerpersonalien::regeln()
         ist = Personalien::verbleibAnzeige(eingabe);
     else if (art == QLatin1String("status"))
         ist = QString::number(Personalien::statusAnzeige(eingabe));
+    else if (art == QLatin1String("hoch") || art == QLatin1String("runter"))
+        ist = Personalien::feldDaneben(eingabe, art == QLatin1String("hoch"));
     else
         ist = QString::number(int(Personalien::gNoten(eingabe)));
     QCOMPARE(ist, erwartet);
