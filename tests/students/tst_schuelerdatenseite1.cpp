@@ -14,6 +14,7 @@
 #include "students/Schuelerdaten.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void ladenUndNeu();
     void loeschen();
     void archiv();
+    void importieren();
 };
 
 void TstSchuelerdatenSeite1::ladenUndNeu()
@@ -186,6 +188,29 @@ void TstSchuelerdatenSeite1::archiv()
     for (QAction *a : w.ctl<QToolButton>("SchJahrg")->menu()->actions())
         menue << a->text();
     QVERIFY(menue.contains(QStringLiteral("2018(A)")));
+    w.close();
+}
+
+void TstSchuelerdatenSeite1::importieren()
+{
+    Schule s;
+    QVERIFY(s.ok());
+    TestHome home;
+    ScriptedUserInteraction dialog;
+    Schuelerdaten w;
+    w.open();
+    const QString datei = home.beside(QStringLiteral("neu.txt"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("9a;M\xfcller;J\xfcrgen\r\n9a;Bauer;Eva\r\n9b;Wei\xdf;Ole\r\n9b;Kr\xfcger;Ina\r\n");
+    f.close();
+    dialog.answerButton(QStringLiteral("Import"));
+    dialog.answer(datei);
+    w.BevelButton1_Action();   // "WindowsLatin1" is chosen when the window opens
+    QCOMPARE(w.SchuelerList->rowCount(), 7);
+    RecordSet rs = s.db().select(QStringLiteral("SELECT * FROM Schueler WHERE SchNummer = 10"));
+    QCOMPARE(rs.text("Name"), QStringLiteral("Müller"));
+    QCOMPARE(rs.text("Gebort"), QStringLiteral("Hamburg"));
     w.close();
 }
 
