@@ -203,6 +203,7 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     connect(SchSpeichern, &AutoButton::Action, this, [this] { SchSpeichern_Action(); });
     connect(Ausgang1, &AutoButton::Action, this, [this] { Ausgang1_Action(); });
     MenueListboxPopup::attachContextMenu(this);
+    seite1Verbinden();
 }
 
 Schuelerdaten::~Schuelerdaten() = default;
@@ -215,6 +216,8 @@ void Schuelerdaten::open()
     SchuelerList_Open();
     PopupWahl_Open();
     Alpha_Open();
+    SchJahrg_Open();
+    Seite1_Open();
     Event_Open();
 }
 
@@ -619,11 +622,6 @@ void Schuelerdaten::nummerAusListe()
     const int zeile = ersteGewaehlteZeile(SchuelerList);
     if (zeile >= 0)
         SchNumber = nummerDerZeile(SchuelerList, zeile);
-}
-
-void Schuelerdaten::SchDaten()
-{
-    nummerAusListe();
 }
 
 void Schuelerdaten::VersDaten()

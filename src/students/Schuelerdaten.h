@@ -113,8 +113,28 @@ public:
     // --- entry points of the pages ---
     // Page "Schülerdaten": SchDaten and VersDaten read the selected row and
     // set SchNumber from it; the other loads work on SchNumber.
-    virtual void SchClearData() {}
+    virtual void SchClearData();
     virtual void SchDaten();
+    // Page "Schülerdaten": deleting, new student, year group, archive, import.
+    void SchLoesch_Action();
+    void SchLoesch2_Action();
+    void SchJahrg_Open();
+    void Archiv_Action();
+    void BevelButton1_Action();
+    void VorschFenster_Action();
+    void BevelButton2_Action();
+    void Stupl_Action();
+    void NotizLoesch_Action();
+    // The Open events of the page's controls (switches, notice button).
+    void Seite1_Open();
+    void SchuelerBildLaden();
+    void BevelButton11_Action();
+    void AbgangAlle_Action();
+    void EintrittAlle_Action();
+    void SchuleAlle_Action();
+    void PushButton8_Action();
+    void PruefungSichern111_Action();
+    void PushButton4_Action();
     // Page "Noten des Schülers".
     virtual void VersClear() {}
     virtual void VersDaten();
@@ -186,6 +206,8 @@ private:
     void folgeFenster();
     // SchNumber from the selected row of the list (none selected: unchanged).
     void nummerAusListe();
+    // Connects the handlers of page "Schülerdaten".
+    void seite1Verbinden();
 
     std::unique_ptr<Ui::Schuelerdaten> ui;
     std::unique_ptr<Ui::SchuelerdatenSeite1> ui1;
