@@ -7,6 +7,14 @@
 #include "core/Jahrgangsart.h"
 #include "grades/Zensuren.h"
 #include "students/Pruefungsseite.h"
+#include "controls/Autolistbox.h"
+#include "students/Schuelerdaten.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -33,6 +41,7 @@ private slots:
     void abbruchSpeichertNichts();
     void leereFaecherNurDesSchuelers();
     void esa2();
+    void fenster();
 
 private:
     void schueler(qint64 nr, const QString &prognose = {});
@@ -284,6 +293,42 @@ void TstPruefungsseite::esa2()
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Deu' AND Abschl = 'ESA'"), QStringLiteral("2"));
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Mat' AND Abschl = 'ESA'"), s.unten[1].prg);
     QVERIFY(!s.unten[1].prg.isEmpty());
+}
+
+void TstPruefungsseite::fenster()
+{
+    // Class 10 at a Stadtteilschule: "MSA" with German E3/E2 saved on the
+    // page, two rows selected; only the student shown changes.
+    pruefungsKontext("101", true);
+    f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose) VALUES "
+            "(1, 'A', 'Eva', '10a', ?, ''), (2, 'B', 'Udo', '10a', ?, '')",
+            {kJg, kJg});
+    Schuelerdaten w;
+    w.open();
+    QVERIFY(w.SchuelerList->rowCount() >= 2);
+    w.SchuelerList->selectRow(0);
+    w.TabPanel1->setCurrentIndex(2);
+    const qint64 gezeigt = w.SchNumber;
+    QVERIFY(gezeigt > 0);
+    w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(1, 1),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(w.SchNumber, gezeigt);
+    w.ctl<QComboBox>("Abschl1")->setCurrentText(QStringLiteral("MSA"));
+    w.ctl<QPushButton>("BBP", 0)->setText(QStringLiteral("Deu: Deutsch"));
+    w.ctl<QLineEdit>("Ps", 0)->setText(QStringLiteral("E3"));
+    w.ctl<QLineEdit>("Pm", 0)->setText(QStringLiteral("E2"));
+    f->ui.answerButton(QStringLiteral("Ändern"));
+    w.AbschlussSpeichern();
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer <> ?", {gezeigt}), 0);
+    QCOMPARE(f->value("SELECT Prognose FROM Schueler WHERE SchNummer = ?", {gezeigt}), QStringLiteral("MSA"));
+
+    w.AbschlClearData();
+    QCOMPARE(w.ctl<QPushButton>("BBP", 0)->text(), QString());
+    w.AbschlussDaten();
+    QCOMPARE(w.ctl<QComboBox>("Abschl1")->currentText(), QStringLiteral("MSA"));
+    QCOMPARE(w.ctl<QPushButton>("BBP", 0)->text(), QStringLiteral("Deu: Deutsch"));
+    QVERIFY(!w.ctl<QLineEdit>("PrG", 0)->text().isEmpty());
+    w.close();
 }
 
 QTEST_MAIN(TstPruefungsseite)
