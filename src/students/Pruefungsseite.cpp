@@ -462,4 +462,31 @@ bool speichereESA2(qint64 nr, Seite &s)
     return t.commit();
 }
 
+bool zusaetzlichePruefung(qint64 nr, const QString &abschl1)
+{
+    if (nr <= 0 || !globalsModule::WaboDb)
+        return false;
+    QString y;
+    if (abschl1 == QLatin1String("ESA"))
+        y = QStringLiteral("MSA");
+    else if (abschl1 == QLatin1String("MSA"))
+        y = QStringLiteral("ESA");
+    else
+        return false;
+    if (!frage(QStringLiteral("Soll bei ") + Schuelerdat::SchuelerName(nr) + QStringLiteral(" neben der ") + abschl1 +
+                   QStringLiteral("-Prüfung auch eine ") + y + QStringLiteral("-Prüfung angelegt werden?"),
+               QStringLiteral("Anlegen")))
+        return false;
+    Transaction t(db());
+    for (const char *fach : {"Deu", "Mat", "Eng"})
+        db().insertRecord(QStringLiteral("Pruefungen"),
+                          {QStringLiteral("SchNummer"), QStringLiteral("muendl"), QStringLiteral("Jahrgang"),
+                           QStringLiteral("KlStufe"), QStringLiteral("Fach"), QStringLiteral("sNote"),
+                           QStringLiteral("mNote"), QStringLiteral("PFNote"), QStringLiteral("vlJahrNote"),
+                           QStringLiteral("Abschl")},
+                          {nr, 1, J::Jhrg, klasse(), QLatin1String(fach), QString(), QString(), QString(), QString(),
+                           y});
+    return t.commit();
+}
+
 } // namespace Pruefungsseite

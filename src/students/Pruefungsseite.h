@@ -57,4 +57,9 @@ bool speichern(qint64 schNummer, Seite &s);
 // Stadtteilschule) in one transaction; false on a database error.
 bool speichereESA2(qint64 schNummer, Seite &s);
 
+// "zusätzl. Prüfung anlegen": beside the target of the popup ("ESA" or
+// "MSA") empty records of the other target for German, Mathematics and
+// English, after the question; one transaction. False when nothing was made.
+bool zusaetzlichePruefung(qint64 schNummer, const QString &abschl1);
+
 } // namespace Pruefungsseite

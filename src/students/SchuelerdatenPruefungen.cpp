@@ -5,6 +5,7 @@
 #include "students/Schuelerdaten.h"
 
 #include "controls/PictureCache.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,10 +130,34 @@ void insFenster(Schuelerdaten &w, const Pruefungsseite::Seite &s)
     setText(w.findCtl(QStringLiteral("MatheNiveau")), s.matheNiveau);
 }
 
+// The buttons of the exam block, connected once when the page is first used.
+void verbinden(Schuelerdaten &w)
+{
+    auto *zusaetzl = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("zusaetzlPruefung")));
+    if (!zusaetzl || zusaetzl->property("verbunden").toBool())
+        return;
+    zusaetzl->setProperty("verbunden", true);
+    QObject::connect(zusaetzl, &QPushButton::clicked, &w, [&w] {
+        Pruefungsseite::zusaetzlichePruefung(w.SchNumber, text(w.findCtl(QStringLiteral("Abschl1"))));
+        w.AbschlClearData();
+        w.AbschlussDaten();
+    });
+    if (auto *sichern = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("PruefungSichern1"))))
+        QObject::connect(sichern, &QPushButton::clicked, &w, [&w] {
+            // At a Stadtteilschule the lower block holds the ESA rows of a double exam.
+            if (!Jahrgaenge_Klassen::StS)
+                return;
+            Pruefungsseite::Seite s = ausFenster(w);
+            Pruefungsseite::speichereESA2(w.SchNumber, s);
+            w.AbschlussDaten();
+        });
+}
+
 } // namespace
 
 void Schuelerdaten::AbschlClearData()
 {
+    verbinden(*this);
     // Every caption of both blocks is emptied, so nothing of the last
     // student can be saved as an exam of the next one.
     Pruefungsseite::Seite leer;
@@ -142,6 +167,7 @@ void Schuelerdaten::AbschlClearData()
 
 void Schuelerdaten::AbschlussDaten()
 {
+    verbinden(*this);
     if (SchNumber <= 0)
         return;
     Pruefungsseite::Seite s = ausFenster(*this);

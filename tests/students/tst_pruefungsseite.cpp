@@ -328,6 +328,25 @@ void TstPruefungsseite::fenster()
     QCOMPARE(w.ctl<QComboBox>("Abschl1")->currentText(), QStringLiteral("MSA"));
     QCOMPARE(w.ctl<QPushButton>("BBP", 0)->text(), QStringLiteral("Deu: Deutsch"));
     QVERIFY(!w.ctl<QLineEdit>("PrG", 0)->text().isEmpty());
+
+    // A second exam: the ESA student gets MSA records, the lower block shows his ESA rows.
+    f->exec("UPDATE Schueler SET Prognose = 'ESA' WHERE SchNummer = ?", {gezeigt});
+    f->exec("UPDATE Pruefungen SET Abschl = 'ESA' WHERE SchNummer = ?", {gezeigt});
+    w.AbschlClearData();
+    w.AbschlussDaten();
+    QCOMPARE(w.ctl<QComboBox>("Abschl1")->currentText(), QStringLiteral("ESA"));
+    f->ui.answerButton(QStringLiteral("Anlegen"));
+    w.ctl<QPushButton>("zusaetzlPruefung")->click();
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = ? AND Abschl = 'MSA'", {gezeigt}), 3);
+    QVERIFY(w.DoppelPruef);
+    QVERIFY(!w.ctl("Rectangle14")->isHidden());
+    QCOMPARE(w.ctl<QPushButton>("BBP", 3)->text(), QStringLiteral("Deu: Deutsch"));
+    w.ctl<QLineEdit>("Ps", 3)->clear();   // with both grades the exam grade is computed
+    w.ctl<QLineEdit>("PrG", 9)->setText(QStringLiteral("2+"));
+    w.ctl<QPushButton>("PruefungSichern1")->click();
+    w.AbschlClearData();
+    w.AbschlussDaten();
+    QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), QStringLiteral("2"));
     w.close();
 }
 
