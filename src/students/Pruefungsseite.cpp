@@ -462,6 +462,33 @@ bool speichereESA2(qint64 nr, Seite &s)
     return t.commit();
 }
 
+bool speichereOberenBlock(qint64 nr, Seite &s)
+{
+    if (nr <= 0 || !globalsModule::WaboDb)
+        return false;
+    const bool sts = J::StS;
+    const QString ziel = sts ? s.abschl1 : QStringLiteral("MSA");
+    if (ziel.isEmpty()) {
+        ui().showMessage(QStringLiteral("Das Abschlussziel fehlt."));
+        return false;
+    }
+    const QString filter = (ziel == QLatin1String("ESA") || ziel == QLatin1String("MSA")) ? ziel : QString();
+    Transaction t(db());
+    if (sts)
+        db().execute(QStringLiteral("UPDATE Schueler SET Prognose = ? WHERE SchNummer = ?"), {ziel, nr});
+    else
+        db().execute(QStringLiteral("UPDATE Schueler SET MSAPruefung = '', Prognose = 'MSA' WHERE SchNummer = ?"), {nr});
+    for (int j = 0; j < 3; ++j) {
+        if (fachCode(s.oben[j].fach).isEmpty())
+            continue;
+        obereZeileSchreiben(nr, j, s.oben[j], ziel, filter, ziel);
+    }
+    db().execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND KlStufe = ? "
+                                "AND (Fach = '' OR Fach IS NULL)"),
+                 {J::Jhrg, nr, klasse()});
+    return t.commit();
+}
+
 bool zusaetzlichePruefung(qint64 nr, const QString &abschl1)
 {
     if (nr <= 0 || !globalsModule::WaboDb)

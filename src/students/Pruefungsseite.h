@@ -26,7 +26,12 @@ struct Seite {
     bool doppelPruef = false;      // double exam (window property DoppelPruef)
     bool unteresSichtbar = false;  // Rectangle14
     bool schalterSichtbar = false;
-    bool zusaetzlSichtbar = false; // "zusätzl. Prüfung anlegen"
+    bool zusaetzlSichtbar = false; // "sichern" of the upper exam block: the target into the student record and
+// the rows with a subject, in one transaction; an empty target is refused
+// with a message. False when nothing was stored.
+bool speichereOberenBlock(qint64 schNummer, Seite &s);
+
+// "zusätzl. Prüfung anlegen"
     bool abschl1Sichtbar = true;
     bool label35 = true, label38 = false;
     bool gnoteOben = true, gnoteUnten = false;
@@ -56,6 +61,11 @@ bool speichern(qint64 schNummer, Seite &s);
 // Writes the ESA exam rows of the lower exam block (double exam at a
 // Stadtteilschule) in one transaction; false on a database error.
 bool speichereESA2(qint64 schNummer, Seite &s);
+
+// "sichern" of the upper exam block: the target into the student record and
+// the rows with a subject, in one transaction; an empty target is refused
+// with a message. False when nothing was stored.
+bool speichereOberenBlock(qint64 schNummer, Seite &s);
 
 // "zusätzl. Prüfung anlegen": beside the target of the popup ("ESA" or
 // "MSA") empty records of the other target for German, Mathematics and

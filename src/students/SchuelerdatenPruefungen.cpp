@@ -142,6 +142,14 @@ void verbinden(Schuelerdaten &w)
         w.AbschlClearData();
         w.AbschlussDaten();
     });
+    if (auto *oben = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("PruefungSichern11"))))
+        QObject::connect(oben, &QPushButton::clicked, &w, [&w] {
+            Pruefungsseite::Seite s = ausFenster(w);
+            if (!Pruefungsseite::speichereOberenBlock(w.SchNumber, s) && w.SchNumber > 0 && s.abschl1.isEmpty() &&
+                Jahrgaenge_Klassen::StS)
+                return;   // target missing: the page keeps what was typed
+            w.AbschlussDaten();
+        });
     if (auto *sichern = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("PruefungSichern1"))))
         QObject::connect(sichern, &QPushButton::clicked, &w, [&w] {
             // At a Stadtteilschule the lower block holds the ESA rows of a double exam.

@@ -41,6 +41,7 @@ private slots:
     void abbruchSpeichertNichts();
     void leereFaecherNurDesSchuelers();
     void esa2();
+    void obererBlock();
     void fenster();
 
 private:
@@ -293,6 +294,29 @@ void TstPruefungsseite::esa2()
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Deu' AND Abschl = 'ESA'"), QStringLiteral("2"));
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Mat' AND Abschl = 'ESA'"), s.unten[1].prg);
     QVERIFY(!s.unten[1].prg.isEmpty());
+}
+
+void TstPruefungsseite::obererBlock()
+{
+    pruefungsKontext("101", true);
+    schueler(7, "");
+    schueler(8, "MSA");
+    pruefung(8, "10", "MSA", "", "2");
+    f->exec("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, Kursart, Note) VALUES (7, 'Mat', '101', 'GK', '')");
+    Seite s;
+    s.oben[1].fach = QStringLiteral("Mat: Mathematik");
+    s.oben[1].prg = QStringLiteral("3-");
+    QVERIFY(!speichereOberenBlock(7, s));
+    QCOMPARE(f->ui.messages(), QStringList{QStringLiteral("Das Abschlussziel fehlt.")});
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 7"), 0);
+
+    s.abschl1 = QStringLiteral("ESA");
+    QVERIFY(speichereOberenBlock(7, s));
+    QCOMPARE(f->value("SELECT Prognose FROM Schueler WHERE SchNummer = 7"), QStringLiteral("ESA"));
+    QCOMPARE(f->value("SELECT Fach || Abschl || PFNote FROM Pruefungen WHERE SchNummer = 7"),
+             QStringLiteral("MatESA3"));
+    QCOMPARE(f->value("SELECT Prf FROM NotenSch WHERE SchNummer = 7"), Zensuren::Note_NoteNachCodiert("3-"));
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 8"), 1);
 }
 
 void TstPruefungsseite::fenster()
