@@ -123,6 +123,10 @@ void insFenster(Schuelerdaten &w, const Pruefungsseite::Seite &s)
         setText(w.findCtl(QStringLiteral("st"), 33), s.titel);
     setVisible(w.findCtl(QStringLiteral("Rectangle14")), s.unteresSichtbar);
     setVisible(w.findCtl(QStringLiteral("keinAbschl")), s.keinAbschl);
+    if (Jahrgaenge_Klassen::StS) {
+        setVisible(w.findCtl(QStringLiteral("class_iOS_Button1")), s.schalterSichtbar);
+        setVisible(w.findCtl(QStringLiteral("zusaetzlPruefung")), s.zusaetzlSichtbar);
+    }
     setVisible(w.findCtl(QStringLiteral("Label35")), s.label35);
     setVisible(w.findCtl(QStringLiteral("Label38")), s.label38);
     setText(w.findCtl(QStringLiteral("DeuNiveau")), s.deuNiveau);
@@ -137,6 +141,9 @@ void verbinden(Schuelerdaten &w)
     if (!zusaetzl || zusaetzl->property("verbunden").toBool())
         return;
     zusaetzl->setProperty("verbunden", true);
+    setText(w.findCtl(QStringLiteral("class_iOS_Button1")),
+            Jahrgaenge_Klassen::StS ? QStringLiteral("Abschlussziel ESA")
+                                    : QStringLiteral("Teilnahme an MSA-Abschlussprüfung mit Abschlussziel MSA"));
     QObject::connect(zusaetzl, &QPushButton::clicked, &w, [&w] {
         Pruefungsseite::zusaetzlichePruefung(w.SchNumber, text(w.findCtl(QStringLiteral("Abschl1"))));
         w.AbschlClearData();
