@@ -4,6 +4,7 @@
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "grades/Prognosen.h"
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
 #include "qualification/Prognosen.h"
@@ -144,6 +145,43 @@ void zeilenDoppel(qint64 nr, Seite &s, bool gFlag)
                             ? QString()
                             : gNiveau(Zensuren::HoleGNote1(int(nr), J::stufe, code, QLatin1String(t.art)), gFlag);
         }
+    }
+}
+
+// The MSA exam at a Gymnasium (class 10) in the lower block, from MSAPruefung.
+void msaGyLaden(qint64 nr, Seite &s)
+{
+    if (J::StS || J::KlStufe != 10)
+        return;
+    const char *faecher[] = {"Deu", "Mat", "Eng"};
+    const RecordSet alle = db().select(QStringLiteral("SELECT Fach FROM MSAPruefung WHERE SchNummer = ? AND Jahrgang = ?"),
+                                       {nr, J::Jhrg});
+    if (!gefunden(alle)) {
+        for (int j = 0; j < 3; ++j)
+            s.unten[j].fach = caption(QLatin1String(faecher[j]));
+        return;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const QString code = QLatin1String(faecher[j]);
+        Zeile &z = s.unten[j];
+        const RecordSet rs = db().select(QStringLiteral("SELECT sNote, mNote, PFNote FROM MSAPruefung WHERE "
+                                                        "SchNummer = ? AND Jahrgang = ? AND Fach = ?"),
+                                         {nr, J::Jhrg, code});
+        const bool da = gefunden(rs);
+        if (da) {
+            z.fach = caption(code);
+            z.ps = rs.text(0);
+            z.pm = rs.text(1);
+            z.prg = rs.text(2);
+        }
+        if (J::stufe != QLatin1String("102"))
+            continue;
+        z.unote = Prognosen::NoteMSAGym(Zensuren::HoleZusgefUNoteFach(int(nr), QStringLiteral("102"), code));
+        // The final grade rests on the stored exam grade, not on the field.
+        QString g = Zensuren::BildeGesamtnote(z.unote, da ? rs.text(2) : QString(), QStringLiteral("MSAGy"));
+        if (g.endsWith('+') || g.endsWith('-'))
+            g.chop(1);
+        z.gnote = g;
     }
 }
 
@@ -300,8 +338,10 @@ void laden(qint64 nr, Seite &s)
     }
     s.kugel.clear();
 
-    if (!(kl == QLatin1String("10") || (kl == QLatin1String("09") && sts)))
+    if (!(kl == QLatin1String("10") || (kl == QLatin1String("09") && sts))) {
+        msaGyLaden(nr, s);
         return;
+    }
     if (sts && s.doppelPruef && gespeichert == QLatin1String("ESA"))
         s.schalter = true;
     const QString ziel = (s.doppelPruef || !sts) ? QStringLiteral("MSA") : gespeichert;
@@ -326,6 +366,7 @@ void laden(qint64 nr, Seite &s)
         zeilenDoppel(nr, s, gFlag);
     else
         zeilenEinZiel(nr, s, ziel, gFlag);
+    msaGyLaden(nr, s);
 }
 
 bool speichern(qint64 nr, Seite &s)

@@ -34,6 +34,7 @@ private slots:
     void laden_data();
     void laden();
     void gNiveau();
+    void msaGy();
     void speichernUndWiederLaden();
     void pruefungsnote_data();
     void pruefungsnote();
@@ -111,7 +112,7 @@ void TstPruefungsseite::laden_data()
     QTest::newRow("kein Ziel") << "101" << true << "" << "" << 0 << "" << "Kugelweiss" << "Prüfungen" << false
                                << "" << "";
     QTest::newRow("MSAGy") << "101" << false << "MSAGy" << "MSA Deu" << 3 << "MSA" << "Kugelblau2"
-                           << "Überprüfungen" << false << "Deu: Deutsch" << "";
+                           << "Überprüfungen" << false << "Deu: Deutsch" << "Deu: Deutsch";
 }
 
 void TstPruefungsseite::laden()
@@ -149,6 +150,26 @@ void TstPruefungsseite::gNiveau()
     QCOMPARE(Pruefungsseite::gNiveau(QStringLiteral("E4"), true), QStringLiteral("G1"));
     QCOMPARE(Pruefungsseite::gNiveau(QStringLiteral("E4-"), false), QStringLiteral("E4-"));
     QCOMPARE(Pruefungsseite::gNiveau(QStringLiteral("E3"), true), QStringLiteral("E3"));
+}
+
+void TstPruefungsseite::msaGy()
+{
+    // Gymnasium, class 10: the lower block shows the MSAPruefung rows; without any, the three subjects only.
+    pruefungsKontext("101", false);
+    schueler(7, "MSAGy");
+    schueler(8, "MSAGy");
+    f->exec("INSERT INTO MSAPruefung (SchNummer, Jahrgang, Fach, sNote, mNote, PFNote) VALUES (7, ?, 'Mat', '3', '2', '2-')",
+            {kJg});
+    Seite s;
+    Pruefungsseite::laden(7, s);
+    QCOMPARE(s.unten[0].fach, QString());
+    QCOMPARE(s.unten[1].fach, QStringLiteral("Mat: Mathematik"));
+    QCOMPARE(s.unten[1].prg, QStringLiteral("2-"));
+    QCOMPARE(s.unten[1].gnote, QString());
+    Seite leer;
+    Pruefungsseite::laden(8, leer);
+    QCOMPARE(leer.unten[2].fach, QStringLiteral("Eng: Englisch"));
+    QCOMPARE(leer.unten[2].prg, QString());
 }
 
 void TstPruefungsseite::speichernUndWiederLaden()
