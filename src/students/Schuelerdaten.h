@@ -144,9 +144,9 @@ public:
     virtual void ZeigeBemerkung() {}
     virtual void ZeigeZusammenfassungen() {}
     // Page "Fremdspr./Prüfungen".
-    virtual void AbschlClearData() {}
-    virtual void AbschlussDaten() {}
-    virtual void AbschlussSpeichern() {}
+    virtual void AbschlClearData();
+    virtual void AbschlussDaten();
+    virtual void AbschlussSpeichern();
     // Page "StS: Anforderungsniveaus".
     virtual void NiveauClear();
     virtual void NiveauDaten();
