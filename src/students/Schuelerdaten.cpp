@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -217,6 +218,10 @@ void Schuelerdaten::open()
     PopupWahl_Open();
     Alpha_Open();
     SchJahrg_Open();
+    if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("BerLoesch"))))
+        BerLoesch_Open(b);
+    if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("SemLoesch"))))
+        SemLoesch_Open(b);
     Seite1_Open();
     Event_Open();
 }

@@ -22,8 +22,10 @@ class Autolistbox;
 class AutoButton;
 class QComboBox;
 class QLabel;
+class QAction;
 class QLineEdit;
 class QTabWidget;
+class QToolButton;
 class SelectCellLB;
 
 namespace Ui {
@@ -181,6 +183,14 @@ public:
     virtual bool NoteUnt_KeyDown(QLineEdit *, const QString &) { return false; }
     virtual void NoteUnt_TextChange(QLineEdit *) {}
     virtual void NoteLoesch1_Action() {}
+    // The grade-deletion block: the picture button shows or hides the block;
+    // the area and stage menus and "Löschen" belong to the grade page.
+    void AutoButton7_Action();
+    virtual void BerLoesch_Open(QToolButton *) {}
+    virtual void BerLoesch_Action(QToolButton *, QAction *) {}
+    virtual void SemLoesch_Open(QToolButton *) {}
+    virtual void SemLoesch_Action(QToolButton *, QAction *) {}
+    virtual void NoteLoesch_Action() {}
     // Competence markers K1..K3 (members 0..4): a click chooses the rating
     // or clears the group; nothing is saved until the record is.
     bool K1_MouseDown(QLabel *canvas, int x, int y);

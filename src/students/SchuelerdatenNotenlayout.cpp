@@ -5,6 +5,7 @@
 #include "Schuelerdaten.h"
 #include "SchuelerdatenRegeln.h"
 
+#include "controls/AutoButton.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
@@ -14,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 
 namespace {
 // What an event-watched control of the grade page is.
@@ -79,6 +82,28 @@ void Schuelerdaten::bindeNotenseite()
     knopf("ZeugnBemerk", &Schuelerdaten::ZeugnBemerk_Action);
     knopf("NoteLoesch1", &Schuelerdaten::NoteLoesch1_Action);
     knopf("BevelButton4", &Schuelerdaten::BevelButton4_Action);
+    knopf("NoteLoesch", &Schuelerdaten::NoteLoesch_Action);
+
+    // The grade-deletion block.
+    if (auto *b = qobject_cast<AutoButton *>(findCtl(QStringLiteral("AutoButton7")))) {
+        b->setBackdrop(PictureCache::pixmap(QStringLiteral("applications.png")));
+        connect(b, &AutoButton::Action, this, [this] { AutoButton7_Action(); });
+    }
+    auto menue = [this](const char *name, void (Schuelerdaten::*handler)(QToolButton *, QAction *)) {
+        auto *b = qobject_cast<QToolButton *>(findCtl(QString::fromLatin1(name)));
+        if (!b)
+            return;
+        b->setMenu(new QMenu(b));
+        connect(b->menu(), &QMenu::triggered, this, [this, b, handler](QAction *a) { (this->*handler)(b, a); });
+    };
+    menue("BerLoesch", &Schuelerdaten::BerLoesch_Action);
+    menue("SemLoesch", &Schuelerdaten::SemLoesch_Action);
+}
+
+void Schuelerdaten::AutoButton7_Action()
+{
+    zeige = !zeige;
+    loesche(zeige);
 }
 
 bool Schuelerdaten::notenseiteEreignis(QObject *watched, QEvent *event)

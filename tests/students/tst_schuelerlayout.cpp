@@ -1,9 +1,11 @@
 // The grade page's layout in the student window: the grade grid's places,
 // the frames, the control sets, the event bindings, the tab walk, the
-// competence markers and the text size of the grid.
+// competence markers, the text size of the grid, the grade-deletion block and
+// the support-need field of page 1.
 
 #include "SchoolFixture.h"
 
+#include "controls/AutoButton.h"
 #include "controls/PictureCache.h"
 #include "controls/RoundRectangle.h"
 #include "core/Jahrgangsart.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace J = Jahrgaenge_Klassen;
 
@@ -201,6 +204,20 @@ private slots:
         z("SchLoesch2", "SchLoesch2", -1, "RoundRectangle1", {239, 298, 26, 26});
         z("Prognose1", "Prognose1", -1, "Seite1", {807, 212, 46, 22});
         z("TextPrognose1", "TextPrognose1", -1, "Seite1", {675, 213, 127, 20}, 11);
+        // The grade-deletion block in the delete bar, the support-need field, grade field N2(8).
+        z("AutoButton7", "AutoButton7", -1, "Rectangle5", {213, 521, 16, 16});
+        z("st(72)", "st", 72, "Rectangle5", {249, 514, 147, 31}, 11);
+        z("st(93)", "st", 93, "Rectangle5", {402, 514, 43, 31}, 11);
+        z("FachLoesch", "FachLoesch", -1, "Rectangle5", {454, 518, 36, 22}, 11);
+        z("st(96)", "st", 96, "Rectangle5", {492, 513, 51, 31}, 12);
+        z("BerLoesch", "BerLoesch", -1, "Rectangle5", {550, 518, 53, 22});
+        z("st(69)", "st", 69, "Rectangle5", {612, 513, 35, 31}, 12);
+        z("SemLoesch", "SemLoesch", -1, "Rectangle5", {655, 518, 50, 22});
+        z("NoteLoesch", "NoteLoesch", -1, "Rectangle5", {726, 518, 75, 20}, 11);
+        z("st(14)", "st", 14, "Seite1", {866, 319, 117, 31}, 11);
+        z("FoerderFaecher", "FoerderFaecher", -1, "Seite1", {864, 353, 125, 22});
+        z("InfoNiv1", "InfoNiv1", -1, "Seite1", {991, 353, 20, 20});
+        z("N2(8)", "N2", 8, "Seite2", {358, 250, 36, 22}, 11);
     }
 
     void einzelne()
@@ -249,6 +266,68 @@ private slots:
         QCOMPARE(w.ctl<RoundRectangle>("RoundRectangle1")->fillColor(), QColor("#FFFFBF"));
         QCOMPARE(w.ctl<RoundRectangle>("Rectangle7")->fillColor(), QColor("#FFFFB5"));
         QVERIFY(!w.ctl<QLabel>("InfoKomp1212")->pixmap().isNull());
+    }
+
+    void loeschblock()
+    {
+        SchoolFixture s;
+        QVERIFY(s.ok());
+        Fenster w;
+        const QStringList block = {QStringLiteral("st_72"), QStringLiteral("st_93"), QStringLiteral("FachLoesch"),
+                                   QStringLiteral("st_96"), QStringLiteral("BerLoesch"), QStringLiteral("st_69"),
+                                   QStringLiteral("SemLoesch"), QStringLiteral("NoteLoesch")};
+        auto sichtbar = [&w, &block] {
+            QStringList v;
+            for (const QString &n : block)
+                if (!w.ctl(n)->isHidden())
+                    v << n;
+            return v;
+        };
+        // Built visible; of the block only the subject field takes the focus.
+        QCOMPARE(sichtbar(), block);
+        for (const QString &n : block + QStringList{QStringLiteral("AutoButton7")})
+            QCOMPARE(w.ctl(n)->focusPolicy() != Qt::NoFocus, n == QLatin1String("FachLoesch"));
+        auto *fach = w.ctl<QLineEdit>("FachLoesch");
+        QCOMPARE(fach->maxLength(), 3);
+        fach->setText(QStringLiteral("Deutsch"));
+        QCOMPARE(fach->text(), QStringLiteral("Deu"));
+        QCOMPARE(w.ctl<QLabel>("st", 72)->text(), QStringLiteral("Bei ausgewählten Schülern\nNotendatensatz löschen"));
+        QCOMPARE(w.ctl<QLabel>("st", 93)->text(), QStringLiteral("Fach \n(*=alle)"));
+        QVERIFY(w.ctl<QLabel>("st", 93)->alignment() & Qt::AlignRight);
+        QCOMPARE(w.ctl<QLabel>("st", 96)->text(), QStringLiteral("Bereich"));
+        QCOMPARE(w.ctl<QLabel>("st", 69)->text(), QStringLiteral("Stufe"));
+        QCOMPARE(w.ctl<QPushButton>("NoteLoesch")->text(), QStringLiteral("Löschen"));
+        QVERIFY(w.ctl("NoteLoesch")->font().bold());
+        for (const char *n : {"BerLoesch", "SemLoesch"}) {
+            auto *b = w.ctl<QToolButton>(QString::fromLatin1(n));
+            QVERIFY(b->menu());
+            QVERIFY(b->text().isEmpty());
+        }
+        QVERIFY(!w.ctl<AutoButton>("AutoButton7")->Backdrop().isNull());
+        QVERIFY(!w.ctl<AutoButton>("AutoButton7")->isToggle());
+
+        // Support-need field on page 1.
+        QCOMPARE(w.ctl("FoerderFaecher")->toolTip(), QStringLiteral("Trennzeichen Komma"));
+        QCOMPARE(w.ctl<QLineEdit>("FoerderFaecher")->maxLength(), 32767);
+        QVERIFY(w.ctl("FoerderFaecher")->focusPolicy() != Qt::NoFocus);
+        QCOMPARE(w.ctl("InfoNiv1")->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w.ctl("st", 14)->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!w.ctl<QLabel>("InfoNiv1")->pixmap().isNull());
+        QVERIFY(w.ctl<QLabel>("st", 14)->font().bold());
+
+        // Opening hides the block but the picture button; each click shows or hides it.
+        w.open();
+        QCOMPARE(sichtbar(), QStringList());
+        QVERIFY(!w.ctl("AutoButton7")->isHidden());
+        w.TabPanel1->setCurrentIndex(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *knopf = w.ctl("AutoButton7");
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(sichtbar(), block);
+        QVERIFY(w.ctl("NoteLoesch")->isVisible());
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(sichtbar(), QStringList());
     }
 
     void schulform_data()
@@ -311,7 +390,7 @@ private slots:
         QVERIFY(s.ok());
         Fenster w;
         for (int k = 1; k <= 4; ++k) {
-            for (int row : {0, 7, 26}) {
+            for (int row : {0, 7, 8, 26}) {
                 auto *n = w.ctl<QLineEdit>(QStringLiteral("N%1").arg(k), row);
                 w.log.clear();
                 QKeyEvent taste(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));

@@ -97,8 +97,14 @@ def rect(name, x, y, w, h, fill, border='#000000', width=0, corner=0, o=(0, 0), 
                                            prop('cornerWidth', 'number', corner)], children)
 
 
-def button(name, x, y, w, h, caption, bold=False):
-    return widget('QPushButton', name, [geom(x, y, w, h), text(caption), font(11, bold),
+def button(name, x, y, w, h, caption, bold=False, o=(0, 0)):
+    return widget('QPushButton', name, [geom(x, y, w, h, *o), text(caption), font(11, bold),
+                                        prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+
+
+def menubutton(name, x, y, w, h, o=(0, 0)):
+    return widget('QToolButton', name, [geom(x, y, w, h, *o), text(''),
+                                        prop('popupMode', 'enum', 'QToolButton::InstantPopup'),
                                         prop('focusPolicy', 'enum', 'Qt::NoFocus')])
 
 
@@ -131,9 +137,7 @@ def seite1():
         geom(808, 519, 179, 20), text('Text Kurseinstufung löschen'), font(11),
         text('Löscht bei allen Schülern den Vermerk für den Druck von Mitteilungen zu  Kurseinstufungen '
              'in den Notizen.', 'toolTip')]))
-    out.append(widget('QToolButton', 'SchJahrg', [geom(784, 60, 89, 22), text(''),
-                                                  prop('popupMode', 'enum', 'QToolButton::InstantPopup'),
-                                                  prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(menubutton('SchJahrg', 784, 60, 89, 22))
     out.append(field('Verbleib', 807, 239, 210, 22))
     out.append(label('st_20', 745, 238, 57, 20, 'Verbleib', '#000000', align='Qt::AlignRight|Qt::AlignVCenter'))
     out.append(widget('class_iOS_Button', 'ausland', [geom(375, 157, 67, 22),
@@ -159,7 +163,24 @@ def seite2():
     out = []
     # Frames of the page: the delete bar and the absence block with its
     # half-year labels.
-    out.append(rect('Rectangle5', 203, 513, 614, 36, '#E8FFE4'))
+    # The grade-deletion block inside the delete bar, in the order the window
+    # builds it; all but the picture button are hidden while the window opens.
+    o = (203, 513)
+    rechts = 'Qt::AlignRight|Qt::AlignVCenter'
+    loesch = menubutton('SemLoesch', 655, 518, 50, 22, o)
+    loesch += label('st_69', 612, 513, 35, 31, 'Stufe', '#000000', 12, align=rechts, o=o)
+    loesch += widget('QLineEdit', 'FachLoesch', [geom(454, 518, 36, 22, *o), font(11),
+                                                 style('color: #000000; background-color: #FFFFFF;'),
+                                                 prop('maxLength', 'number', 3)])
+    loesch += label('st_72', 249, 514, 147, 31, 'Bei ausgewählten Schülern\nNotendatensatz löschen', '#000000',
+                    11, wrap=True, o=o)
+    loesch += button('NoteLoesch', 726, 518, 75, 20, 'Löschen', bold=True, o=o)
+    loesch += label('st_93', 402, 514, 43, 31, 'Fach \n(*=alle)', '#000000', 11, align=rechts, wrap=True, o=o)
+    loesch += widget('AutoButton', 'AutoButton7', [geom(213, 521, 16, 16, *o),
+                                                   prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+    loesch += label('st_96', 492, 513, 51, 31, 'Bereich', '#000000', 12, align=rechts, o=o)
+    loesch += menubutton('BerLoesch', 550, 518, 53, 22, o)
+    out.append(rect('Rectangle5', 203, 513, 614, 36, '#E8FFE4', children=loesch))
     s3 = ''
     for k, (x, y, w) in enumerate([(248, 463, 33), (248, 485, 33), (534, 461, 30), (534, 483, 30)], start=1):
         s3 += label('S%d_3' % k, x, y, w, 20, '', '#FF0000', bold=True, align='Qt::AlignCenter', o=(202, 433))

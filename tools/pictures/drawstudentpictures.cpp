@@ -139,6 +139,21 @@ QImage userAdd()
 }
 } // namespace
 
+// Four coloured tiles in a 2 × 2 grid.
+QImage applications()
+{
+    QImage img = leer(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(frame, 1));
+    const QColor farben[4] = {QColor(220, 60, 50), QColor(60, 160, 70), mark, QColor(240, 190, 30)};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(farben[i]);
+        p.drawRoundedRect(QRectF(1.5 + 7 * (i % 2), 1.5 + 7 * (i / 2), 6, 6), 1.5, 1.5);
+    }
+    return img;
+}
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -155,6 +170,7 @@ int main(int argc, char **argv)
                     && kugel(QColor(235, 235, 235)).save(dir + QStringLiteral("/Kugelweiss.png"))
                     && kugel(QColor(255, 255, 255)).save(dir + QStringLiteral("/Kugelweiss3.png"))
                     && kugel(QColor(215, 20, 20)).save(dir + QStringLiteral("/Kugelrot1.png"))
-                    && userAdd().save(dir + QStringLiteral("/user_add.png"));
+                    && userAdd().save(dir + QStringLiteral("/user_add.png"))
+                    && applications().save(dir + QStringLiteral("/applications.png"));
     return ok ? 0 : 1;
 }
