@@ -642,7 +642,9 @@ void Schuelerdaten::NotenClear()
                 n->clear();
     for (int gruppe = 1; gruppe <= 3; ++gruppe)
         setzeKompetenz(gruppe, 0);
-    if (auto *f = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("FoerderFaecher1"))))
+    // Only fields that hold something are cleared: clearing an empty one
+    // still repaints it, on every switch of student.
+    if (auto *f = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("FoerderFaecher1"))); f && !f->text().isEmpty())
         f->clear();
 }
 

@@ -173,10 +173,11 @@ void Schuelerdaten::setzeKompetenz(int gruppe, int bewertung)
         auto *kugel = qobject_cast<QLabel *>(findCtl(QStringLiteral("K%1").arg(gruppe), i));
         if (!kugel)
             continue;
-        if (bewertung < 0)
-            kugel->setPixmap(QPixmap());
-        else
-            kugel->setPixmap(bewertung == i + 1 ? kugelRot() : kugelWeiss());
+        // A label given its picture anew is laid out and painted again even
+        // when nothing changed; a switch of student leaves most balls alone.
+        const QPixmap &bild = bewertung < 0 ? QPixmap() : (bewertung == i + 1 ? kugelRot() : kugelWeiss());
+        if (kugel->pixmap().cacheKey() != bild.cacheKey() || kugel->pixmap().isNull() != bild.isNull())
+            kugel->setPixmap(bild);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 namespace SchuelerdatenRegeln {
@@ -313,14 +314,14 @@ bool buchstabenZeigen(int zeilen)
 
 int ersteGewaehlteZeile(const QTableWidget *liste)
 {
-    for (int row = 0; row < liste->rowCount(); ++row) {
-        for (int c = 0; c < liste->columnCount(); ++c) {
-            const QTableWidgetItem *item = liste->item(row, c);
-            if (item && item->isSelected())
-                return row;
-        }
-    }
-    return -1;
+    // From the selection itself rather than by asking every cell of a long
+    // list: the lowest row with a selected cell that holds an item.
+    int erste = -1;
+    if (const QItemSelectionModel *auswahl = liste->selectionModel())
+        for (const QModelIndex &i : auswahl->selectedIndexes())
+            if ((erste < 0 || i.row() < erste) && liste->item(i.row(), i.column()))
+                erste = i.row();
+    return erste;
 }
 
 qint64 nummerDerZeile(const QTableWidget *liste, int zeile)
