@@ -178,6 +178,7 @@ void Schuelerdaten::AbschlClearData()
     Pruefungsseite::Seite leer;
     leer.abschl1Sichtbar = true;
     insFenster(*this, leer);
+    SprachblockClear();
 }
 
 void Schuelerdaten::AbschlussDaten()
@@ -185,6 +186,7 @@ void Schuelerdaten::AbschlussDaten()
     verbinden(*this);
     if (SchNumber <= 0)
         return;
+    SprachblockDaten();
     Pruefungsseite::Seite s = ausFenster(*this);
     Pruefungsseite::laden(SchNumber, s);
     DoppelPruef = s.doppelPruef;
@@ -196,6 +198,7 @@ void Schuelerdaten::AbschlussSpeichern()
     // Saved for the student the page shows.
     if (SchNumber <= 0)
         return;
+    SprachblockSpeichern();
     Pruefungsseite::Seite s = ausFenster(*this);
     const bool gespeichert = Pruefungsseite::speichern(SchNumber, s);
     DoppelPruef = s.doppelPruef;
