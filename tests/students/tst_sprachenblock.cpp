@@ -263,6 +263,11 @@ void TstSprachenblock::kursauswahl()
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Spr1Von FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("getippt"));
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer <> 2"), 0);
+    // "< eintragen" then serves the course's students.
+    waehle(w, 0, QStringLiteral("Französisch"));
+    f->ui.answerButton(QStringLiteral("Eintragen"));
+    w.ctl<QPushButton>("BevelButton6")->click();
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer IN (1, 3) AND Sprache1 = 'Französisch'"), 2);
 }
 
 void TstSprachenblock::noteFst_data()
