@@ -173,12 +173,12 @@ void verbinden(Schuelerdaten &w)
 void Schuelerdaten::AbschlClearData()
 {
     verbinden(*this);
+    SprachblockClear();
     // Every caption of both blocks is emptied, so nothing of the last
     // student can be saved as an exam of the next one.
     Pruefungsseite::Seite leer;
     leer.abschl1Sichtbar = true;
     insFenster(*this, leer);
-    SprachblockClear();
 }
 
 void Schuelerdaten::AbschlussDaten()

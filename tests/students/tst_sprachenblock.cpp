@@ -12,6 +12,7 @@
 #include "students/SchuelerdatenRegeln.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -116,6 +117,15 @@ void TstSprachenblock::menue()
     QCOMPARE(knopf(w, 2)->text(), QString());
     QCOMPARE(schalter(w, "Graec")->xcaption, QStringLiteral("Graecum"));
     QCOMPARE(f->ui.messages(), QStringList());
+    // The grade field of the language test, where the exam page lays it out,
+    // checks its text when it loses the focus.
+    if (auto *note = qobject_cast<QLineEdit *>(w.findCtl(QStringLiteral("NoteFst")))) {
+        note->setText(QStringLiteral("x"));
+        QFocusEvent weg(QEvent::FocusOut);
+        QCoreApplication::sendEvent(note, &weg);
+        QCOMPARE(note->text(), QString());
+        QCOMPARE(f->ui.messages(), QStringList{QStringLiteral("Ungültige Eingabe")});
+    }
 }
 
 void TstSprachenblock::laden_data()
