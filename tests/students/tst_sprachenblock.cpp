@@ -10,6 +10,7 @@
 #include "controls/class_iOS_Button.h"
 #include "students/Schuelerdaten.h"
 #include "students/SchuelerdatenRegeln.h"
+#include "students/Sprachenfolge.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -39,6 +40,7 @@ private slots:
     void speichern();
     void speichernFehler();
     void spracheintrag();
+    void spracheintragFehler();
     void kursauswahl();
     void noteFst_data();
     void noteFst();
@@ -239,6 +241,18 @@ void TstSprachenblock::spracheintrag()
              QStringLiteral("Französisch||9"));
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer = 3 AND Sprache1 IS NULL"), 1);
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer = 2"), 0);
+}
+
+void TstSprachenblock::spracheintragFehler()
+{
+    // The row of student 1 is changed before the new row of student 3 fails:
+    // both stay as they were.
+    f->exec("INSERT INTO Fremdsprachen (SchNummer, Sprache1, Spr1Von) VALUES (1, 'Englisch', '5')");
+    f->exec("CREATE TRIGGER stop BEFORE INSERT ON Fremdsprachen BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    QVERIFY(!Sprachenfolge::eintragen(*f->db, {1, 3}, 1, QStringLiteral("Latein"), QStringLiteral("6"), QString()));
+    QCOMPARE(f->value("SELECT Sprache1 || Spr1Von FROM Fremdsprachen WHERE SchNummer = 1"), QStringLiteral("Englisch5"));
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen"), 1);
+    QCOMPARE(f->ui.messages().filter(QStringLiteral("Datenbankfehler")).size(), 1);
 }
 
 void TstSprachenblock::kursauswahl()
