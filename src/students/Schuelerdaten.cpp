@@ -223,6 +223,7 @@ void Schuelerdaten::open()
     if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("SemLoesch"))))
         SemLoesch_Open(b);
     Seite1_Open();
+    Sprachblock_Open();
     Event_Open();
 }
 

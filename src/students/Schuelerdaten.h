@@ -13,6 +13,7 @@
 #include "controls/ControlRegistry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -149,6 +150,21 @@ public:
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
     virtual void AbschlussSpeichern();
+    // The language block of page 3: its share of clearing, loading and saving
+    // the page, its Open events and handlers (SchuelerdatenSprachen.cpp).
+    void SprachblockClear();
+    void SprachblockDaten();
+    void SprachblockSpeichern();
+    void Sprachblock_Open();
+    void Sprache1_Open(QToolButton *knopf, const QStringList &sprachnamen);
+    void Sprache1_Action(QToolButton *knopf, QAction *eintrag);
+    void Spracheintrag(int reihe);   // "< eintragen" of row 1..4
+    void Latinum_Open();
+    void Graec_Open();
+    void PopupKurs_Open();
+    void BevelButton10_Action();     // "Schüler auswählen"
+    void NoteFst_TextChange(QLineEdit *feld);
+    void NoteFst_LostFocus(QLineEdit *feld);
     // Page "StS: Anforderungsniveaus".
     virtual void NiveauClear();
     virtual void NiveauDaten();
