@@ -585,6 +585,9 @@ void Schuelerdaten::SchSpeichere()
 {
     // Only the part of the tab in front; the pages write their own student.
     switch (tab()) {
+    case 0:
+        PersonalienSpeichern();
+        break;
     case 2:
         AbschlussSpeichern();
         break;

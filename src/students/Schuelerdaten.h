@@ -11,6 +11,7 @@
 // window; the page code fills them in, tests replace them by recording ones.
 
 #include "controls/ControlRegistry.h"
+#include "students/Personalien.h"
 
 #include <QString>
 #include <QWidget>
@@ -161,6 +162,9 @@ public:
     void PushButton7_Action();           // "Niveau eintragen"
     // Saves the part of the record that belongs to the tab in front.
     virtual void SchSpeichere();
+    // The saves of pages "Schülerdaten" and "Noten des Schülers".
+    void PersonalienSpeichern();
+    Personalien::Daten personalienDerSeite() const;
 
     // --- events of the grade page's controls (bound when the window is built) ---
     // Grade fields N1..N4: key-down (true consumes the key), text change,
