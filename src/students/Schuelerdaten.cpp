@@ -21,6 +21,7 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Schuelerdat.h"
+#include "students/NotenSeite.h"
 #include "students/Preview1.h"
 #include "students/SchuelerdatenRegeln.h"
 

@@ -28,6 +28,7 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class SelectCellLB;
+struct NotenSeite;
 
 namespace Ui {
 class Schuelerdaten;
@@ -146,6 +147,10 @@ public:
     virtual void loesche(bool zeigen);
     virtual void ZeigeBemerkung() {}
     virtual void ZeigeZusammenfassungen() {}
+    // The grade page as a value: the controls' editable parts over what the
+    // last load or clearing gave; and the value shown on the controls.
+    NotenSeite notenSeite() const;
+    void zeigeNotenSeite(const NotenSeite &s);
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
@@ -233,4 +238,5 @@ private:
     bool m_geoeffnet = false;
     bool m_fuellt = false;
     int m_kompetenz[3] = {-1, -1, -1};
+    std::unique_ptr<NotenSeite> m_notenSeite;   // the grade page as last shown
 };
