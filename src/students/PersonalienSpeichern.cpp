@@ -7,7 +7,6 @@
 #include "core/Datumsroutinen.h"
 #include "core/UserInteraction.h"
 #include "db/Database.h"
-#include "db/Foerdern.h"
 #include "db/QueryError.h"
 #include "qualification/Prognosen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -36,7 +35,11 @@ void spalten(const Daten &d, QStringList &namen, QVariantList &werte)
         werte << wert;
     };
     auto text = [](const QString &t) { return t.isNull() ? kLeer : t; };
-    setze("Vorname", text(d.vorname.trimmed()));
+    // The page shows a first name's closing blank as "#"; it is stored as it was.
+    QString vorname = d.vorname.trimmed();
+    if (vorname.endsWith(QLatin1Char('#')))
+        vorname = vorname.chopped(1) + QLatin1Char(' ');
+    setze("Vorname", text(vorname));
     setze("Name", text(d.name.trimmed()));
     setze("Geschl", text(d.geschlecht));
     setze("Jahrgang", text(d.jahrgang));
@@ -140,13 +143,8 @@ qint64 speichern(Database &db, const Daten &d, Jahrgangswechsel wechsel)
                 leer << kLeer;
             db.insertRecord(QStringLiteral("Fremdsprachen"), QStringList{QStringLiteral("SchNummer")} + sprachen, leer);
         } else {
-            const RecordSet da = db.select(QStringLiteral("SELECT SchNummer FROM Schueler WHERE SchNummer = ?"), {nr});
-            if (da.isValid() && da.eof()) {
-                t.rollback();
-                ui().showMessage(QStringLiteral("Der Datensatz des Schülers ist nicht mehr vorhanden "
-                                                "(inzwischen gelöscht?). Es wurde nichts gespeichert."));
-                return 0;
-            }
+            if (!Notenspeichern::schuelerNochDa(db, nr))
+                return 0;   // rolled back by the guard
             if (wechsel == Jahrgangswechsel::Loeschen)
                 jahrgangLoeschen(db, nr, archiviert(d.jahrgang));
             QString sql = QStringLiteral("UPDATE Schueler SET ");
@@ -154,7 +152,7 @@ qint64 speichern(Database &db, const Daten &d, Jahrgangswechsel wechsel)
                 sql += (i ? QStringLiteral(", ") : QString()) + namen.at(i) + QStringLiteral(" = ?");
             db.execute(sql + QStringLiteral(" WHERE SchNummer = ?"), werte + QVariantList{nr});
         }
-        Foerdern::ersetzen(db, nr, Notenspeichern::foerderFaecherTeilen(d.foerderFaecher));
+        Notenspeichern::foerderFaecherSpeichern(db, nr, d.foerderFaecher);
         gespeichert = t.commit();
     }
     // After a rollback a new student's number means nothing.

@@ -589,6 +589,9 @@ void Schuelerdaten::SchSpeichere()
     case 0:
         PersonalienSpeichern();
         break;
+    case 1:
+        NotenseiteSpeichern();
+        break;
     case 2:
         AbschlussSpeichern();
         break;

@@ -169,6 +169,7 @@ public:
     virtual void SchSpeichere();
     // The saves of pages "Schülerdaten" and "Noten des Schülers".
     void PersonalienSpeichern();
+    void NotenseiteSpeichern();
     Personalien::Daten personalienDerSeite() const;
 
     // --- events of the grade page's controls (bound when the window is built) ---

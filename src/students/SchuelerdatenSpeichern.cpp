@@ -12,6 +12,8 @@
 #include "core/globalsModule.h"
 #include "grades/Kursnoten.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "students/NotenSeite.h"
+#include "students/Notenspeichern.h"
 #include "students/Personalien.h"
 
 #include <QComboBox>
@@ -83,4 +85,14 @@ void Schuelerdaten::PersonalienSpeichern()
         SchNumber = nr;
     }
     FuelleSchListbox();
+}
+
+void Schuelerdaten::NotenseiteSpeichern()
+{
+    if (SchNumber <= 0 || !globalsModule::WaboDb)
+        return;
+    Notenspeichern::speichern(*globalsModule::WaboDb, NotenKontext::aktuell(), SchNumber, notenSeite(),
+                              m_notenSeite.get());
+    // Committed or rolled back: the page shows what is stored (not cleared first).
+    NotenDaten();
 }
