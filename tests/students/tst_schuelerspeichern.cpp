@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,6 +70,13 @@ QString allesGespeicherte(Database &db)
     return s;
 }
 
+void waehle(QTableWidget *liste, int zeile)
+{
+    liste->clearSelection();
+    liste->selectionModel()->select(liste->model()->index(zeile, 1),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 Personalien::Daten person(qint64 nr, const QString &name = QStringLiteral("Meier"))
 {
     Personalien::Daten d;
@@ -94,6 +102,7 @@ private slots:
     void foerderTeilen();
     void foerderAufJederDatenbank_data();
     void foerderAufJederDatenbank();
+    void foerderUmbenannt();
     void kompetenzWert_data();
     void kompetenzWert();
     void kompetenzen();
@@ -216,6 +225,18 @@ void TstSchuelerspeichern::foerderAufJederDatenbank()
     QCOMPARE(neuerSchueler, QStringLiteral("6"));
     QCOMPARE(neu, QStringLiteral("Bio, Che"));
     QVERIFY2(f->ui.messages().isEmpty(), qPrintable(f->ui.messages().join('|')));
+}
+
+// The subject rename reaches every support subject of a student by its key.
+void TstSchuelerspeichern::foerderUmbenannt()
+{
+    schueler(1);
+    Transaction t(*f->db);
+    N::foerderFaecherSpeichern(*f->db, 1, QStringLiteral("Sp2, Mat, Sp2"));
+    QVERIFY(t.commit());
+    Clock::setFixed(QDateTime(QDate(2021, 3, 10), QTime(9, 5)));
+    QVERIFY(F::FachGlobalAendern(QStringLiteral("Sp2"), QStringLiteral("Spa")));
+    QCOMPARE(Personalien::foerderFaecher(*f->db, 1), QStringLiteral("Spa, Mat, Spa"));
 }
 
 // --- Competences -------------------------------------------------------------------
@@ -688,7 +709,19 @@ void TstSchuelerspeichern::fenster()
     QCOMPARE(f->value("SELECT Name || '/' || Klasse FROM Schueler WHERE SchNummer = 2"), QStringLiteral("Neu/8b"));
     QCOMPARE(w.SchuelerList->rowCount(), 2);
     QCOMPARE(Personalien::foerderFaecher(*f->db, 2), QStringLiteral("Deu, Eng"));
+    // The grade page of the chosen student: what the controls show is saved.
+    waehle(w.SchuelerList, 0);   // "Nam'e", number 1
+    w.TabPanel1->setCurrentIndex(1);
+    QCOMPARE(w.SchNumber, 1);
+    w.ctl<QLineEdit>("N3", 1)->setText(QStringLiteral("E3"));
+    w.ctl<QLineEdit>("FoerderFaecher1")->setText(QStringLiteral("Mat"));
+    w.SchSpeichern_Action();
+    QCOMPARE(f->value("SELECT Note || '/' || KursArt FROM NotenSch WHERE SchNummer = 1 AND Stufe = '081' AND "
+                      "FachKuerzel = 'Mat'"),
+             QStringLiteral("-8/K"));
+    QCOMPARE(Personalien::foerderFaecher(*f->db, 1), QStringLiteral("Mat"));
     // Grade page without a stored student: nothing.
+    w.SchuelerList->clearSelection();
     w.SchNumber = 0;
     w.TabPanel1->setCurrentIndex(1);
     const QString vorher = allesGespeicherte(*f->db);
