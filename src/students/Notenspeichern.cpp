@@ -152,8 +152,8 @@ void NotenSpeichern(Database &db, const NotenKontext &k, qint64 schNummer, const
                    {gespeichert, schNummer, stufe, fach, rs.text(0)});
         return;
     }
-    if (gespeichert.isEmpty())
-        return;
+    if (gespeichert.isEmpty() || !bearbeitet)
+        return;   // an unedited grade without its record was deleted meanwhile: not revived
     QString art = holeKursartK(db, k, schNummer, fach, stufe);
     if (art.isEmpty())
         art = QStringLiteral("K");
@@ -194,7 +194,7 @@ void NotenSpeichernWP(Database &db, const NotenKontext &k, qint64 schNummer, con
                    {gespeichert, niveauText, schNummer, stufe, fach, kursArt});
         return;
     }
-    if (gespeichert.isEmpty())
+    if (gespeichert.isEmpty() || !bearbeitet)
         return;
     db.insertRecord(QStringLiteral("NotenSch"),
                     {QStringLiteral("SchNummer"), notenspalte(spalte), QStringLiteral("Niveau"),

@@ -53,7 +53,8 @@ QString holeKursartK(Database &db, const NotenKontext &k, qint64 schNummer, cons
 // when there is none and the cell holds a grade. Level -1: the student's
 // level of the subject. A cell that was not edited writes nothing into an
 // odd column whose record holds a year grade (the grid shows the year grade
-// there), so the year grade is not copied into Note.
+// there), so the year grade is not copied into Note; nor does it make a new
+// record (its record was deleted since the page was loaded).
 void NotenSpeichern(Database &db, const NotenKontext &k, qint64 schNummer, const QString &note, int spalte,
                     int zeile, int niveau, bool bearbeitet = true);
 // The same for an elective row of the subject and course kind; at the

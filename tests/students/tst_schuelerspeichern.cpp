@@ -481,6 +481,7 @@ void TstSchuelerspeichern::notenzelle_data()
     QTest::newRow("year grade shown, not edited") << zwei << 3 << "4+" << -1 << false << zwei;
     QTest::newRow("year grade shown, edited") << zwei << 3 << "5" << -1 << true << QStringList{"K1/2/6/1", "K2/3//2"};
     QTest::newRow("empty, no row") << QStringList() << 3 << " " << -1 << true << QStringList();
+    QTest::newRow("deleted since loaded") << QStringList() << 3 << "2" << -1 << false << QStringList();
     QTest::newRow("new, course kind and level") << QStringList() << 3 << "E3" << -1 << true << QStringList{"K2/-8//G"};
     QTest::newRow("new, blue") << QStringList() << 1 << "G2" << 1 << true << QStringList{"K/111//1"};
 }
