@@ -140,17 +140,38 @@ public:
     void PruefungSichern111_Action();
     void PushButton4_Action();
     // Page "Noten des Schülers".
-    virtual void VersClear() {}
+    virtual void VersClear();
     virtual void VersDaten();
     virtual void NotenClear();
     virtual void NotenDaten() {}
     virtual void loesche(bool zeigen);
-    virtual void ZeigeBemerkung() {}
-    virtual void ZeigeZusammenfassungen() {}
+    virtual void ZeigeBemerkung();
+    virtual void ZeigeZusammenfassungen();
     // The grade page as a value: the controls' editable parts over what the
     // last load or clearing gave; and the value shown on the controls.
     NotenSeite notenSeite() const;
     void zeigeNotenSeite(const NotenSeite &s);
+    // Prognosis ball `glied` (0..5) in the colour of a prognosis code.
+    void PrognFarben(const QString &code, int glied);
+    // True when the student has no grade row of the subject in the working
+    // stage (also when the read fails).
+    bool HerkSprOhneKurs(qint64 schNummer, const QString &fach);
+    // The extras of the grade page: absence switches, prognosis block,
+    // companion windows.
+    void Attest_Open(int index);
+    void AAufl_Open(int index);
+    void PushButton1_Action();
+    void AutoButton8_Action();
+    void ESA9OK_Open();
+    void ESAPr9_Open();
+    void ESAPr10_Open();
+    void MSAPr10_Open();
+    void ESAPr10_ValueChanged();
+    void MSAPr10_ValueChanged();
+    void AutoButton10_open();
+    void AutoButton10_Action();
+    void BevelButton5_Action();
+    void ZeugnBemerk1_Action();
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
@@ -220,6 +241,11 @@ protected:
 private:
     void baueNiveauseite(QWidget *seite);
     void bindeNotenseite();
+    // Moves the controls laid out with the property "rahmen" into that frame.
+    void rahmenEinsetzen();
+    // Pictures, handlers and Open events of the grade page's extras.
+    void bindeNotenextras();
+    void notenextrasOeffnen();
     bool notenseiteEreignis(QObject *watched, QEvent *event);
     bool kompetenzKlick(int gruppe, QLabel *canvas);
     void legeSeitenAn();
