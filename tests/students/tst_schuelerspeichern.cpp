@@ -178,7 +178,8 @@ void TstSchuelerspeichern::foerderTeilen()
     QCOMPARE(N::foerderFaecherTeilen(feld), faecher);
 }
 
-// Two support subjects and more, saved from page 1 and from the grade page,
+// Two support subjects and more, saved from page 1 and from the grade page
+// (with a grade, an elective of row 25, absences, competences, prognosis),
 // on every engine; the rows stay reachable by their key.
 void TstSchuelerspeichern::foerderAufJederDatenbank_data()
 {
@@ -204,11 +205,21 @@ void TstSchuelerspeichern::foerderAufJederDatenbank()
     d.foerderFaecher = QStringLiteral("Deu, Mat");
     const qint64 nr = Personalien::speichern(*db, d, Personalien::Jahrgangswechsel::Keiner);
     const QString seite1 = Personalien::foerderFaecher(*db, 5);
-    {
-        Transaction t(*db);
-        N::foerderFaecherSpeichern(*db, 5, QStringLiteral("Eng Mat Deu"));
-        QVERIFY(t.commit());
-    }
+    // The whole grade page, saved twice (the second save updates).
+    NotenSeite s;
+    s.foerderFaecher = QStringLiteral("Eng Mat Deu");
+    s.zelle(1, 3).text = QStringLiteral("E3");
+    s.zeilen[25].wpFach = QStringLiteral("Spa");
+    s.zeilen[25].wp = QStringLiteral("WP1");
+    s.zelle(25, 3).text = QStringLiteral("G2");
+    s.fehlzeiten[2].tage = QStringLiteral("2");
+    s.kompetenz = {1, 2, 3};
+    s.prognose = QStringLiteral("MSA");
+    const bool gespeichert = N::speichern(*db, NotenKontext::aktuell(), 5, s);
+    s.zelle(1, 3).text = QStringLiteral("E4");
+    const bool wieder = N::speichern(*db, NotenKontext::aktuell(), 5, s);
+    const QString noten = db->scalar(QStringLiteral("SELECT COUNT(*) FROM NotenSch WHERE SchNummer = 5")).toString() + '/'
+                          + db->scalar(QStringLiteral("SELECT Note FROM NotenSch WHERE FachKuerzel = 'Mat'")).toString();
     const QString seite2 = Personalien::foerderFaecher(*db, 5);
     const qint64 schluessel =
         db->scalar(QStringLiteral("SELECT COUNT(DISTINCT Stufe) FROM Foerdern WHERE SchNummer = 5")).toLongLong();
@@ -220,6 +231,8 @@ void TstSchuelerspeichern::foerderAufJederDatenbank()
     db->close();
     QCOMPARE(nr, 5);
     QCOMPARE(seite1, QStringLiteral("Deu, Mat"));
+    QVERIFY(gespeichert && wieder);
+    QCOMPARE(noten, QStringLiteral("2/-5"));
     QCOMPARE(seite2, QStringLiteral("Eng, Mat, Deu"));
     QCOMPARE(schluessel, 3);
     QCOMPARE(neuerSchueler, QStringLiteral("6"));
