@@ -127,7 +127,9 @@ int main(int argc, char **argv)
     Druck::PrintSetup setup;
     auto rec = std::make_shared<Druck::RecordingGraphics>();
     Druck::GraphicsRef g = rec;
+    t.restart();
     doc(g, setup.pageWidth(), setup.pageHeight());
+    const double lesen = t.nsecsElapsed() / 1e6;
     t.restart();
     const bool okBoden = nachzeichnen(rec->primitives(), dir.filePath("boden.pdf"));
     const double boden = t.nsecsElapsed() / 1e6;
@@ -137,6 +139,7 @@ int main(int argc, char **argv)
            ok && okBoden ? "" : " (Fehler beim Schreiben)");
     printf("  %-40s %10.1f ms\n", "Zeugnisse als PDF", lauf);
     printf("  %-40s %10.1f ms\n", "Boden: dieselben Aufrufe direkt ins PDF", boden);
+    printf("  %-40s %10.1f ms\n", "davon Lesen und Aufbau (ohne PDF)", lesen);
     printf("  %-40s %10.2f\n", "Verhältnis", boden > 0 ? lauf / boden : 0.0);
     return 0;
 }
