@@ -13,6 +13,8 @@
 #include "printing/Druck.h"
 #include "printing/Graphics.h"
 #include "printing/abgang/AbgangHinweise.h"
+#include "printing/drucken/DruckLauf.h"
+#include "printing/drucken/DruckenZustand.h"
 #include "printing/zeugnis/ZeugnisAnfang.h"
 #include "printing/zeugnis/ZeugnisKontext.h"
 #include "printing/zeugnis/ZeugnisRahmen.h"
@@ -97,6 +99,7 @@ private slots:
     void substitutePage();
     void reportAsPdf();
     void everyVariantPrints();
+    void printRunCallsTheReports();
 
 private:
     // Draws the report of student nr with the given choices.
@@ -805,6 +808,48 @@ void TstZeugnisanfang::everyVariantPrints()
         NotenFixture::kontext("082", true);
     }
     QCOMPARE(ui.messages(), QStringList{});
+}
+
+// The print window's run with its own routines: two reports into the
+// preview, then printed from there (a PDF file stands in for the printer).
+void TstZeugnisanfang::printRunCallsTheReports()
+{
+    ScriptedUserInteraction ui;
+    Arbeitsstand s;
+    s.StS = true;
+    s.KlStufe = 8;
+    s.Hj = 2;
+    s.stufe = "082";
+    s.StufeKl = "8";
+    s.Schulform2 = "StS";
+    s.AnzKlass = 1;
+    s.zeugnisdatum = "29.01.2027";
+    Steuerzustand z = neuesFenster(s, 0, 0);
+    tabGewechselt(2, s, z);
+    dokumentRegel(0, s, z);
+    Auftrag a;
+    a.tab = 2;
+    a.stand = s;
+    a.zustand = &z;
+    a.schueler = {1, 5};
+    QTemporaryDir dir;
+    int vorschauSeiten = 0;
+    Seitenziele ziele;
+    ziele.einrichten = [] { return std::make_shared<Druck::PrintSetup>(); };
+    ziele.vorschau = [&](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        const bool ok = Druck::drawPreview(setup, doc);
+        vorschauSeiten = Druck::Seitenzahl;
+        return ok;
+    };
+    ziele.drucker = [&](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        return Druck::printToPdf(dir.filePath("lauf.pdf"), setup, doc);
+    };
+    ZeugnisKontext k;
+    QVERIFY(druckLauf(a, true, k, standardRoutinen(), ziele));
+    QCOMPARE(vorschauSeiten, 4); // two pages a report
+    QVERIFY(QFileInfo(dir.filePath("lauf.pdf")).size() > 1000);
+    QVERIFY(!ui.saw("Noch nicht verfügbar"));
+    QCOMPARE(Jahrgaenge_Klassen::stufe, QString("082"));
 }
 
 QTEST_MAIN(TstZeugnisanfang)
