@@ -454,13 +454,7 @@ Seitenwahl seitenwahl(bool duplex, int seite)
 
 QString stufentext(const QString &stufe, bool jahreszeugnis)
 {
-    const QString kl = stufe.startsWith(QLatin1Char('0')) ? stufe.mid(1, 1) : stufe.left(2);
-    QString hj;
-    if (stufe.endsWith(QLatin1Char('1')))
-        hj = QStringLiteral(" (1. Halbjahr)");
-    else
-        hj = jahreszeugnis ? QStringLiteral(" (Jahreszeugnis)") : QStringLiteral(" (2. Halbjahr)");
-    return QStringLiteral("Jahrgangsstufe ") + kl + hj;
+    return klassenZeile(stufe, QString(), false, jahreszeugnis);
 }
 
 void ZeugnisAnfang(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int schueler, ZeugnisKontext &k)
