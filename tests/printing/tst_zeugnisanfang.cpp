@@ -32,30 +32,37 @@ using namespace Drucken;
 namespace
 {
 
-// Texts as "text@y" (y in points), "newpage" for a page break.
+// Texts as "text@y" (y in points), pictures as "picture@y", "newpage" for a
+// page break.
 QStringList texte(const Druck::RecordingGraphics &g)
 {
     QStringList out;
     for (const Druck::Primitive &p : g.primitives()) {
         if (p.op == QLatin1String("text"))
             out << QStringLiteral("%1@%2").arg(p.text).arg(p.y);
+        else if (p.op == QLatin1String("picture"))
+            out << QStringLiteral("picture@%1").arg(p.y);
         else if (p.op == QLatin1String("newpage"))
             out << QStringLiteral("newpage");
     }
     return out;
 }
 
-// Each expectation is "text@y" (exactly there), "text" (anywhere) or
-// "!text" (nowhere); the first one missing is returned.
+// Each expectation is "text@y" (exactly there), "text" (anywhere), "~text"
+// (a text beginning so) or "!text" (nowhere); the first one missing is
+// returned.
 QString fehlt(const QStringList &ist, const QStringList &soll)
 {
     for (const QString &e : soll) {
         const bool nicht = e.startsWith(QLatin1Char('!'));
         const QString t = nicht ? e.mid(1) : e;
         bool da = false;
-        for (const QString &z : ist)
-            if (t.contains(QLatin1Char('@')) ? z == t : z.section(QLatin1Char('@'), 0, -2) == t)
+        for (const QString &z : ist) {
+            if (t.startsWith(QLatin1Char('~')))
+                da = da || z.startsWith(t.mid(1));
+            else if (t.contains(QLatin1Char('@')) ? z == t : z.section(QLatin1Char('@'), 0, -2) == t)
                 da = true;
+        }
         if (da == nicht)
             return e;
     }
@@ -143,6 +150,12 @@ void TstZeugnisanfang::initTestCase()
                     {jg}));
     QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) VALUES (6, '082', '', '', ?)",
                     {QStringLiteral("Sven liest jeden Tag in der Bücherei und erzählt davon. ").repeated(80)}));
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang, Klasse, Geschl, Abschluss) "
+                    "VALUES (7, 'Sieben', 'Sina', ?, '10a', 'w', 'SEK II')",
+                    {jg}));
+    QVERIFY(f->exec("INSERT INTO Prognosen (SchNummer, Stufe, Prognose) VALUES (7, '102', 'SEK II')"));
+    QVERIFY(f->note(7, "Deu", "102", "K", Zensuren::Note_NoteNachCodiert("2")));
+    QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) VALUES (7, '102', '', '', '')"));
     QVERIFY(f->exec("INSERT INTO FehlzSch (SchNummer, Stufe, Tage, TageU, Stunden, StundenU) VALUES "
                     "(1, '082', 2, 1, 0, 0)"));
     QVERIFY(f->exec("INSERT INTO Vermerke (SchNummer, Stufe, Vermerk) VALUES (1, '082', '  Klassensprecher  ')"));
@@ -241,7 +254,7 @@ void TstZeugnisanfang::variants_data()
     QTest::newRow("StS 8/2 page 2 only") << "8/2" << true << "" << false << 1 << false << "StS" << 1 << 0
         << QStringList{"!ZEUGNIS", "!Deutsch", "Selbstkompetenz", "Versäumnisse:", "Hamburg, den  5.3.2021"};
     QTest::newRow("StS 8/2 copy") << "8/2" << true << "" << true << 0 << true << "StS" << 1 << 1
-        << QStringList{empfang, "Jahrgangsstufe 8a (2. Halbjahr)", "Müller"};
+        << QStringList{empfang, "Jahrgangsstufe 8a (2. Halbjahr)", "Müller", "Frau Östermann", "picture@70"};
     QTest::newRow("StS 6/2 Ulvo") << "6/2" << true << "" << true << 0 << false << "Ulvo" << 1 << 1
         << QStringList{"ZEUGNIS@195", "Hinweise zum Zeugnis:", "1.", "4.", "Schulträger:@735", "!5.",
                        "!FREIE UND HANSESTADT HAMBURG"};
@@ -254,6 +267,8 @@ void TstZeugnisanfang::variants_data()
     QTest::newRow("Gy 10/2") << "10/2" << false << "" << true << 0 << false << "StS" << 1 << 1
         << QStringList{"G Y M N A S I U M", "Versäumnisse:@660", "Hinweise zum Zeugnis:@48",
                        "Die Abkürzung MSA steht für den mittleren Schulabschluss.", "!" + empfang};
+    QTest::newRow("Gy 10/2 SEK II") << "10/2" << false << "" << true << 0 << false << "StS" << 7 << 1
+        << QStringList{"~Der mittlere Schulabschluss wurde erworben.", "MSA-", "!picture@70"};
     QTest::newRow("Gy 10/2 ORZ") << "10/2" << false << "" << true << 0 << false << "ORZ" << 1 << 1
         << QStringList{empfang + "@670"};
     QTest::newRow("Gy 9/2") << "9/2" << false << "" << true << 0 << false << "StS" << 1 << 1
@@ -319,6 +334,7 @@ void TstZeugnisanfang::variants()
     k.copy = copy;
     k.Sonderp = art == "sonder";
     k.BemFlag = true;
+    k.SLName = QStringLiteral("Frau Östermann");
     const QStringList ist = bericht(schueler, k);
     QVERIFY2(fehlt(ist, erwartet).isEmpty(), qPrintable(fehlt(ist, erwartet) + "\n" + ist.join('\n')));
     QCOMPARE(int(ist.count("newpage")), seiten);
@@ -850,6 +866,16 @@ void TstZeugnisanfang::printRunCallsTheReports()
     QVERIFY(QFileInfo(dir.filePath("lauf.pdf")).size() > 1000);
     QVERIFY(!ui.saw("Noch nicht verfügbar"));
     QCOMPARE(Jahrgaenge_Klassen::stufe, QString("082"));
+
+    // The printer's own dialog, cancelled: nothing printed, the run says so.
+    ui.clear();
+    ziele.drucker = [](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        return Druck::printOnPrinter(setup, doc);
+    };
+    ui.answer(false);
+    QVERIFY(!druckLauf(a, true, k, standardRoutinen(), ziele));
+    QCOMPARE(vorschauSeiten, 4);
+    QCOMPARE(ui.log.last().kind, QStringLiteral("print"));
 }
 
 QTEST_MAIN(TstZeugnisanfang)
