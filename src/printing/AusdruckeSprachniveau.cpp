@@ -2,6 +2,7 @@
 
 #include "core/Druckeinstellungen.h"
 #include "core/globalsModule.h"
+#include "db/QueryError.h"
 #include "printing/Druck.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Schuelerdat.h"
@@ -94,15 +95,14 @@ void tabelle(Druck::Graphics &g, int y, qint64 schueler, const Geometrie &geo)
     Druck::setTextSize(g, 12);
     g.bold = true;
     const Anrede a = anrede(schueler);
-    if (globalsModule::WaboDb) {
-        RecordSet rs = globalsModule::WaboDb->select(
-            QStringLiteral("SELECT Komp1, Komp2, Komp3, Komp4 FROM Kompetenzen WHERE SchNummer = ? AND Stufe = ? "
-                           "AND KompArt = 'zIVK'"),
-            {schueler, Jahrgaenge_Klassen::stufe});
-        if (rs.isValid() && !rs.eof())
-            for (int k = 0; k < 4; ++k)
-                stufen[k] = erreichteNiveaustufe(rs.text(k));
-    }
+    // A report must not pass a failed read for "no level reached".
+    RecordSet rs = selectOrThrow(*globalsModule::WaboDb,
+                                 QStringLiteral("SELECT Komp1, Komp2, Komp3, Komp4 FROM Kompetenzen WHERE SchNummer = ? "
+                                                "AND Stufe = ? AND KompArt = 'zIVK'"),
+                                 {schueler, Jahrgaenge_Klassen::stufe});
+    if (!rs.eof())
+        for (int k = 0; k < 4; ++k)
+            stufen[k] = erreichteNiveaustufe(rs.text(k));
     Druck::drawstring1(g, QStringLiteral("Angaben zur erreichten Niveaustufe je kommunikativer Kompetenz:"), l + 47, y);
     g.bold = false;
     const int T = y + 8;

@@ -19,8 +19,8 @@ namespace Ausdrucke
 int erreichteNiveaustufe(const QString &komp);
 
 // The table with the levels A 1, A 2 and B 1; y is the heading's baseline
-// (0 stands for 35). Draws empty boxes when the row is missing or cannot be
-// read. Leaves 10 points, bold off.
+// (0 stands for 35). Draws empty boxes when the student has no row; a failed
+// read raises QueryError. Leaves 10 points, bold off.
 void IVKTabelle(Druck::Graphics &g, int y, qint64 schueler);
 // The same with the levels A 1 and A 2 (basic class).
 void BasisTabelle(Druck::Graphics &g, int y, qint64 schueler);

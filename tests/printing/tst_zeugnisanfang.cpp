@@ -98,6 +98,8 @@ private slots:
     void ulvoFooter();
     void languageLevel_data();
     void languageLevel();
+    void languageTable_data();
+    void languageTable();
     void noPageSetup();
     void failingQueryEndsRun();
     void missingRemarksOnce();
@@ -640,6 +642,49 @@ void TstZeugnisanfang::languageLevel()
 {
     QFETCH(QString, komp);
     QTEST(Ausdrucke::erreichteNiveaustufe(komp), "stufe");
+}
+
+void TstZeugnisanfang::languageTable_data()
+{
+    QTest::addColumn<bool>("dreistufig");
+    QTest::addColumn<QStringList>("kreuze"); // x of each "X" from RaLi
+    QTest::addColumn<int>("unten");          // the bottom rule from the last row's text end
+    QTest::newRow("A 1 to B 1") << true << QStringList{"377", "520", "663"} << -2;
+    QTest::newRow("A 1 and A 2") << false << QStringList{"520", "710", "900"} << 2;
+}
+
+// Levels from the "zIVK" row: the highest marked position, a short text
+// counts as level 4; the girl's forms for a girl.
+void TstZeugnisanfang::languageTable()
+{
+    QFETCH(bool, dreistufig);
+    QVERIFY(f->exec("INSERT INTO Kompetenzen (SchNummer, Stufe, KompArt, Komp1, Komp2, Komp3, Komp4) "
+                    "VALUES (2, '082', 'zIVK', '010000000', '000000000', '001000000', '1')"));
+    Druck::RecordingGraphics g;
+    if (dreistufig)
+        Ausdrucke::IVKTabelle(g, 0, 2);
+    else
+        Ausdrucke::BasisTabelle(g, 0, 2);
+    QVERIFY(f->exec("DELETE FROM Kompetenzen WHERE KompArt = 'zIVK'"));
+    QStringList kreuze;
+    double textEnde = 0, unten = 0;
+    for (const Druck::Primitive &p : g.primitives()) {
+        if (p.op == "text" && p.text == "X")
+            kreuze << QString::number(p.x - Druck::RaLi);
+        if (p.op == "text" && p.text.startsWith("Die Schülerin schreibt"))
+            textEnde = qMax(textEnde, std::trunc(p.y + p.height));
+        if (p.op == "line")
+            unten = p.y;
+    }
+    QTEST(kreuze, "kreuze");
+    const QStringList ist = texte(g);
+    QVERIFY(fehlt(ist, {"Angaben zur erreichten Niveaustufe je kommunikativer Kompetenz:@35", "A 1@55",
+                        "~Die Schülerin versteht alltägliche", "!~Der Schüler"})
+                .isEmpty());
+    QVERIFY(textEnde > 0);
+    QTEST(int(unten - textEnde), "unten");
+    QCOMPARE(g.textSize, 10.f);
+    QVERIFY(!g.bold);
 }
 
 // No page set-up: the message, nothing drawn, the working stage unchanged.
