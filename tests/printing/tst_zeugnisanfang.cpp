@@ -136,7 +136,7 @@ void TstZeugnisanfang::initTestCase()
                     "VALUES (1, 'Mü', 'Frau', '', 'Müller')"));
     QVERIFY(f->exec("INSERT INTO Schule (SchuleNummer, Schule, SchuleStrasse, SchuleOrt, SchuleTelefon) "
                     "VALUES (1, 'Stadtteilschule Am See', 'Seeweg 1', '22000 Hamburg', '040 123')"));
-    for (const QString &stufe : {"082", "062", "092", "101", "102", "091"}) {
+    for (const char *stufe : {"082", "062", "092", "101", "102", "091"}) {
         QVERIFY(f->note(1, "Deu", stufe, "K", Zensuren::Note_NoteNachCodiert("2")));
         QVERIFY(f->note(1, "Mat", stufe, "K", Zensuren::Note_NoteNachCodiert("3")));
         QVERIFY(f->exec("INSERT INTO ZBemerkung (SchNummer, Stufe, BemNeig, BemNoten, BemEntw) "
