@@ -16,6 +16,14 @@ void AbschlussZeugnisHinwKastenStS(Druck::Graphics &g, int &y, int a, const Zeug
         Druck::CntrPrinting1(g, l + links, l + rechts, yy, t);
     };
     auto linie = [&](int x1, int y1, int x2, int y2) { Druck::drawline1(g, l + x1, y1, l + x2, y2); };
+    // The label of a row with its line position yy, in 8 points; the grades
+    // that follow in 9 points.
+    auto niveau = [&](const QString &schulform, int yy) {
+        Druck::setTextSize(g, 8);
+        Druck::drawstring1(g, QStringLiteral("Noten auf dem Niveau"), l + 112, yy - 5);
+        Druck::drawstring1(g, schulform, l + 112, yy + 4);
+        Druck::setTextSize(g, 9);
+    };
     Druck::setTextSize(g, 9);
     linie(55, Y - 4, 547, Y - 4);
     mitte(55, 205, Y + 9, QStringLiteral("Noten der Stadtteilschule"));
@@ -31,28 +39,20 @@ void AbschlussZeugnisHinwKastenStS(Druck::Graphics &g, int &y, int a, const Zeug
     Druck::drawstring1(g, QStringLiteral("entsprechen"), l + 60, Y + 38);
     Druck::drawstring1(g, QStringLiteral("folgenden"), l + 60, Y + 53);
     Druck::drawstring1(g, QStringLiteral("Noten:"), l + 60, Y + 68);
-    Druck::drawstring1(g, QStringLiteral("Noten auf dem Niveau"), l + 112, Y + 23);
-    Druck::drawstring1(g, QStringLiteral("des Gymnasiums"), l + 112, Y + 32);
-    Druck::setTextSize(g, 9);
+    niveau(QStringLiteral("des Gymnasiums"), Y + 28);
     for (int s = 1; s <= 5; ++s)
         mitte(spalte(s), spalte(s) + 38, Y + 28, QString::number(s));
     mitte(395, 547, Y + 28, QStringLiteral("6"));
     linie(112, Y + 36, 547, Y + 36);
 
-    Druck::setTextSize(g, 8);
-    Druck::drawstring1(g, QStringLiteral("Noten auf dem Niveau"), l + 112, Y + 48);
-    Druck::drawstring1(g, QStringLiteral("der Realschule"), l + 112, Y + 57);
-    Druck::setTextSize(g, 9);
+    niveau(QStringLiteral("der Realschule"), Y + 53);
     mitte(205, 281, Y + 53, QStringLiteral("1"));
     for (int s = 3; s <= 6; ++s)
         mitte(spalte(s), spalte(s) + 38, Y + 53, QString::number(s - 1));
     mitte(433, 547, Y + 53, QStringLiteral("6"));
     linie(112, Y + 61, 547, Y + 61);
 
-    Druck::setTextSize(g, 8);
-    Druck::drawstring1(g, QStringLiteral("Noten auf dem Niveau"), l + 112, Y + 73);
-    Druck::drawstring1(g, QStringLiteral("der Hauptschule"), l + 112, Y + 82);
-    Druck::setTextSize(g, 9);
+    niveau(QStringLiteral("der Hauptschule"), Y + 78);
     mitte(205, 357, Y + 76, QStringLiteral("1"));
     for (int s = 5; s <= 9; ++s)
         mitte(spalte(s), spalte(s) + 38, Y + 76, QString::number(s - 3));

@@ -32,6 +32,24 @@ void zeilen(Druck::Graphics &g, int &y, int x, const QStringList &texte)
     y += 10 * (int(texte.size()) - 1) + 14;
 }
 
+// A table under a bold heading at y: its rows 10 points apart from
+// y + abstand, cell i at Druck::RaLi + x + spalten[i] (empty cells draw
+// nothing).
+void tabelle(Druck::Graphics &g, int y, int x, const QString &kopf, int abstand, const QList<int> &spalten,
+             const QList<QStringList> &zeilen)
+{
+    g.bold = true;
+    Druck::drawstring1(g, kopf, Druck::RaLi + x, y);
+    g.bold = false;
+    int yy = y + abstand;
+    for (const QStringList &zeile : zeilen) {
+        for (int i = 0; i < zeile.size(); ++i)
+            if (!zeile[i].isEmpty())
+                Druck::drawstring1(g, zeile[i], Druck::RaLi + x + spalten[i], yy);
+        yy += 10;
+    }
+}
+
 bool foerderbedarf(const ZeugnisKontext &k)
 {
     return k.zielgleich || k.Zieldiff;
@@ -66,37 +84,25 @@ void ZeugnisHinwAPO(Druck::Graphics &g, int &y, int &zaehler, int x, const Zeugn
 void ZeugnisHinwNotentabelle(Druck::Graphics &g, int &y, int x, int &zaehler)
 {
     nummer(g, y, x, zaehler, true);
-    const int l = Druck::RaLi + x;
-    g.bold = true;
-    Druck::drawstring1(g, QStringLiteral("Für die Leistungsbewertung in Noten gelten folgende Notenstufen:"), l, y);
-    g.bold = false;
-    struct Stufe {
-        const char *wort, *ziffer;
-        QString bedeutung;
-    };
-    const Stufe stufen[] = {
-        {"sehr gut", "(1)", QStringLiteral("die Leistungen entsprechen den Anforderungen in besonderem Maße")},
-        {"gut", "(2)", QStringLiteral("die Leistungen entsprechen voll den Anforderungen")},
-        {"befriedigend", "(3)", QStringLiteral("die Leistungen entsprechen im Allgemeinen den Anforderungen")},
-        {"ausreichend", "(4)",
-         QStringLiteral("die Leistungen weisen zwar Mängel auf, entsprechen aber im Ganzen noch den Anforderungen")},
-        {"mangelhaft", "(5)",
-         QStringLiteral("die Leistungen entsprechen nicht den Anforderungen, lassen jedoch erkennen, dass die notwendi-")},
-        {"", "",
-         QStringLiteral("gen Grundkenntnisse vorhanden sind und die Mängel in absehbarer Zeit behoben werden können")},
-        {"ungenügend", "(6)",
-         QStringLiteral("die Leistungen entsprechen nicht den Anforderungen, und selbst die Grundkenntnisse sind so")},
-        {"", "", QStringLiteral("lückenhaft, dass die Mängel nicht in absehbarer Zeit behoben werden könnten.")},
-    };
-    int yy = y + 12;
-    for (const Stufe &s : stufen) {
-        if (*s.wort) {
-            Druck::drawstring1(g, QString::fromUtf8(s.wort), l, yy);
-            Druck::drawstring1(g, QString::fromUtf8(s.ziffer), l + 73, yy);
-        }
-        Druck::drawstring1(g, s.bedeutung, l + 98, yy);
-        yy += 10;
-    }
+    tabelle(g, y, x, QStringLiteral("Für die Leistungsbewertung in Noten gelten folgende Notenstufen:"), 12, {0, 73, 98},
+            {{QStringLiteral("sehr gut"), QStringLiteral("(1)"),
+              QStringLiteral("die Leistungen entsprechen den Anforderungen in besonderem Maße")},
+             {QStringLiteral("gut"), QStringLiteral("(2)"), QStringLiteral("die Leistungen entsprechen voll den Anforderungen")},
+             {QStringLiteral("befriedigend"), QStringLiteral("(3)"),
+              QStringLiteral("die Leistungen entsprechen im Allgemeinen den Anforderungen")},
+             {QStringLiteral("ausreichend"), QStringLiteral("(4)"),
+              QStringLiteral("die Leistungen weisen zwar Mängel auf, entsprechen aber im Ganzen noch den Anforderungen")},
+             {QStringLiteral("mangelhaft"), QStringLiteral("(5)"),
+              QStringLiteral("die Leistungen entsprechen nicht den Anforderungen, lassen jedoch erkennen, dass die "
+                             "notwendi-")},
+             {QString(), QString(),
+              QStringLiteral("gen Grundkenntnisse vorhanden sind und die Mängel in absehbarer Zeit behoben werden "
+                             "können")},
+             {QStringLiteral("ungenügend"), QStringLiteral("(6)"),
+              QStringLiteral("die Leistungen entsprechen nicht den Anforderungen, und selbst die Grundkenntnisse sind "
+                             "so")},
+             {QString(), QString(),
+              QStringLiteral("lückenhaft, dass die Mängel nicht in absehbarer Zeit behoben werden könnten.")}});
     y += 96;
 }
 
@@ -170,27 +176,16 @@ void ZeugnisHinwKompAuspraegung(Druck::Graphics &g, int &y, int x, int &zaehler,
                 QStringLiteral("des individuellen Förderplans.")});
         return;
     }
-    const int l = Druck::RaLi + x;
-    g.bold = true;
-    Druck::drawstring1(g, QStringLiteral("Für die Einschätzung der überfachlichen Kompetenzen gilt folgende Skala:"), l,
-                       y);
-    g.bold = false;
-    const std::pair<QString, QString> skala[] = {
-        {QStringLiteral("sehr schwach ausgeprägt:"),
-         QStringLiteral("deutlich unter den jahrgangsgemäßen Anforderungen und Erwartungen;")},
-        {QStringLiteral("schwach ausgeprägt:"), QStringLiteral("unter den jahrgangsgemäßen Anforderungen und Erwartungen;")},
-        {QStringLiteral("mittel / normal ausgeprägt:"),
-         QStringLiteral("entspricht den jahrgangsgemäßen Anforderungen und Erwartungen im Großen und Ganzen;")},
-        {QStringLiteral("stark ausgeprägt:"), QStringLiteral("über den jahrgangsgemäßen Anforderungen und Erwartungen;")},
-        {QStringLiteral("sehr stark ausgeprägt:"),
-         QStringLiteral("deutlich über den jahrgangsgemäßen Anforderungen und Erwartungen.")},
-    };
-    int yy = y + 10;
-    for (const auto &[wort, beschreibung] : skala) {
-        Druck::drawstring1(g, wort, l, yy);
-        Druck::drawstring1(g, beschreibung, l + 115, yy);
-        yy += 10;
-    }
+    tabelle(g, y, x, QStringLiteral("Für die Einschätzung der überfachlichen Kompetenzen gilt folgende Skala:"), 10,
+            {0, 115},
+            {{QStringLiteral("sehr schwach ausgeprägt:"),
+              QStringLiteral("deutlich unter den jahrgangsgemäßen Anforderungen und Erwartungen;")},
+             {QStringLiteral("schwach ausgeprägt:"), QStringLiteral("unter den jahrgangsgemäßen Anforderungen und Erwartungen;")},
+             {QStringLiteral("mittel / normal ausgeprägt:"),
+              QStringLiteral("entspricht den jahrgangsgemäßen Anforderungen und Erwartungen im Großen und Ganzen;")},
+             {QStringLiteral("stark ausgeprägt:"), QStringLiteral("über den jahrgangsgemäßen Anforderungen und Erwartungen;")},
+             {QStringLiteral("sehr stark ausgeprägt:"),
+              QStringLiteral("deutlich über den jahrgangsgemäßen Anforderungen und Erwartungen.")}});
     y += 64;
 }
 
