@@ -236,7 +236,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
             // The language exam gives the third row's overall grade when the
             // language has no grade row at the stage.
             const RecordSet spr = db.select(
-                QStringLiteral("SELECT Thema, Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
+                QStringLiteral("SELECT Thema, Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
                 {nr, QStringLiteral("Spr"), stufe});
             if (spr.isValid() && !spr.eof()) {
                 const QString fach = Faechernamen::holeFachKuerzel(spr.text("Thema"));
@@ -251,7 +251,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
     if (k.sts && (k.klStufe == 9 || k.klStufe == 10)) {
         auto zusatz = [&](const QString &stufeBla) {
             return db.select(
-                QStringLiteral("SELECT Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
+                QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
                 {nr, QStringLiteral("BLA"), stufeBla});
         };
         RecordSet bla = zusatz(stufe);
@@ -259,7 +259,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
             bla = zusatz(klasse + QLatin1Char('1'));
         s.blaNote10 = bla.isValid() && !bla.eof() ? bla.text("Note") : QString();
         const RecordSet pop = db.select(
-            QStringLiteral("SELECT Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ?"),
+            QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ?"),
             {nr, QStringLiteral("PoP"), klasse + QLatin1Char('%')});
         if (pop.isValid() && !pop.eof())
             s.popNote10 = pop.text("Note");
