@@ -11,6 +11,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
+#include "students/Notenextras.h"
 #include "students/Personalien.h"
 
 using Zensuren::beginntMit;
@@ -28,15 +29,6 @@ const char *const kKugelStufen[6] = {"081", "082", "091", "092", "101", "102"};
 bool istWahlpflicht(const QString &kursArt)
 {
     return beginntMit(kursArt, QStringLiteral("W"));
-}
-
-// Whether the student has no grade row of the subject at the working stage.
-bool ohneNotenzeile(Database &db, const QString &stufe, qint64 schNummer, const QString &fach)
-{
-    const RecordSet rs = db.select(
-        QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND FachKuerzel = ?"),
-        {schNummer, stufe, fach});
-    return !rs.isValid() || rs.rowCount() == 0;
 }
 
 // Replaces the first occurrence only; a text without it stays.
@@ -140,17 +132,10 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
     }
 
     // Competences: the ninth character of Komp1..Komp3 is the area's rating.
-    const RecordSet komp = db.select(
-        QStringLiteral("SELECT Komp1, Komp2, Komp3 FROM Kompetenzen WHERE SchNummer = ? AND Stufe = ? AND KompArt = ?"),
-        {nr, stufe, QStringLiteral("Fueb")});
-    if (komp.isValid() && !komp.eof()) {
-        for (int n = 1; n <= 3; ++n) {
-            const QString wert = komp.text(QStringLiteral("Komp%1").arg(n));
-            const int r = wert.size() >= 9 ? wert.mid(8, 1).toInt() : 0;
-            if (r >= 1 && r <= 5)
-                s.kompetenz[n - 1] = r;
-        }
-    }
+    const std::array<int, 3> komp = Notenextras::kompetenzenLesen(db, nr, stufe);
+    for (int n = 0; n < 3; ++n)
+        if (komp[n] > 0)
+            s.kompetenz[n] = komp[n];
 
     // Class-10 exam switches.
     const QString prognose = sch.text("Prognose").trimmed();
@@ -240,7 +225,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
                 {nr, QStringLiteral("Spr"), stufe});
             if (spr.isValid() && !spr.eof()) {
                 const QString fach = Faechernamen::holeFachKuerzel(spr.text("Thema"));
-                const bool ohne = ohneKurs ? ohneKurs(nr, fach) : ohneNotenzeile(db, stufe, nr, fach);
+                const bool ohne = ohneKurs ? ohneKurs(nr, fach) : Notenextras::herkSprOhneKurs(db, nr, stufe, fach);
                 if (ohne)
                     s.pruefung[2].noteGes = spr.text("Note");
             }

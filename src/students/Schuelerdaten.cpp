@@ -184,12 +184,14 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     Alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    rahmenEinsetzen();
     m_controls.scan(this);
     // A caption of a single blank does not survive the .ui: the subject labels get theirs here.
     const QStringList entwurf = rasterEntwurf();
     for (int row = 0; row < Rasterzeilen; ++row)
         ctl<QLabel>(QStringLiteral("FA"), row)->setText(entwurf.at(row));
     bindeNotenseite();
+    bindeNotenextras();
 
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
     connect(SchuelerList, &QTableWidget::itemSelectionChanged, this, [this] { SchuelerList_Change(); });
@@ -224,6 +226,7 @@ void Schuelerdaten::open()
     if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("SemLoesch"))))
         SemLoesch_Open(b);
     Seite1_Open();
+    notenextrasOeffnen();
     Event_Open();
 }
 
@@ -628,11 +631,6 @@ void Schuelerdaten::nummerAusListe()
     const int zeile = ersteGewaehlteZeile(SchuelerList);
     if (zeile >= 0)
         SchNumber = nummerDerZeile(SchuelerList, zeile);
-}
-
-void Schuelerdaten::VersDaten()
-{
-    nummerAusListe();
 }
 
 void Schuelerdaten::loesche(bool zeigen)

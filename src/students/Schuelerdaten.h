@@ -139,13 +139,34 @@ public:
     void PruefungSichern111_Action();
     void PushButton4_Action();
     // Page "Noten des Schülers".
-    virtual void VersClear() {}
+    virtual void VersClear();
     virtual void VersDaten();
     virtual void NotenClear();
     virtual void NotenDaten();
     virtual void loesche(bool zeigen);
-    virtual void ZeigeBemerkung() {}
-    virtual void ZeigeZusammenfassungen() {}
+    virtual void ZeigeBemerkung();
+    virtual void ZeigeZusammenfassungen();
+    // Prognosis ball `glied` (0..5) in the colour of a prognosis code.
+    void PrognFarben(const QString &code, int glied);
+    // True when the student has no grade row of the subject in the working
+    // stage (also when the read fails).
+    bool HerkSprOhneKurs(qint64 schNummer, const QString &fach);
+    // The extras of the grade page: absence switches, prognosis block,
+    // companion windows.
+    void Attest_Open(int index);
+    void AAufl_Open(int index);
+    void PushButton1_Action();
+    void AutoButton8_Action();
+    void ESA9OK_Open();
+    void ESAPr9_Open();
+    void ESAPr10_Open();
+    void MSAPr10_Open();
+    void ESAPr10_ValueChanged();
+    void MSAPr10_ValueChanged();
+    void AutoButton10_open();
+    void AutoButton10_Action();
+    void BevelButton5_Action();
+    void ZeugnBemerk1_Action();
     // The grade page as a value: the controls' editable parts over what the
     // last load or clearing gave; and the value shown on the controls.
     NotenSeite notenSeite() const;
@@ -222,6 +243,11 @@ private:
     void baueNiveauseite(QWidget *seite);
     void bindeNotenseite();
     void bindeNotenpflege();   // grade check box and info symbols
+    // Moves the controls laid out with the property "rahmen" into that frame.
+    void rahmenEinsetzen();
+    // Pictures, handlers and Open events of the grade page's extras.
+    void bindeNotenextras();
+    void notenextrasOeffnen();
     bool notenseiteEreignis(QObject *watched, QEvent *event);
     bool kompetenzKlick(int gruppe, QLabel *canvas);
     void legeSeitenAn();

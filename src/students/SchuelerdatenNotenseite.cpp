@@ -125,22 +125,6 @@ void setBild(QWidget *w, const QString &name)
     }
 }
 
-// The ball of a prognosis code: blue SEK II, green MSA, yellow ESA, red none,
-// white for anything else.
-QString prognoseKugel(const QString &code)
-{
-    const QString c = code.left(1).toUpper();
-    if (c == QLatin1String("S"))
-        return QStringLiteral("Kugelblau2");
-    if (c == QLatin1String("M"))
-        return QStringLiteral("Kugelgruen2");
-    if (c == QLatin1String("E"))
-        return QStringLiteral("Kugelgelb2");
-    if (c == QLatin1String("-") || c == QLatin1String("O"))
-        return QStringLiteral("Kugelrot2");
-    return QStringLiteral("Kugelweiss");
-}
-
 const char *const kFehlfelder[5] = {"SuTage", "SuTageu", "SuF", "SuU", "SuV"};
 
 } // namespace
@@ -269,7 +253,7 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
     setText(findCtl(QStringLiteral("Progno")), s.prognose);
     setText(findCtl(QStringLiteral("kommentar")), s.kommentar);
     for (int i = 0; i < 6; ++i)
-        setBild(findCtl(QStringLiteral("Progn"), i), prognoseKugel(s.prognKugel[i]));
+        PrognFarben(s.prognKugel[i], i);
     QWidget *hinweis = findCtl(QStringLiteral("TextAbschluss"));
     if (!s.hinweis.isEmpty())
         setText(hinweis, s.hinweis);
@@ -295,7 +279,8 @@ void Schuelerdaten::NotenDaten()
     // What was loaded before a failure stays on the page; the failure goes on
     // to the caller.
     try {
-        NotenSeiteLaden::laden(*globalsModule::WaboDb, NotenKontext::aktuell(), SchNumber, s);
+        NotenSeiteLaden::laden(*globalsModule::WaboDb, NotenKontext::aktuell(), SchNumber, s,
+                               [this](qint64 nr, const QString &fach) { return HerkSprOhneKurs(nr, fach); });
     } catch (...) {
         zeigeNotenSeite(s);
         throw;
