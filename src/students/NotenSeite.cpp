@@ -41,14 +41,6 @@ void ersetzeErstes(QString &text, const QString &alt, const QString &neu)
 
 } // namespace
 
-int NotenKontext::aktuelleSpalte() const
-{
-    for (int c = 1; c <= 4; ++c)
-        if (kls[c - 1] == stufe)
-            return c;
-    return 0;
-}
-
 NotenKontext NotenKontext::aktuell()
 {
     NotenKontext k;

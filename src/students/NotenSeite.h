@@ -123,8 +123,6 @@ struct NotenKontext {
 
     // Rows 0..n-1 are the compulsory rows (at most 20).
     int pflichtzeilen() const { return qBound(0, pflichtfaecher, 20); }
-    // Column 1..4 of the working stage, 0 when none.
-    int aktuelleSpalte() const;
 
     static NotenKontext aktuell();
 };

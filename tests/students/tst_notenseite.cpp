@@ -55,6 +55,7 @@ private slots:
     void seitenbloecke_data();
     void seitenbloecke();
     void seitenbloeckeWerte();
+    void pruefblock();
     void hinweis_data();
     void hinweis();
     void kugeln();
@@ -384,6 +385,39 @@ void TstNotenseite::seitenbloeckeWerte()
     QCOMPARE(s.soPaed, QStringLiteral("Förderbedarf: zieldiffer."));
     QVERIFY(s.soPaedSichtbar);
     QCOMPARE(s.kompetenz, (std::array<int, 3>{3, 0, 0}));
+}
+
+void TstNotenseite::pruefblock()
+{
+    // A student marked "G" sees an overall grade "E4…" as "G1…"; the MSA
+    // exam at a Gymnasium shows its headings and ball without any record.
+    NotenKontext k = kontext(true, 10, 2);
+    const QString e4 = Zensuren::Note_NoteNachCodiert(QStringLiteral("E4-"));
+    for (qint64 nr : {1, 2}) {
+        schueler(nr, nr == 1 ? QStringLiteral("A") : QStringLiteral("B"),
+                 {{QStringLiteral("Prognose"), QStringLiteral("ESA")},
+                  {QStringLiteral("BLA"), nr == 1 ? QStringLiteral("G") : QString()}});
+        pruefungen(nr, QStringLiteral("10"), QStringLiteral("ESA"));
+        note(nr, "102", "Deu", "K", e4);
+    }
+    f->exec("UPDATE Pruefungen SET PFNote = 'E4-'");
+    NotenSeite g, e;
+    NotenSeiteLaden::seitenbloecke(*f->db, k, 1, g);
+    NotenSeiteLaden::seitenbloecke(*f->db, k, 2, e);
+    QVERIFY2(e.pruefung[0].noteGes.startsWith(QStringLiteral("E4")), qPrintable(e.pruefung[0].noteGes));
+    QCOMPARE(g.pruefung[0].noteGes, QStringLiteral("G1") + e.pruefung[0].noteGes.mid(2));
+    QCOMPARE(g.pruefKugel, QStringLiteral("Kugelgelb2"));
+
+    k = kontext(false, 10, 2);
+    f->exec("UPDATE Schueler SET Prognose = 'MSAGy'");
+    NotenSeite gy;
+    NotenSeiteLaden::seitenbloecke(*f->db, k, 2, gy);
+    QVERIFY(gy.msaPr10 && !gy.esaPr10);
+    QVERIFY(gy.pruefRahmen);
+    QCOMPARE(gy.pruefKopf, QStringLiteral("MSA-Prüfungen:"));
+    QCOMPARE(gy.pruefKopfAbschluss, QStringLiteral("MSA"));
+    QCOMPARE(gy.pruefKugel, QStringLiteral("Kugelgruen2"));
+    QCOMPARE(gy.pruefung[0].fach, QString());
 }
 
 // --- Prognosis block --------------------------------------------------------------------
