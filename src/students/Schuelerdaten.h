@@ -146,6 +146,10 @@ public:
     virtual void loesche(bool zeigen);
     virtual void ZeigeBemerkung();
     virtual void ZeigeZusammenfassungen();
+    // The grade page as a value: the controls' editable parts over what the
+    // last load or clearing gave; and the value shown on the controls.
+    NotenSeite notenSeite() const;
+    void zeigeNotenSeite(const NotenSeite &s);
     // Prognosis ball `glied` (0..5) in the colour of a prognosis code.
     void PrognFarben(const QString &code, int glied);
     // True when the student has no grade row of the subject in the working
@@ -167,10 +171,6 @@ public:
     void AutoButton10_Action();
     void BevelButton5_Action();
     void ZeugnBemerk1_Action();
-    // The grade page as a value: the controls' editable parts over what the
-    // last load or clearing gave; and the value shown on the controls.
-    NotenSeite notenSeite() const;
-    void zeigeNotenSeite(const NotenSeite &s);
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
