@@ -19,13 +19,6 @@ using Zensuren::gleich;
 
 namespace {
 
-const QString kHinweis = QStringLiteral(
-    "Die Berechnung zeigt nur den Abschluss aufgrund der Fachnoten. \rErst mit der Teilnahme an "
-    "Überprüfung/MSA-Prüfung ergibt sich der tatsächliche Abschluss.");
-
-// The stages of the prognosis balls Progn 0..5.
-const char *const kKugelStufen[6] = {"081", "082", "091", "092", "101", "102"};
-
 bool istWahlpflicht(const QString &kursArt)
 {
     return beginntMit(kursArt, QStringLiteral("W"));
@@ -257,8 +250,6 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
         if (stufe == k.stufe) {
             s.kommentar = rs.text("Erlaeuterung");
             s.prognose = prognose;
-            if (s.hinweis.isEmpty())
-                s.hinweis = kHinweis;
             const bool ms = code == QLatin1String("M") || code == QLatin1String("S");
             const QString &ziel = p.pruefziel;
             if (k.sts && k.klStufe == 9 && code != QLatin1String("S")) {
@@ -284,7 +275,7 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
         }
         if (k.klStufe >= 8) {
             for (int i = 0; i < 6; ++i)
-                if (stufe == QLatin1String(kKugelStufen[i]))
+                if (stufe == Notenextras::prognoseStufe(i))
                     s.prognKugel[i] = code;
         }
     }
