@@ -19,6 +19,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -759,6 +760,13 @@ void TstNotenseite::fenster()
     QVERIFY(!w.ctl("NotenKontrolle")->isHidden() && !w.ctl("InfoKomp1211")->isHidden());
     w.AutoButton11_Action();
     QVERIFY(w.ctl("NotenKontrolle")->isHidden());
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w.ctl("InfoKomp1211"), &druck);
+    QCOMPARE(f->ui.lastMessage().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Info Notenkontrolle:"));
+    QCOMPARE(NotenSeiteBearbeiten::infoNotenkontrolle(QStringLiteral("102")).count(QLatin1Char('\n')), 3);
+    QCoreApplication::sendEvent(w.ctl("InfoNoten"), &druck);
+    QVERIFY(f->ui.lastMessage().startsWith(QStringLiteral("Bei den Fächern sind die Unterrichtsnoten")));
 
     // Deleting: an empty stage is refused with a message; the deletion of the
     // shown student's grades shows them gone, and the shown student stays.
