@@ -226,6 +226,7 @@ void Schuelerdaten::open()
     if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("SemLoesch"))))
         SemLoesch_Open(b);
     Seite1_Open();
+    Sprachblock_Open();
     notenextrasOeffnen();
     Event_Open();
 }
@@ -589,6 +590,12 @@ void Schuelerdaten::SchSpeichere()
 {
     // Only the part of the tab in front; the pages write their own student.
     switch (tab()) {
+    case 0:
+        PersonalienSpeichern();
+        break;
+    case 1:
+        NotenseiteSpeichern();
+        break;
     case 2:
         AbschlussSpeichern();
         break;

@@ -11,8 +11,10 @@
 // window; the page code fills them in, tests replace them by recording ones.
 
 #include "controls/ControlRegistry.h"
+#include "students/Personalien.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -175,6 +177,21 @@ public:
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
     virtual void AbschlussSpeichern();
+    // The language block of page 3: its share of clearing, loading and saving
+    // the page, its Open events and handlers (SchuelerdatenSprachen.cpp).
+    void SprachblockClear();
+    void SprachblockDaten();
+    void SprachblockSpeichern();
+    void Sprachblock_Open();
+    void Sprache1_Open(QToolButton *knopf, const QStringList &sprachnamen);
+    void Sprache1_Action(QToolButton *knopf, QAction *eintrag);
+    void Spracheintrag(int reihe);   // "< eintragen" of row 1..4
+    void Latinum_Open();
+    void Graec_Open();
+    void PopupKurs_Open();
+    void BevelButton10_Action();     // "Schüler auswählen"
+    void NoteFst_TextChange(QLineEdit *feld);
+    void NoteFst_LostFocus(QLineEdit *feld);
     // Page "StS: Anforderungsniveaus".
     virtual void NiveauClear();
     virtual void NiveauDaten();
@@ -187,6 +204,10 @@ public:
     void PushButton7_Action();           // "Niveau eintragen"
     // Saves the part of the record that belongs to the tab in front.
     virtual void SchSpeichere();
+    // The saves of pages "Schülerdaten" and "Noten des Schülers".
+    void PersonalienSpeichern();
+    void NotenseiteSpeichern();
+    Personalien::Daten personalienDerSeite() const;
 
     // --- events of the grade page's controls (bound when the window is built) ---
     // Grade fields N1..N4: key-down (true consumes the key), text change,

@@ -173,6 +173,7 @@ void verbinden(Schuelerdaten &w)
 void Schuelerdaten::AbschlClearData()
 {
     verbinden(*this);
+    SprachblockClear();
     // Every caption of both blocks is emptied, so nothing of the last
     // student can be saved as an exam of the next one.
     Pruefungsseite::Seite leer;
@@ -185,6 +186,7 @@ void Schuelerdaten::AbschlussDaten()
     verbinden(*this);
     if (SchNumber <= 0)
         return;
+    SprachblockDaten();
     Pruefungsseite::Seite s = ausFenster(*this);
     Pruefungsseite::laden(SchNumber, s);
     DoppelPruef = s.doppelPruef;
@@ -196,6 +198,7 @@ void Schuelerdaten::AbschlussSpeichern()
     // Saved for the student the page shows.
     if (SchNumber <= 0)
         return;
+    SprachblockSpeichern();
     Pruefungsseite::Seite s = ausFenster(*this);
     const bool gespeichert = Pruefungsseite::speichern(SchNumber, s);
     DoppelPruef = s.doppelPruef;

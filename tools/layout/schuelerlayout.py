@@ -2,7 +2,8 @@
 """Writes controls of the student window's pages as Qt Designer widgets,
 from the window coordinates of the layout tables: page 2 (grade grid,
 frames, exam summary and competence block), page 1 (captions, contact and
-notes fields, buttons, the import box) and page 3 (the language frame).
+notes fields, buttons, the import box) and page 3 (the language frame; "3s":
+the language block on it).
 
     tools/layout/schuelerlayout.py 2 > /tmp/seite2-widgets.xml
 
@@ -161,6 +162,40 @@ def seite1():
 def seite3():
     popup = widget('QComboBox', 'PopupKurs', [geom(683, 86, 138, 20, 208, 55)])
     return [rect('Rectangle7', 208, 55, 630, 138, '#FFFFB5', children=popup)]
+
+
+def sprachblock():
+    """The language block of page 3 on the frame Rectangle7: appended as one
+    block at the end of the page's widget list, in window coordinates, so it
+    lies above the frame (which only paints the background)."""
+    out = [widget('QLabel', 'InfoKomp122', [geom(220, 60, 20, 20)]),
+           label('st_41', 244, 60, 141, 20, 'Fremdsprachenfolge', '#0511FF', bold=True, underline=True)]
+    zeilen = ((0, 'StaticText2021', 223, 89, 238, 87, 393, 429, 'BevelButton6', 469, 79),
+              (1, 'StaticText2061', 222, 114, 238, 112, 392, 428, 'BevelButton7', 468, 79),
+              (2, 'StaticText2051', 222, 139, 237, 137, 392, 428, 'BevelButton8', 468, 80),
+              (3, 'StaticText20511', 221, 164, 237, 162, 392, 428, 'BevelButton9', 468, 79))
+    for i, nr, nx, ny, sx, sy, vx, bx, knopf, kx, kw in zeilen:
+        out.append(label(nr, nx, ny, 10, 20, '%d.' % (i + 1), '#000000'))
+        out.append(widget('QToolButton', 'Sprache1_%d' % i, [
+            geom(sx, sy, 147, 22), font(12), prop('popupMode', 'enum', 'QToolButton::InstantPopup'),
+            prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+        out.append(field('SprVon_%d' % i, vx, sy, 30, 22))
+        out.append(field('SprBis_%d' % i, bx, sy, 30, 22))
+        out.append(button(knopf, kx, sy, kw, 22, '< eintragen'))
+    out.append(label('st_40', 392, 68, 35, 17, 'von', '#000000', align='Qt::AlignCenter'))
+    out.append(label('st_27', 431, 68, 27, 17, 'bis', '#000000', align='Qt::AlignCenter'))
+    out.append(label('st_42', 461, 58, 99, 26, 'Bei den ausge-\nwählten Schülern', '#0511FF', 11,
+                     align='Qt::AlignCenter'))
+    out.append(label('st_48', 568, 84, 132, 50, 'Bitte in der Reihenfolge des Beginns eintragen.', '#D2060B', 11,
+                     bold=True, wrap=True))
+    for name in ('Latinum', 'Graec'):
+        out.append(widget('class_iOS_Button', name, [geom(565, 139 if name == 'Latinum' else 164, 105, 22),
+                                                    prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(label('StaticText1121', 683, 68, 141, 14, 'Sprachkurs:', '#0000FF', 11, bold=True,
+                     align='Qt::AlignCenter'))
+    out.append(widget('QPushButton', 'BevelButton10', [geom(683, 112, 138, 22), text('Schüler auswählen'),
+                                                       prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    return out
 
 
 def seite2():
@@ -353,5 +388,5 @@ def seite2_zusatz():
     return out
 
 
-SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3}
+SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3, '3s': sprachblock}
 print(''.join(SEITEN[sys.argv[1]]()), end='')
