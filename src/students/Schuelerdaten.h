@@ -144,7 +144,7 @@ public:
     virtual void VersClear();
     virtual void VersDaten();
     virtual void NotenClear();
-    virtual void NotenDaten() {}
+    virtual void NotenDaten();
     virtual void loesche(bool zeigen);
     virtual void ZeigeBemerkung();
     virtual void ZeigeZusammenfassungen();
@@ -212,32 +212,38 @@ public:
     // --- events of the grade page's controls (bound when the window is built) ---
     // Grade fields N1..N4: key-down (true consumes the key), text change,
     // focus lost. The grade page defines them.
-    virtual bool N1_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N2_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N3_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N4_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual void N1_TextChange(QLineEdit *) {}
-    virtual void N2_TextChange(QLineEdit *) {}
-    virtual void N3_TextChange(QLineEdit *) {}
-    virtual void N4_TextChange(QLineEdit *) {}
-    virtual void N1_LostFocus(QLineEdit *) {}
-    virtual void N2_LostFocus(QLineEdit *) {}
-    virtual void N3_LostFocus(QLineEdit *) {}
-    virtual void N4_LostFocus(QLineEdit *) {}
+    virtual bool N1_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N2_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N3_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N4_KeyDown(QLineEdit *feld, const QString &key);
+    virtual void N1_TextChange(QLineEdit *feld);
+    virtual void N2_TextChange(QLineEdit *feld);
+    virtual void N3_TextChange(QLineEdit *feld);
+    virtual void N4_TextChange(QLineEdit *feld);
+    virtual void N1_LostFocus(QLineEdit *feld);
+    virtual void N2_LostFocus(QLineEdit *feld);
+    virtual void N3_LostFocus(QLineEdit *feld);
+    virtual void N4_LostFocus(QLineEdit *feld);
     // The exam summary fields: they do nothing.
     virtual bool NoteGes_KeyDown(QLineEdit *, const QString &) { return false; }
     virtual void NoteGes_TextChange(QLineEdit *) {}
     virtual bool NoteUnt_KeyDown(QLineEdit *, const QString &) { return false; }
     virtual void NoteUnt_TextChange(QLineEdit *) {}
-    virtual void NoteLoesch1_Action() {}
+    virtual void NoteLoesch1_Action();
     // The grade-deletion block: the picture button shows or hides the block;
     // the area and stage menus and "Löschen" belong to the grade page.
     void AutoButton7_Action();
-    virtual void BerLoesch_Open(QToolButton *) {}
-    virtual void BerLoesch_Action(QToolButton *, QAction *) {}
-    virtual void SemLoesch_Open(QToolButton *) {}
-    virtual void SemLoesch_Action(QToolButton *, QAction *) {}
-    virtual void NoteLoesch_Action() {}
+    virtual void BerLoesch_Open(QToolButton *b);
+    virtual void BerLoesch_Action(QToolButton *b, QAction *a);
+    virtual void SemLoesch_Open(QToolButton *b);
+    virtual void SemLoesch_Action(QToolButton *b, QAction *a);
+    virtual void NoteLoesch_Action();
+    // The grade-check box: the picture button shows or hides the check and
+    // its info symbol; the info symbols show their help texts.
+    void AutoButton11_Action();
+    virtual void NotenKontrolle_Action();
+    bool InfoKomp1211_MouseDown();
+    bool InfoNoten_MouseDown();
     // Competence markers K1..K3 (members 0..4): a click chooses the rating
     // or clears the group; nothing is saved until the record is.
     bool K1_MouseDown(QLabel *canvas, int x, int y);
@@ -257,6 +263,7 @@ protected:
 private:
     void baueNiveauseite(QWidget *seite);
     void bindeNotenseite();
+    void bindeNotenpflege();   // grade check box and info symbols
     // Moves the controls laid out with the property "rahmen" into that frame.
     void rahmenEinsetzen();
     // Pictures, handlers and Open events of the grade page's extras.
