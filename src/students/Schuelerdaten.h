@@ -11,6 +11,7 @@
 // window; the page code fills them in, tests replace them by recording ones.
 
 #include "controls/ControlRegistry.h"
+#include "students/Vermerkvorlagen.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,7 @@ class QLabel;
 class QAction;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QToolButton;
 class SelectCellLB;
 
@@ -166,6 +168,16 @@ public:
     void AutoButton10_Action();
     void BevelButton5_Action();
     void ZeugnBemerk1_Action();
+    // Changes the exam target of a student (asks first) and shows the first
+    // exam block of the new target.
+    void PruefungEintrag(qint64 schNummer, const QString &ziel);
+    // Copies the levels of the column chosen in Sem1 into the one of Sem2.
+    void Untitled();
+    // True when two or more rows of the list are selected.
+    static bool multiAuswahl(const QTableWidget *liste);
+    // The remark templates file: reading into a pop-up and a table, writing.
+    void Bemlesen(const QString &datei, QComboBox *auswahl, Vermerkvorlagen::Tabelle &tabelle, int &anzahl);
+    void BemSpeichern(bool &fertig, int zeilen, const Vermerkvorlagen::Tabelle &tabelle);
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
