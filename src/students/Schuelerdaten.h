@@ -235,6 +235,8 @@ public:
     int kompetenz(int gruppe) const;
     // Sets the rating and draws the group's balls (below 0: no pictures).
     void setzeKompetenz(int gruppe, int bewertung);
+    // Draws the stored ratings of the shown student's stage (none: white).
+    void kompetenzenLaden();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -274,6 +274,16 @@ private slots:
                                "(7, '072', 'Fueb', '000000001', '000000001', '000000001')"));
         QCOMPARE(Notenextras::kompetenzenLesen(s.db(), 7, "071"), (std::array<int, 3>{4, 0, 5}));
         QCOMPARE(Notenextras::kompetenzenLesen(s.db(), 8, "071"), (std::array<int, 3>{0, 0, 0}));
+        // The markers of the shown student light the stored ratings.
+        J::stufe = QStringLiteral("071");
+        Schuelerdaten w;
+        w.setzeKompetenz(2, 3);
+        w.SchNumber = 7;
+        w.kompetenzenLaden();
+        QCOMPARE(w.kompetenz(1), 4);
+        QCOMPARE(w.kompetenz(2), 0);
+        QCOMPARE(w.ctl<QLabel>("K3", 4)->pixmap().cacheKey(), PictureCache::pixmap("Kugelrot1.png").cacheKey());
+        QCOMPARE(w.ctl<QLabel>("K2", 2)->pixmap().cacheKey(), PictureCache::pixmap("Kugelweiss3.png").cacheKey());
     }
 
     void herkunftssprache_data()
