@@ -197,6 +197,10 @@ void Preview1::closeEvent(QCloseEvent *event)
 {
     MenueListboxPopup::windowisopen = false;
     globalsModule::fuebZusatz = false;
+    // The closed window goes (deleted on close); the next use makes a new one
+    // at once, also before the deletion has run.
+    if (g_instance == this)
+        g_instance.clear();
     QWidget::closeEvent(event);
 }
 

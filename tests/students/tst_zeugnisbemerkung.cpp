@@ -236,6 +236,8 @@ private slots:
         p->close();
         QVERIFY(!MenueListboxPopup::windowisopen);
         QVERIFY(!globalsModule::fuebZusatz);
+        QVERIFY(Preview1::instance() != p);   // a fresh window, its mode decided anew
+        QCOMPARE(Preview1::instance()->zeugn(), schueler);
     }
 
     void ort()
