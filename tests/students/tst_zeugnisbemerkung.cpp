@@ -6,7 +6,9 @@
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
+#include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
+#include "qualification/NotenZusammenfassen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "students/Preview1.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTest>
@@ -144,6 +147,27 @@ private slots:
         p->BemSpeichern();
         QCOMPARE(zeile(8).rowCount(), 1);
         QVERIFY(sui.messages().isEmpty());
+    }
+
+    void zusammengefassteNoten()
+    {
+        TestHome home;
+        SchemaSchule s;
+        NotenZusammenfassen::registrieren();
+        MenueListboxPopup::windowisopen2 = false;
+        Fenster f({{"7", "Muster", "Eva"}, {"8", "Neu", "Tom"}});
+        f.w.ZeugnBemerk1_Action();
+        QVERIFY(MenueListboxPopup::windowisopen2);
+        QWidget *z = WindowRegistry::instance().existing("NotenZusammenfassen");
+        QVERIFY(z);
+        QCOMPARE(z->findChild<QLineEdit *>("SchName")->text(), QStringLiteral("Eva Muster"));
+        QCOMPARE(z->findChild<QLineEdit *>("IDNr")->text(), QStringLiteral("7"));
+        f.waehle(1);
+        f.w.ZeigeZusammenfassungen();
+        QCOMPARE(WindowRegistry::instance().existing("NotenZusammenfassen"), z);
+        QCOMPARE(z->findChild<QLineEdit *>("IDNr")->text(), QStringLiteral("8"));
+        WindowRegistry::instance().closeWindow(z);
+        MenueListboxPopup::windowisopen2 = false;
     }
 
     void fehlendeUeberschrift()
