@@ -12,11 +12,13 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "students/Notenextras.h"
 #include "students/Schuelerdaten.h"
+#include "students/SchuelerdatenRegeln.h"
 
 #include "controls/Autolistbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -242,6 +244,43 @@ private slots:
         w6.open();
         QVERIFY(schalter(w6, "ESAPr10")->isHidden());
         QCOMPARE(w6.ctl("AutoButton10")->isHidden(), sts);
+    }
+
+    void prognoseKnopf()
+    {
+        kontext(true, 9, 2);
+        TestHome home;
+        ScriptedUserInteraction sui;
+        SchemaSchule s;
+        for (int nr = 1; nr <= 3; ++nr)
+            QVERIFY(s.db().execute("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang) VALUES (?, 'M', 'E', "
+                                   "'2016')",
+                                   {nr}));
+        Schuelerdaten w;
+        int geladen = 0;
+        connect(w.SchuelerList, &QTableWidget::itemSelectionChanged, this, [&] { ++geladen; });
+        {
+            const QSignalBlocker b(w.SchuelerList);
+            w.SchuelerList->setRowCount(3);
+            for (int r = 0; r < 3; ++r)
+                w.SchuelerList->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        }
+        // None selected: nothing computed, the first row chosen.
+        w.PushButton1_Action();
+        QCOMPARE(s.anzahl("SELECT COUNT(*) FROM Prognosen"), 0);
+        QCOMPARE(SchuelerdatenRegeln::gewaehlteNummern(w.SchuelerList), (QList<qint64>{1}));
+        {
+            const QSignalBlocker b(w.SchuelerList);
+            w.SchuelerList->selectRow(0);
+            w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(2, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        geladen = 0;
+        w.PushButton1_Action();
+        QCOMPARE(s.anzahl("SELECT COUNT(*) FROM Prognosen WHERE Stufe = '092' AND SchNummer IN (1, 3)"), 2);
+        QCOMPARE(s.anzahl("SELECT COUNT(*) FROM Prognosen WHERE SchNummer = 2"), 0);
+        QCOMPARE(SchuelerdatenRegeln::gewaehlteNummern(w.SchuelerList), (QList<qint64>{3}));
+        QVERIFY(geladen > 0);
     }
 
     void kompetenzen_data()
