@@ -12,6 +12,7 @@
 
 #include "controls/ControlRegistry.h"
 #include "students/Personalien.h"
+#include "students/Vermerkvorlagen.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ class QLabel;
 class QAction;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QToolButton;
 class SelectCellLB;
 struct NotenSeite;
@@ -173,6 +175,16 @@ public:
     void AutoButton10_Action();
     void BevelButton5_Action();
     void ZeugnBemerk1_Action();
+    // Changes the exam target of a student (asks first) and shows the first
+    // exam block of the new target.
+    void PruefungEintrag(qint64 schNummer, const QString &ziel);
+    // Copies the levels of the column chosen in Sem1 into the one of Sem2.
+    void Untitled();
+    // True when two or more rows of the list are selected.
+    static bool multiAuswahl(const QTableWidget *liste);
+    // The remark templates file: reading into a pop-up and a table, writing.
+    void Bemlesen(const QString &datei, QComboBox *auswahl, Vermerkvorlagen::Tabelle &tabelle, int &anzahl);
+    void BemSpeichern(bool &fertig, int zeilen, const Vermerkvorlagen::Tabelle &tabelle);
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
@@ -255,6 +267,8 @@ public:
     int kompetenz(int gruppe) const;
     // Sets the rating and draws the group's balls (below 0: no pictures).
     void setzeKompetenz(int gruppe, int bewertung);
+    // Draws the stored ratings of the shown student's stage (none: white).
+    void kompetenzenLaden();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
