@@ -264,8 +264,14 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
 
 void Schuelerdaten::NotenClear()
 {
-    NotenSeite s = notenSeite();
+    NotenSeite s = m_notenAusstehend ? *m_notenAusstehend : notenSeite();
     NotenSeiteLaden::leeren(s, Jahrgaenge_Klassen::StS);
+    // In a switch the cleared page is shown together with the load that
+    // follows, so that a control the load sets again is set only once.
+    if (m_wechsel > 0) {
+        m_notenAusstehend = std::make_unique<NotenSeite>(std::move(s));
+        return;
+    }
     zeigeNotenSeite(s);
 }
 
@@ -275,7 +281,7 @@ void Schuelerdaten::NotenDaten()
         return;
     if (SchNumber > 0)
         VersDaten();
-    NotenSeite s = notenSeite();
+    NotenSeite s = ausstehendeNotenSeite();
     // What was loaded before a failure stays on the page; the failure goes on
     // to the caller.
     try {
@@ -286,6 +292,29 @@ void Schuelerdaten::NotenDaten()
         throw;
     }
     zeigeNotenSeite(s);
+}
+
+NotenSeite Schuelerdaten::ausstehendeNotenSeite()
+{
+    if (!m_notenAusstehend)
+        return notenSeite();
+    NotenSeite s = std::move(*m_notenAusstehend);
+    m_notenAusstehend.reset();
+    // The absences may have been loaded into their controls since.
+    const NotenSeite jetzt = notenSeite();
+    s.fehlzeiten = jetzt.fehlzeiten;
+    return s;
+}
+
+void Schuelerdaten::wechselEnde()
+{
+    if (--m_wechsel > 0)
+        return;
+    m_versGeladenFuer = 0;
+    if (m_versLeerAusstehend)
+        versLeeren();
+    if (m_notenAusstehend)
+        zeigeNotenSeite(ausstehendeNotenSeite());
 }
 
 // --- Grade fields ----------------------------------------------------------------------
