@@ -2,7 +2,8 @@
 // generated school and switches through its students on the grade page
 // ("Noten des Schülers"), beside a floor measured in the same run: the
 // reads the grade page makes for one student, issued bare without the
-// window (see boden()). Prints the means; asserts nothing.
+// window (see boden()). Prints the mean per student (median of three
+// rounds); asserts nothing.
 //
 //   wabo-bench-schueler [--students N] [--type StS|Gy]
 
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -116,22 +118,32 @@ int main(int argc, char **argv)
     w->TabPanel1->setCurrentIndex(1);
     app.processEvents();
     const int n = std::min(200, w->SchuelerList->rowCount());
-    QElapsedTimer t;
-    t.start();
-    for (int row = 0; row < n; ++row) {
-        w->SchuelerList->selectRow(row);
-        app.processEvents();
-    }
-    const double fenster = t.nsecsElapsed() / 1e6 / std::max(n, 1);
-
     QList<qint64> nummern;
     for (int row = 0; row < n; ++row)
         nummern << w->SchuelerList->item(row, 0)->text().toLongLong();
     const NotenKontext k = NotenKontext::aktuell();
-    t.restart();
-    for (qint64 nr : nummern)
-        boden(*db, nr, k);
-    const double bodenMs = t.nsecsElapsed() / 1e6 / std::max(n, 1);
+
+    // Three rounds, each the switches through the list and then the floor
+    // for the same students; the median round of each is printed, so that a
+    // burst of other work on the machine does not decide the comparison.
+    QElapsedTimer t;
+    QList<double> fensterRunden, bodenRunden;
+    for (int runde = 0; runde < 3; ++runde) {
+        t.start();
+        for (int row = 0; row < n; ++row) {
+            w->SchuelerList->selectRow(row);
+            app.processEvents();
+        }
+        fensterRunden << t.nsecsElapsed() / 1e6 / std::max(n, 1);
+        t.restart();
+        for (qint64 nr : nummern)
+            boden(*db, nr, k);
+        bodenRunden << t.nsecsElapsed() / 1e6 / std::max(n, 1);
+    }
+    std::sort(fensterRunden.begin(), fensterRunden.end());
+    std::sort(bodenRunden.begin(), bodenRunden.end());
+    const double fenster = fensterRunden.at(1);
+    const double bodenMs = bodenRunden.at(1);
     printf("Schülerfenster, Notenseite: %d Schüler (Jahrgang %s)\n", n, qPrintable(Jahrgaenge_Klassen::Jhrg));
     printf("  Wechsel je Schüler   %8.2f ms   (Ziel: <= 50 ms und <= 3 x Boden)\n", fenster);
     printf("  Boden (Lesen allein) %8.2f ms   Faktor %.1f\n", bodenMs, bodenMs > 0 ? fenster / bodenMs : 0.0);

@@ -7,6 +7,7 @@
 #include "core/Sicherungskopie.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Faechernamen {
@@ -39,12 +40,23 @@ bool has(const QString &text, const QString &piece)
     return text.contains(piece, CI);
 }
 
+// The rows read while a Zeilenspeicher lives (null otherwise).
+QHash<QString, RecordSet> *gespeicherteZeilen = nullptr;
+
 // The subject's row: the first catalogue row with exactly this code.
 RecordSet subjectRow(const QString &code)
 {
     if (!db())
         return RecordSet();
-    return db()->select(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {code});
+    if (gespeicherteZeilen) {
+        const auto it = gespeicherteZeilen->constFind(code);
+        if (it != gespeicherteZeilen->constEnd())
+            return *it;
+    }
+    RecordSet rs = db()->select(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {code});
+    if (gespeicherteZeilen && rs.isValid())
+        gespeicherteZeilen->insert(code, rs);
+    return rs;
 }
 
 bool found(const RecordSet &rs)
@@ -216,10 +228,26 @@ void Fachzuordnung(const QString &code, const QString &hauptfach)
     RecordSet rs = subjectRow(code);
     if (!found(rs))
         return;
+    if (gespeicherteZeilen)
+        gespeicherteZeilen->remove(code);
     Transaction t(*db());
     db()->execute(QStringLiteral("UPDATE Faecher SET Hauptfach = ? WHERE FachNummer = ?"),
                   {hauptfach, rs.integer("FachNummer")});
     t.commit();
+}
+
+Zeilenspeicher::Zeilenspeicher() : m_eigen(!gespeicherteZeilen)
+{
+    if (m_eigen)
+        gespeicherteZeilen = new QHash<QString, RecordSet>;
+}
+
+Zeilenspeicher::~Zeilenspeicher()
+{
+    if (m_eigen) {
+        delete gespeicherteZeilen;
+        gespeicherteZeilen = nullptr;
+    }
 }
 
 bool IstNebenfach(const QString &code, qint64 schNummer)

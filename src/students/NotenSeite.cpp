@@ -418,6 +418,7 @@ void noten(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
 void laden(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s,
            const std::function<bool(qint64, const QString &)> &ohneKurs)
 {
+    const Faechernamen::Zeilenspeicher faecher;
     const Pruefstand p = seitenbloecke(db, k, nr, s, ohneKurs);
     prognosen(db, k, nr, p, s);
     wahlzeilen(db, k, nr, s);

@@ -324,4 +324,8 @@ private:
     void versLeeren();
     void wechselEnde();
     NotenSeite ausstehendeNotenSeite();   // a cleared page still to be shown, taken over
+    // The grade grid's fields N1..N4 and labels FA of each row, found once.
+    mutable QWidget *m_notenfelder[27][5] = {};   // rows × (FA, N1..N4)
+    mutable bool m_notenfelderGefunden = false;
+    QWidget *notenfeld(int zeile, int spalte) const;   // spalte 0: FA, 1..4: N1..N4
 };
