@@ -294,6 +294,7 @@ void wahlzeilen(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
     if (!kurse.isValid())
         return;
     s.kurse.clear();
+    QHash<QString, QString> lehrerNamen;
     for (; !kurse.eof(); kurse.moveNext()) {
         // The course's row is read once for its name and its kind.
         const RecordSet kurs = Kurse::kursZeile(kurse.integer("KursNummer"));
@@ -301,7 +302,12 @@ void wahlzeilen(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
         QString lehrer;
         const int klammer = name.indexOf(QLatin1Char('('));
         if (klammer >= 0) {
-            lehrer = globalsModule::lehrername(name.mid(klammer + 1).chopped(1));
+            // A teacher of several courses is read once.
+            const QString kuerzel = name.mid(klammer + 1).chopped(1);
+            auto it = lehrerNamen.constFind(kuerzel);
+            if (it == lehrerNamen.constEnd())
+                it = lehrerNamen.insert(kuerzel, globalsModule::lehrername(kuerzel));
+            lehrer = *it;
             name = name.left(klammer);
         }
         const QString fach = name.left(3);
