@@ -123,22 +123,25 @@ int main(int argc, char **argv)
         nummern << w->SchuelerList->item(row, 0)->text().toLongLong();
     const NotenKontext k = NotenKontext::aktuell();
 
-    // Three rounds, each the switches through the list and then the floor
-    // for the same students; the median round of each is printed, so that a
-    // burst of other work on the machine does not decide the comparison.
+    // Three rounds through the list; each switch is followed by the floor of
+    // the same student, so that both meet the machine in the same state. The
+    // median round of each is printed, so that a burst of other work on the
+    // machine does not decide the comparison.
     QElapsedTimer t;
     QList<double> fensterRunden, bodenRunden;
     for (int runde = 0; runde < 3; ++runde) {
-        t.start();
+        qint64 fensterNs = 0, bodenNs = 0;
         for (int row = 0; row < n; ++row) {
+            t.start();
             w->SchuelerList->selectRow(row);
             app.processEvents();
+            fensterNs += t.nsecsElapsed();
+            t.start();
+            boden(*db, nummern.at(row), k);
+            bodenNs += t.nsecsElapsed();
         }
-        fensterRunden << t.nsecsElapsed() / 1e6 / std::max(n, 1);
-        t.restart();
-        for (qint64 nr : nummern)
-            boden(*db, nr, k);
-        bodenRunden << t.nsecsElapsed() / 1e6 / std::max(n, 1);
+        fensterRunden << fensterNs / 1e6 / std::max(n, 1);
+        bodenRunden << bodenNs / 1e6 / std::max(n, 1);
     }
     std::sort(fensterRunden.begin(), fensterRunden.end());
     std::sort(bodenRunden.begin(), bodenRunden.end());
