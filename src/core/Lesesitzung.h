@@ -1,0 +1,36 @@
+#pragma once
+// A read session: while one is open, readers may keep what they read of
+// tables that nothing writes during the session (the subject catalogue, the
+// weekly hours of the courses) and answer later look-ups from memory. One
+// print of a document is one session (Druck opens it around the drawing);
+// the school report opens one around each report when none is open. Sessions
+// nest: an inner one belongs to the outer one. With no session open every
+// look-up reads the database.
+
+#include <QtGlobal>
+
+class Lesesitzung {
+public:
+    Lesesitzung();
+    ~Lesesitzung();
+    Lesesitzung(const Lesesitzung &) = delete;
+    Lesesitzung &operator=(const Lesesitzung &) = delete;
+
+    // The number of the open session, 0 when none is open. A new outermost
+    // session gets a new number, so a reader that kept data under an older
+    // number reads again.
+    static quint64 aktuelle();
+};
+
+#include "db/Database.h"
+
+#include <QString>
+
+// Texts kept in memory compared as the engine compares them in the look-ups
+// they stand for. sqlKlein is the engine's LOWER() (SQLite lowers A-Z only);
+// sqlGleich is a plain "a = b" (letter case and trailing blanks ignored on
+// MySQL/MariaDB, whose default collation ignores them); two texts are equal
+// there exactly when their sqlSchluessel are.
+QString sqlKlein(const QString &text, DbKind kind);
+QString sqlSchluessel(const QString &text, DbKind kind);
+bool sqlGleich(const QString &a, const QString &b, DbKind kind);
