@@ -24,7 +24,39 @@ public:
 
 #include "db/Database.h"
 
+#include <QHash>
 #include <QString>
+
+// Values read once per read session and database, by key: `lesen` runs at
+// the first use of a key in a session, and at every use with none open. A
+// `lesen` that throws keeps nothing.
+template <typename T>
+class Sitzungsablage {
+public:
+    template <typename F>
+    T wert(const Database *db, const QString &schluessel, F &&lesen)
+    {
+        const quint64 sitzung = Lesesitzung::aktuelle();
+        if (sitzung == 0)
+            return lesen();
+        if (sitzung != m_sitzung || db != m_db) {
+            m_werte.clear();
+            m_sitzung = sitzung;
+            m_db = db;
+        }
+        const auto it = m_werte.constFind(schluessel);
+        if (it != m_werte.constEnd())
+            return *it;
+        T w = lesen();
+        m_werte.insert(schluessel, w);
+        return w;
+    }
+
+private:
+    quint64 m_sitzung = 0;
+    const Database *m_db = nullptr;
+    QHash<QString, T> m_werte;
+};
 
 // Texts kept in memory compared as the engine compares them in the look-ups
 // they stand for. sqlKlein is the engine's LOWER() (SQLite lowers A-Z only);
