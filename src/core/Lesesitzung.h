@@ -29,10 +29,13 @@ public:
 
 // Values read once per read session and database, by key: `lesen` runs at
 // the first use of a key in a session, and at every use with none open. A
-// `lesen` that throws keeps nothing.
+// `lesen` that throws keeps nothing; vergessen() drops what was kept (after
+// a write to what it was read from).
 template <typename T>
 class Sitzungsablage {
 public:
+    void vergessen() { m_werte.clear(); }
+
     template <typename F>
     T wert(const Database *db, const QString &schluessel, F &&lesen)
     {

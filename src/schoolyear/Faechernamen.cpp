@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace Faechernamen {
 
 int W_P = 0;
@@ -42,43 +44,29 @@ bool has(const QString &text, const QString &piece)
 
 // The catalogue as read once in the open read session (core/Lesesitzung.h):
 // the report run asks for the same few subjects dozens of times per student.
-struct Katalog {
-    quint64 sitzung = 0;
-    Database *db = nullptr;
-    RecordSet rows;
-};
-
-Katalog &katalog()
+Sitzungsablage<RecordSet> &katalog()
 {
-    static Katalog k;
+    static Sitzungsablage<RecordSet> k;
     return k;
 }
 
 // Every write to the catalogue through this module drops the copy.
 void katalogVergessen()
 {
-    katalog() = Katalog();
+    katalog().vergessen();
 }
 
 // The catalogue of the open read session, read at its first look-up;
-// nullptr with no session open or when the read failed: the caller asks the
-// database itself.
-const RecordSet *katalogImSpeicher()
+// nullopt with no session open or when the read failed: the caller asks
+// the database itself.
+std::optional<RecordSet> katalogImSpeicher()
 {
-    const quint64 sitzung = Lesesitzung::aktuelle();
-    if (sitzung == 0 || !db())
-        return nullptr;
-    Katalog &k = katalog();
-    if (k.sitzung != sitzung || k.db != db()) {
-        katalogVergessen();
-        RecordSet rs = db()->select(QStringLiteral("SELECT * FROM Faecher"));
-        if (!rs.isValid() || rs.columnIndex(QStringLiteral("FachKuerzel")) < 0)
-            return nullptr;
-        k.rows = rs;
-        k.db = db();
-        k.sitzung = sitzung;
-    }
-    return &k.rows;
+    if (Lesesitzung::aktuelle() == 0 || !db())
+        return std::nullopt;
+    RecordSet rs = katalog().wert(db(), QString(), [] { return db()->select(QStringLiteral("SELECT * FROM Faecher")); });
+    if (!rs.isValid() || rs.columnIndex(QStringLiteral("FachKuerzel")) < 0)
+        return std::nullopt;
+    return rs;
 }
 
 // The first catalogue row whose code matches: "FachKuerzel = ?" or, with
@@ -108,7 +96,7 @@ RecordSet subjectRow(const QString &code)
 {
     if (!db())
         return RecordSet();
-    if (const RecordSet *kat = katalogImSpeicher())
+    if (const auto kat = katalogImSpeicher())
         return katalogZeile(*kat, code, false);
     return db()->select(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {code});
 }
@@ -216,8 +204,8 @@ QString holeFachKuerzel(const QString &name)
 {
     if (!db())
         return QString();
-    if (const RecordSet *kat = katalogImSpeicher()) {
-        RecordSet rs = *kat;
+    if (auto kat = katalogImSpeicher()) {
+        RecordSet &rs = *kat;
         for (; !rs.eof(); rs.moveNext())
             if (eq(rs.text(QStringLiteral("FachName")), name))
                 return rs.text(QStringLiteral("FachKuerzel"));
@@ -275,7 +263,7 @@ QString HoleHauptfach(const QString &code)
     // failed query must not pass for "assigned to none".
     if (!db())
         return code;
-    const RecordSet *kat = katalogImSpeicher();
+    const auto kat = katalogImSpeicher();
     RecordSet rs = kat ? katalogZeile(*kat, code, true)
                        : selectOrThrow(*db(), QStringLiteral("SELECT Hauptfach FROM Faecher WHERE LOWER(FachKuerzel) = LOWER(?)"), {code});
     if (rs.eof())
