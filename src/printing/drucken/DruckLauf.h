@@ -43,6 +43,10 @@ struct Routinen {
     // Tab dispatchers and list routines that run their own passes; the
     // argument is the preview flag.
     QHash<QString, std::function<void(bool)>> eigeneLaeufe;
+    // Grade and absence overview: the class masks of a course recomputed,
+    // and the subjects of a class gathered into the list.
+    std::function<void(qint64 kurs)> klassEintragen;
+    std::function<void(int klasse, QStringList &klFaecher)> klassFaecher;
 };
 Routinen standardRoutinen();
 
@@ -53,6 +57,8 @@ struct Auftrag {
     const Steuerzustand *zustand = nullptr;
     QList<int> schueler; // student numbers of the selected rows
     QList<int> kurse;    // course numbers of the selected courses
+    QList<qint64> alleKurse; // course numbers of every row of the course list
+    QStringList raster;  // selected grid files of "Kompet", in list order
     QString randOben, randLinks, zusatztext;
 };
 

@@ -9,10 +9,17 @@
 #include "core/Messages.h"
 #include "core/Schultermine.h"
 #include "core/UserInteraction.h"
+#include "core/Jahrgangsart.h"
 #include "core/WindowToCenter.h"
+#include "core/Zerlege.h"
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "printing/auswahllisten/Auswahllisten.h"
+#include "printing/briefe/Briefe.h"
 #include "printing/drucken/Hilfetexte.h"
+#include "printing/drucken/Zweige.h"
+#include "printing/klassenlisten/ListenDruck.h"
+#include "printing/pruefungen/PruefungenDruck.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
@@ -54,6 +61,15 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     setFixedSize(1007, 571);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     m_controls.scan(this);
+    // The tab dispatchers read this window's controls.
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListenDruck"),
+                                 [this](bool v) { ListenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("AbgZeugnisAnfang"),
+                                 [this](bool v) { AbgZeugnisAnfang(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("PruefungenDruck"),
+                                 [this](bool v) { PruefungenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListeExport"), [this](bool) { ListeExport(m_controls); });
+    routinen.klassEintragen = &Jahrgaenge_Klassen::KlassEintragen;
 
     namespace JK = Jahrgaenge_Klassen;
     // The year group's school form (bound value).
@@ -93,9 +109,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     // Signer: preset by the head of department of the class level.
     auto *unterschrift = m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"));
-    unterschrift->addItems({QStringLiteral("Schulleitung"), QStringLiteral("Schulleiter"), QStringLiteral("Schulleiterin"),
-                            QStringLiteral("Abteilungsleiter"), QStringLiteral("Abteilungsleiterin"),
-                            QStringLiteral("Abteilungsleitung")});
+    unterschrift->addItems(unterschriftEintraege());
     const QString geschlecht = globalsModule::Abteilunsltng1();
     unterschrift->setCurrentIndex(geschlecht == QLatin1String("w") ? 4 : geschlecht == QLatin1String("m") ? 3 : 0);
     connect(unterschrift, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -203,7 +217,9 @@ void DruckenFenster::einlesen()
             m_zustand[it.key()].index = c->currentIndex();
     }
     for (const char *n : {"CheckPrev", "Kursfehl", "Exportliste", "Tendenz", "Kurz", "fett", "BemEntw", "OhneVers",
-                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen"}) {
+                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen",
+                          "Alles12", "AllesVers", "fett1", "rasterwahl", "Kopie", "Kopie2", "Kopie4", "KlGemeinsam",
+                          "Uebergang", "JahrZeugn", "Spalte2", "Spalte21", "Alles", "Alles1"}) {
         if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
             m_zustand.setze(QString::fromLatin1(n), b->isChecked());
     }
@@ -217,7 +233,8 @@ void DruckenFenster::einlesen()
         if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Klass"), i))
             m_zustand.setze(Steuerzustand::name(QStringLiteral("Klass"), i), b->isChecked());
     m_zustand[QStringLiteral("spalten")].text = m_controls.ctl<QComboBox>(QStringLiteral("spalten"))->currentText();
-    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz"})
+    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz", "SLName",
+                          "TutName", "titel"})
         if (auto *e = m_controls.ctl<QLineEdit>(QString::fromLatin1(n)))
             m_zustand[QString::fromLatin1(n)].text = e->text();
 }
@@ -347,9 +364,18 @@ void DruckenFenster::Druck(bool vorschau)
         if (schueler->item(r, 0) && schueler->item(r, 0)->isSelected())
             a.schueler.append(schueler->item(r, 0)->text().toInt());
     auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
-    for (int r = 0; r < kurse->rowCount(); ++r)
-        if (kurse->item(r, 0) && kurse->item(r, 0)->isSelected())
+    for (int r = 0; r < kurse->rowCount(); ++r) {
+        if (!kurse->item(r, 0))
+            continue;
+        a.alleKurse.append(qint64(globalsModule::numericValue(kurse->item(r, 0)->text())));
+        if (kurse->item(r, 0)->isSelected())
             a.kurse.append(kurse->item(r, 0)->text().toInt());
+    }
+    auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
+    for (int r = 0; r < kompet->count(); ++r)
+        if (kompet->item(r)->isSelected())
+            a.raster.append(kompet->item(r)->text());
+    a.stand.IVKI = globalsModule::IVKI;
     a.randOben = m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text();
     a.randLinks = m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text();
     a.zusatztext = m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->toPlainText();

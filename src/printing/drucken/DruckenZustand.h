@@ -24,6 +24,7 @@ struct Arbeitsstand {
     int AnzKlass = 0;        // classes of the year group
     bool Jahresnoten = false; // year grades are kept in half-year 2
     int kompFiles = 0;       // grid files in the folder "Kompetenzraster"
+    bool IVKI = false;       // preparatory class reported without a leaving target
     QString zeugnisdatum;    // stored report date of the working stage (ShortDate text or empty)
     // Print settings that outlive the window.
     int FontSize = 10;
