@@ -204,6 +204,17 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
     }
 }
 
+bool einzelLauf(const Druck::Document &dokument, bool vorschau, const Seitenziele &ziele)
+{
+    try {
+        const auto setup = ziele.einrichten();
+        return setup && ausgeben(dokument, vorschau, *setup, ziele);
+    } catch (const Druck::NichtVerfuegbar &) {
+        ui().showMessage(nichtVerfuegbar);
+        return false;
+    }
+}
+
 namespace {
 
 bool lauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen, const Seitenziele &ziele)

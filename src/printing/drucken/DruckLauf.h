@@ -71,4 +71,9 @@ QString dokumentRoutine(int c, const Arbeitsstand &stand, const Steuerzustand &z
 bool druckLauf(const Auftrag &auftrag, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen,
            const Seitenziele &ziele);
 
+// A document of a button of its own (the list of missing grades): preview
+// first when vorschau, else straight to the printer. A routine not built
+// yet gives "Noch nicht verfügbar".
+bool einzelLauf(const Druck::Document &dokument, bool vorschau, const Seitenziele &ziele);
+
 } // namespace Drucken

@@ -1,8 +1,10 @@
 #include "printing/drucken/DruckenFenster.h"
 #include "ui_DruckenFenster.h"
 
+#include "calendar/Datumswahl.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
+#include "core/Clock.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Lehrername.h"
@@ -20,6 +22,7 @@
 #include "printing/drucken/Zweige.h"
 #include "printing/klassenlisten/ListenDruck.h"
 #include "printing/pruefungen/PruefungenDruck.h"
+#include "printing/uebersichten/Notenuebersichten.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
@@ -29,7 +32,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -38,6 +43,40 @@ using namespace Drucken;
 namespace {
 
 std::function<void(const QList<qint64> &)> g_pruefen;
+
+// A press on a date field opens the date picker; the press then goes on as
+// usual.
+class DatumBeiKlick : public QObject {
+public:
+    DatumBeiKlick(QLineEdit *feld, std::function<void()> waehlen)
+        : QObject(feld)
+        , m_waehlen(std::move(waehlen))
+    {
+        feld->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_waehlen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_waehlen;
+};
+
+// Rows of the grid list: light rose and white.
+class RasterZeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        if (!gewaehlt)
+            painter->fillRect(option.rect, rasterZeilenfarbe(index.row(), false));
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
 const QStringList optionen{"Alles",     "Alles1",    "Spalte2",   "Spalte21", "Uebergang", "Sonderp",
                            "Tendenz1",  "duplex",    "fett1",     "Kopie",    "Kopie4",    "Kopie2",
@@ -99,6 +138,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
     kompet->setSelectionMode(QAbstractItemView::MultiSelection);
+    kompet->setItemDelegate(new RasterZeilen(kompet));
     kompet->addItems(DateiverwaltungUa::KompFiles);
     if (kompet->count() > 0)
         kompet->item(0)->setSelected(true);
@@ -121,6 +161,18 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
     MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
+
+    // Date fields: the picker on a press; the calendar button shows today's day.
+    datumWaehlen = &Datumsroutinen::datum;
+    for (const char *n : {"Ausgabe", "AusgabeStuf", "Konferenz"}) {
+        auto *feld = m_controls.ctl<QLineEdit>(QString::fromLatin1(n));
+        new DatumBeiKlick(feld, [this, feld] { datumWaehlen(feld); });
+    }
+    auto *dat1 = m_controls.ctl<QAbstractButton>(QStringLiteral("dat1"));
+    dat1->setText(QString::number(Clock::today().day()));
+    connect(dat1, &QAbstractButton::pressed, this,
+            [this] { datumWaehlen(m_controls.ctl<QLineEdit>(QStringLiteral("Konferenz"))); });
+    MenueListboxPopup::attachContextMenu(this);
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
@@ -283,6 +335,8 @@ void DruckenFenster::verbinden()
             [this] { Druck(false); });
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), &QAbstractButton::clicked, this,
             [this] { Druck(true); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("PushButton1")), &QAbstractButton::clicked, this,
+            &DruckenFenster::fehlendeNoten);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), &QAbstractButton::clicked, this,
             &QWidget::close);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton4")), &QAbstractButton::clicked, this, [this] {
@@ -350,6 +404,13 @@ void DruckenFenster::verbinden()
         connect(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), &QAbstractButton::clicked, this,
                 [this] { ui().showMessage(m_endtexte.uebersicht(), QStringLiteral("Zusatztexte")); });
     }
+}
+
+void DruckenFenster::fehlendeNoten()
+{
+    const bool vorschau = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckPrev"))->isChecked();
+    const bool nurKurse = m_controls.ctl<QAbstractButton>(QStringLiteral("Kursfehl"))->isChecked();
+    einzelLauf([nurKurse](Druck::GraphicsRef &g, int w, int h) { NotenFehl(g, w, h, nurKurse); }, vorschau, ziele);
 }
 
 void DruckenFenster::Druck(bool vorschau)

@@ -39,4 +39,9 @@ void NotenspiegelKurs(Druck::GraphicsRef &, int, int, int, const ZeugnisKontext 
     Druck::nochNichtVerfuegbar();
 }
 
+void NotenFehl(Druck::GraphicsRef &, int, int, bool)
+{
+    Druck::nochNichtVerfuegbar();
+}
+
 } // namespace Drucken

@@ -27,4 +27,8 @@ void NotenspiegelF(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int tit
 // Goes through the chosen courses itself (kontext.Kurse).
 void NotenspiegelKurs(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int, const ZeugnisKontext &kontext);
 
+// The list of grades still missing in the working year group and stage,
+// course by course; nurKurse: one count line per course.
+void NotenFehl(Druck::GraphicsRef &g, int pageWidth, int pageHeight, bool nurKurse);
+
 } // namespace Drucken
