@@ -2,6 +2,7 @@
 #include "ui_DruckenFenster.h"
 
 #include "calendar/Datumswahl.h"
+#include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
 #include "core/Clock.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 
 using namespace Drucken;
@@ -160,6 +162,21 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Column 0 holds the number of the student or course and is not seen.
+    const std::pair<const char *, QStringList> listen[] = {
+        {"SchuelerList", {QString(), QStringLiteral("Name"), QStringLiteral("Vorname")}},
+        {"KurseList", {QString(), QStringLiteral("Art"), QStringLiteral("Kurzbezeichn."), QStringLiteral("Lhr")}}};
+    for (const auto &[n, koepfe] : listen) {
+        auto *liste = m_controls.ctl<QTableWidget>(QString::fromLatin1(n));
+        liste->setColumnCount(int(koepfe.size()));
+        liste->setHorizontalHeaderLabels(koepfe);
+        liste->setColumnWidth(1, koepfe.size() == 3 ? 90 : 40);
+        if (koepfe.size() == 4)
+            liste->setColumnWidth(2, 100);
+        liste->verticalHeader()->hide();
+        liste->setColumnHidden(0, true);
+        liste->horizontalHeader()->setStretchLastSection(true);
+    }
     MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
 
     // Date fields: the picker on a press; the calendar button shows today's day.
@@ -173,6 +190,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     connect(dat1, &QAbstractButton::pressed, this,
             [this] { datumWaehlen(m_controls.ctl<QLineEdit>(QStringLiteral("Konferenz"))); });
     MenueListboxPopup::attachContextMenu(this);
+    bilderSetzen();
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
@@ -314,6 +332,8 @@ void DruckenFenster::verbinden()
         }
         tabGewechselt(tab, m_stand, m_zustand);
         anwenden();
+        if (tab == 1)
+            Listenspaltenbreite(m_controls, 0);
         if (tab != 1)
             Neueintrag();
     });
@@ -404,6 +424,41 @@ void DruckenFenster::verbinden()
         connect(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), &QAbstractButton::clicked, this,
                 [this] { ui().showMessage(m_endtexte.uebersicht(), QStringLiteral("Zusatztexte")); });
     }
+}
+
+void DruckenFenster::bilderSetzen()
+{
+    const auto bild = [](QAbstractButton *b, const QString &datei) {
+        const QPixmap p = PictureCache::pixmap(datei);
+        if (!b || p.isNull())
+            return;
+        b->setIcon(p);
+        b->setIconSize(b->size() - QSize(4, 4));
+        b->setText(QString());
+    };
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("InfoKomp")) && b->objectName() != QLatin1String("InfoKomp13"))
+            bild(b, QStringLiteral("InfominiRot2.png"));
+    }
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), QStringLiteral("print.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), QStringLiteral("Screen.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), QStringLiteral("Exit.png"));
+    // A chosen class button shows the red mark.
+    for (const char *satz : {"Klass", "Kla", "kla1"}) {
+        for (QWidget *w : m_controls.array(QString::fromLatin1(satz))) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (!b)
+                continue;
+            connect(b, &QAbstractButton::toggled, b, [b](bool an) {
+                b->setIcon(an ? QIcon(PictureCache::pixmap(QStringLiteral("sehrrot.png"))) : QIcon());
+            });
+        }
+    }
+    // "Alle auswählen" beside each list.
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton2")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"))->selectAll(); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton1")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"))->selectAll(); });
 }
 
 void DruckenFenster::fehlendeNoten()

@@ -56,6 +56,7 @@ private:
     void klassenLaden();
     void endtexteZeigen();
     void verbinden();
+    void bilderSetzen();
 
     std::unique_ptr<Ui::DruckenFenster> m_ui;
     ControlRegistry m_controls;
