@@ -143,6 +143,14 @@ struct Fakes {
         return z;
     }
     QStringList papierText() const { return papier->lines({QStringLiteral("text"), QStringLiteral("newpage")}); }
+    // The printed markers and page breaks.
+    QStringList gedruckt() const
+    {
+        QStringList kurz;
+        for (const QString &l : papierText())
+            kurz << (l.startsWith("text") ? l.section('"', 1, 1) : l.section(' ', 0, 0));
+        return kurz;
+    }
 };
 
 } // namespace
@@ -486,10 +494,7 @@ void TstDrucken::lauf()
     ZeugnisKontext k;
     druckLauf(a, vorschau, k, f.routinen(), f.ziele());
     QCOMPARE(f.gerufen, gerufen);
-    QStringList gedruckt;
-    for (const QString &l : f.papierText())
-        gedruckt << (l.startsWith("text") ? l.section('"', 1, 1) : l.section(' ', 0, 0));
-    QCOMPARE(gedruckt, papier);
+    QCOMPARE(f.gedruckt(), papier);
     QCOMPARE(f.druckdialoge, papier.isEmpty() ? 0 : 1);
     QCOMPARE(Druck::RaOb, 12);
     QCOMPARE(k.ZusatzTxt, QStringLiteral("Ende"));
@@ -792,10 +797,7 @@ void TstDrucken::briefe()
     QCOMPARE(f.gerufen, gerufen);
     QCOMPARE(f.vorschauen, 1);
     QCOMPARE(f.vorschauSeiten, vorschauSeiten);
-    QStringList gedruckt;
-    for (const QString &l : f.papierText())
-        gedruckt << (l.startsWith("text") ? l.section('"', 1, 1) : l.section(' ', 0, 0));
-    QCOMPARE(gedruckt, papier);
+    QCOMPARE(f.gedruckt(), papier);
     QVERIFY(ui.messages().isEmpty());
 }
 
