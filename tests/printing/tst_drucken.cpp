@@ -184,6 +184,7 @@ private slots:
     void briefe_data();
     void briefe();
     void kursMasken();
+    void keinBlattNachDemLauf();
     void nochNichtGebaut_data();
     void nochNichtGebaut();
 
@@ -820,6 +821,24 @@ void TstDrucken::kursMasken()
     Fakes g;
     QVERIFY(druckLauf(alle.a, false, k, g.routinen(), g.ziele()));
     QCOMPARE(g.gerufen, QStringList{"NotenspiegelKGemeinsam 0 1"});
+}
+
+void TstDrucken::keinBlattNachDemLauf()
+{
+    // The last student gets no letter; the next printout still begins on
+    // its first sheet.
+    ScriptedUserInteraction ui;
+    Fenster fe(false, 6, 2, 2, 5, {1, 2});
+    fe.z["AusgabeStuf"].text = "01.08.2027";
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(druckLauf(fe.a, false, k, f.routinen(), f.ziele()));
+    QCOMPARE(f.gedruckt(), QStringList{"Einheit 1"});
+    auto papier = std::make_shared<Druck::RecordingGraphics>();
+    Druck::GraphicsRef g = papier;
+    Druck::gPrintOkay = true;
+    QVERIFY(Druck::SeiteEinrichten(g, 595, 842));
+    QVERIFY(papier->lines({QStringLiteral("newpage")}).isEmpty());
 }
 
 // The documents of later work: the run ends with one message, in the

@@ -77,8 +77,12 @@ Druck::Document verbunden(const Einheitsroutine &routine, const QList<int> &unit
 {
     return [routine, units, &kontext](Druck::GraphicsRef &g, int w, int h) {
         QList<std::shared_ptr<QImage>> seiten;
-        if (Druck::gPrintOkay)
-            Druck::neuerLauf();
+        // The sheet count ends with the run, also when a unit fails, so no
+        // later printout begins with a new sheet.
+        struct Blaetter {
+            Blaetter() { Druck::neuerLauf(); }
+            ~Blaetter() { Druck::neuerLauf(); }
+        } blaetter;
         for (int i = 0; i < units.size(); ++i) {
             if (Druck::gPrintOkay) {
                 // A new sheet before every unit that draws after the first.
