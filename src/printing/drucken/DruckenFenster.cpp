@@ -443,6 +443,8 @@ void DruckenFenster::bilderSetzen()
     bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), QStringLiteral("print.png"));
     bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), QStringLiteral("Screen.png"));
     bild(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), QStringLiteral("Exit.png"));
+    for (const char *n : {"AutoButton5", "AutoButton6"})
+        bild(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), QStringLiteral("applications.png"));
     // A chosen class button shows the red mark.
     for (const char *satz : {"Klass", "Kla", "kla1"}) {
         for (QWidget *w : m_controls.array(QString::fromLatin1(satz))) {
