@@ -640,6 +640,8 @@ void TstDrucken::zweigPruefen_data()
                                             << nil << false << 9;
     QTest::newRow("substitute overview") << false << "082" << 10 << QStringList{"Ausgabe=30.06.2027", "Kopie3"} << ""
                                          << QDate(2027, 6, 30) << true << 9;
+    QTest::newRow("cover sheet: conference date as typed")
+        << false << "082" << 6 << QStringList{"Konferenz=nächste Woche"} << "" << vorher << false << 9;
 }
 
 void TstDrucken::zweigPruefen()
@@ -680,6 +682,8 @@ void TstDrucken::zweigPruefen()
     }
     if (c == 8)
         QCOMPARE(k.datumText, QString()); // no enclosure: today's date on the sheet
+    if (c == 6)
+        QCOMPARE(k.Konferenz, QStringLiteral("nächste Woche"));
 }
 
 // Competence sheets and substitutes, one student unless said: what each

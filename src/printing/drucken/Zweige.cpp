@@ -97,8 +97,14 @@ bool zweigPruefen(int c, const Auftrag &a, ZeugnisKontext &k)
         Druck::Unterschr = unterschrift(z);
         k.copy = an(z, "Kopie2");
         k.Unterschrift = unterschriftEintraege().value(Druck::Unterschr);
+        k.SLName = text(z, "SLName");
+        k.TutName = text(z, "TutName");
         return true;
     }
+    case 6:
+        // The cover sheet prints the conference date as typed; no check.
+        k.Konferenz = text(z, "Konferenz");
+        return true;
     case 7:
         k.Kurse = a.kurse;
         return true;
@@ -114,6 +120,11 @@ bool zweigPruefen(int c, const Auftrag &a, ZeugnisKontext &k)
         k.titel = text(z, "titel");
         k.fett = an(z, "fett");
         k.Kurz = an(z, "Kurz");
+        k.CheckKomp = an(z, "CheckKomp");
+        k.CheckKomp1 = an(z, "CheckKomp1");
+        k.CheckKomp2 = an(z, "CheckKomp2");
+        k.CheckVers = an(z, "CheckVers");
+        k.Tendenz = an(z, "Tendenz");
         k.BemFlag = true;
         return true;
     case 11:
@@ -122,6 +133,8 @@ bool zweigPruefen(int c, const Auftrag &a, ZeugnisKontext &k)
             return false;
         Druck::Unterschr = unterschrift(z);
         k.Unterschrift = unterschriftEintraege().value(Druck::Unterschr);
+        k.SLName = text(z, "SLName");
+        k.TutName = text(z, "TutName");
         return true;
     default:
         return true;

@@ -72,6 +72,11 @@ struct ZeugnisKontext {
     QString datumText;         // date of a competence sheet as an enclosure; empty: today's
     QString KompetenzListe;    // grid file of the next competence sheet
     int seitenGesamt = 1;      // page total printed on the substitute page
+    bool CheckKomp = false;    // substitute overview: "Kompet."
+    bool CheckKomp1 = false;   // substitute overview: "Lernentw."
+    bool CheckKomp2 = false;   // substitute overview: "Bemerk."
+    bool CheckVers = false;    // substitute overview: "Versäumn."
+    QString Konferenz;         // date of the report conference (cover sheet), as typed
 
     // Starts a new student's report: the per-student values back to False.
     void neuerSchueler(bool zieldiff, bool gNote)
