@@ -1,6 +1,7 @@
 #include "students/SchuelerdatenPruefungszusatz.h"
 
 #include "controls/Autolistbox.h"
+#include "controls/Hinweiszeichen.h"
 #include "controls/PictureCache.h"
 #include "core/UserInteraction.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -42,25 +43,6 @@ void setzen(Schuelerdaten &w, const char *name, const QString &t)
     if (QLineEdit *e = feld(w, name); e && e->text() != t)
         e->setText(t);
 }
-
-// An info sign: a click shows its hint; the click is not taken as handled.
-class Hinweis : public QObject {
-public:
-    Hinweis(QLabel *zeichen, QString text) : QObject(zeichen), m_text(std::move(text))
-    {
-        zeichen->setPixmap(PictureCache::pixmap(QStringLiteral("InfominiRot2.png")));
-        zeichen->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress)
-            ::ui().showMessage(m_text);
-        return false;
-    }
-
-private:
-    QString m_text;
-};
 
 // A grade field checked when it is left; an invalid grade empties it and is reported.
 class Notenfeld : public QObject {
@@ -154,8 +136,10 @@ void einmalVerbinden(Schuelerdaten &w)
             if (a->currentIndex() != z.eintrag && z.eintrag < a->count())
                 a->setCurrentIndex(z.eintrag);
         });
-    if (auto *c = qobject_cast<QCheckBox *>(w.findCtl(QStringLiteral("class_iOS_Button1"))))
+    if (auto *c = qobject_cast<QCheckBox *>(w.findCtl(QStringLiteral("class_iOS_Button1")))) {
+        c->setStyleSheet(QStringLiteral("QCheckBox { color: #000000; } QCheckBox:checked { color: #0000FF; }"));
         QObject::connect(c, &QCheckBox::clicked, &w, [&w](bool an) { zeigeAbschlussnoten(w, an); });
+    }
 
     verbindeKnopf(w, "Vorwahl", [&w] {
         const auto v = vorwahl();
@@ -188,11 +172,11 @@ void einmalVerbinden(Schuelerdaten &w)
     });
 
     if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKompPruefungen"))))
-        new Hinweis(l, pruefungsHinweis());
+        new Hinweiszeichen(l, pruefungsHinweis());
     if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKomp1221"))))
-        new Hinweis(l, msaGyHinweis());
+        new Hinweiszeichen(l, msaGyHinweis());
     if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKomp11"))))
-        new Hinweis(l, sprachHinweis());
+        new Hinweiszeichen(l, sprachHinweis());
 }
 
 Seite seiteDesFensters(Schuelerdaten &w)

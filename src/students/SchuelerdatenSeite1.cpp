@@ -10,6 +10,7 @@
 #include "controls/AutoButton.h"
 #include "controls/Autolistbox.h"
 #include "calendar/Datumswahl.h"
+#include "controls/Hinweiszeichen.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
@@ -92,24 +93,7 @@ private:
     QLabel *m_well;
 };
 
-// An info icon: a click shows its help text.
-class Hilfe : public QObject {
-public:
-    Hilfe(QLabel *icon, QString text) : QObject(icon), m_text(std::move(text))
-    {
-        icon->setPixmap(PictureCache::pixmap(QStringLiteral("InfominiRot2.png")));
-        icon->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            ::ui().showMessage(m_text);
-        return false;
-    }
-
-private:
-    QString m_text;
-};
+using Hilfe = Hinweiszeichen;   // an info icon: a click shows its help text
 
 // Arrow keys in the ten basic fields move the focus; a click into a date
 // field opens the calendar.

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +61,7 @@ private slots:
     void feldPruefen();
     void menue();
     void fenster();
+    void fensterGy();
 
 private:
     void schueler(qint64 nr, const QString &prognose = {});
@@ -583,6 +585,44 @@ void TstPruefungszusatz::fenster()
     QCOMPARE(f->ui.messages().last(), pruefungsHinweis());
     QVERIFY(pruefungsHinweis().endsWith(QStringLiteral("\n.")));
     QVERIFY(w.ctl("PruefungSichern112")->isHidden());
+
+    // Grade fields are checked when left, the lower block in the level notation.
+    auto *ps4 = w.ctl<QLineEdit>("Ps", 4);
+    ps4->setText(QStringLiteral("3"));
+    QFocusEvent weg(QEvent::FocusOut);
+    QCoreApplication::sendEvent(ps4, &weg);
+    QCOMPARE(ps4->text(), QString());
+    QCOMPARE(f->ui.messages().last(), QStringLiteral("Ungültige Eingabe"));
+    w.ctl<QLineEdit>("vlJahr", 0)->setText(QStringLiteral("7"));
+    QCOMPARE(w.ctl<QLineEdit>("vlJahr", 0)->text(), QString());
+    w.ctl<QCheckBox>("class_iOS_Button1")->click();
+    QVERIFY(!w.ctl("Rectangle14")->isHidden());
+    QVERIFY(!w.ctl("GNote", 3)->isHidden());
+    QVERIFY(w.ctl("GNote", 0)->isHidden());
+    w.close();
+}
+
+void TstPruefungszusatz::fensterGy()
+{
+    // Gymnasium, class 10: "sichern" of the lower block works out and stores the MSA exam.
+    pruefungsKontext("101", false);
+    f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose) VALUES "
+            "(1, 'A', 'Eva', '10a', ?, 'MSAGy')",
+            {kJg});
+    Schuelerdaten w;
+    w.open();
+    w.SchuelerList->selectRow(0);
+    w.TabPanel1->setCurrentIndex(2);
+    QVERIFY(!w.ctl("PruefungSichern112")->isHidden());
+    QVERIFY(w.ctl<QCheckBox>("class_iOS_Button1")->isChecked());
+    w.ctl<QPushButton>("BBP", 3)->setText(QStringLiteral("Deu: Deutsch"));
+    w.ctl<QLineEdit>("Ps", 3)->setText(QStringLiteral("E3"));
+    w.ctl<QLineEdit>("Pm", 3)->setText(QStringLiteral("E2"));
+    w.ctl<QPushButton>("PruefungSichern1")->click();
+    const QString pf = f->value("SELECT PFNote FROM MSAPruefung WHERE SchNummer = 1 AND Fach = 'Deu'");
+    QVERIFY(!pf.isEmpty());
+    QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), pf);
+    QCOMPARE(f->value("SELECT Prognose || MSAPruefung FROM Schueler"), QStringLiteral("MSAGyMSA"));
     w.close();
 }
 
