@@ -331,6 +331,7 @@ void laden(qint64 nr, Seite &s)
         s.zusaetzlSichtbar = kl == QLatin1String("10") && !s.doppelPruef;
         s.abschl1Sichtbar = !s.doppelPruef && !globalsModule::Basisklasse;
     } else {
+        s.abschl1Sichtbar = false;   // a Gymnasium's target is "MSA": the popup stays hidden
         const bool msaGy = Pruefungen::MSAGyAktiv(nr);
         s.unteresSichtbar = Pruefungen::MSAGyTG(nr);
         if (msaGy)

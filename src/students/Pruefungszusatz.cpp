@@ -1,6 +1,7 @@
 #include "students/Pruefungszusatz.h"
 
 #include "core/Arbeitskontext.h"
+#include "core/Jahrgangsart.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "db/Database.h"
@@ -439,7 +440,7 @@ bool vlJahrVomErstenHalbjahr(const QList<qint64> &schueler)
 Seite leereSeite()
 {
     Seite s;
-    s.abschl1Sichtbar = true;
+    s.abschl1Sichtbar = J::StS && !globalsModule::Basisklasse;
     const bool gy10 = !J::StS && J::KlStufe > 9;
     for (Zeile &z : s.oben)
         z.muendl = !gy10;
