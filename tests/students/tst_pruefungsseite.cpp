@@ -2,7 +2,7 @@
 // one unit, questions, and the ESA rows of a double exam.
 
 #include "../qualification/Pruefungskontext.h"
-#include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungsseitefixture.h"
 
 #include "core/Jahrgangsart.h"
 #include "grades/Zensuren.h"
@@ -21,7 +21,7 @@
 using namespace Pruefungsseite;
 
 namespace {
-const QString kJg = QStringLiteral("2016");
+const QString kJg = kPruefJahrgang;
 } // namespace
 
 class TstPruefungsseite : public QObject {
@@ -54,13 +54,7 @@ private:
 
 void TstPruefungsseite::init()
 {
-    f = std::make_unique<SchoolyearFixture>();
-    Jahrgaenge_Klassen::Jhrg = kJg;
-    globalsModule::IVKI = false;
-    globalsModule::Basisklasse = false;
-    f->fach(1, "Deu", "Deutsch");
-    f->fach(2, "Mat", "Mathematik");
-    f->fach(3, "Eng", "Englisch");
+    f = pruefungsFixture();
 }
 
 void TstPruefungsseite::cleanup()

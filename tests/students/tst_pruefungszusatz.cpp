@@ -3,7 +3,7 @@
 // field checks and the subject menus.
 
 #include "../qualification/Pruefungskontext.h"
-#include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungsseitefixture.h"
 
 #include "controls/Autolistbox.h"
 #include "core/Arbeitskontext.h"
@@ -31,7 +31,7 @@
 using namespace Pruefungsseite;
 
 namespace {
-const QString kJg = QStringLiteral("2016");
+const QString kJg = kPruefJahrgang;
 } // namespace
 
 class TstPruefungszusatz : public QObject {
@@ -74,13 +74,7 @@ private:
 
 void TstPruefungszusatz::init()
 {
-    f = std::make_unique<SchoolyearFixture>();
-    Jahrgaenge_Klassen::Jhrg = kJg;
-    globalsModule::IVKI = false;
-    globalsModule::Basisklasse = false;
-    f->fach(1, "Deu", "Deutsch");
-    f->fach(2, "Mat", "Mathematik");
-    f->fach(3, "Eng", "Englisch");
+    f = pruefungsFixture();
     f->fach(4, "Rus", "Russisch");
     f->fach(5, "Frz", "Französisch");
 }

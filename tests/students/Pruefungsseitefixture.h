@@ -1,0 +1,25 @@
+#pragma once
+// The school of the exam page tests: year group "2016", no basic or
+// preparatory class, the subjects German, Mathematics and English.
+
+#include "../schoolyear/SchoolyearFixture.h"
+
+#include "core/Jahrgangsart.h"
+#include "core/globalsModule.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+
+#include <memory>
+
+inline const QString kPruefJahrgang = QStringLiteral("2016");
+
+inline std::unique_ptr<SchoolyearFixture> pruefungsFixture()
+{
+    auto f = std::make_unique<SchoolyearFixture>();
+    Jahrgaenge_Klassen::Jhrg = kPruefJahrgang;
+    globalsModule::IVKI = false;
+    globalsModule::Basisklasse = false;
+    f->fach(1, "Deu", "Deutsch");
+    f->fach(2, "Mat", "Mathematik");
+    f->fach(3, "Eng", "Englisch");
+    return f;
+}
