@@ -23,3 +23,11 @@ inline std::unique_ptr<SchoolyearFixture> pruefungsFixture()
     f->fach(3, "Eng", "Englisch");
     return f;
 }
+
+// A student of class 10a in the year group.
+inline void pruefungsSchueler(SchoolyearFixture &f, qint64 nr, const QString &prognose, const QString &pr9 = {})
+{
+    f.exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose, AbschlussPr9, AbschlPr10MSA) "
+           "VALUES (?, 'Nam''e', 'Eva', '10a', ?, ?, ?, '')",
+           {nr, kPruefJahrgang, prognose, pr9});
+}

@@ -64,9 +64,7 @@ void TstPruefungsseite::cleanup()
 
 void TstPruefungsseite::schueler(qint64 nr, const QString &prognose)
 {
-    f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang, Prognose, AbschlussPr9, AbschlPr10MSA) "
-            "VALUES (?, 'Nam''e', 'Eva', ?, ?, '', '')",
-            {nr, kJg, prognose});
+    pruefungsSchueler(*f, nr, prognose);
 }
 
 void TstPruefungsseite::pruefung(qint64 nr, const QString &kl, const QString &abschl, const QString &fach,

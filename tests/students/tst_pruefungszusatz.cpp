@@ -86,9 +86,7 @@ void TstPruefungszusatz::cleanup()
 
 void TstPruefungszusatz::schueler(qint64 nr, const QString &prognose)
 {
-    f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose, AbschlussPr9, AbschlPr10MSA) "
-            "VALUES (?, 'Nam''e', 'Eva', '10a', ?, ?, 'ESA', '')",
-            {nr, kJg, prognose});
+    pruefungsSchueler(*f, nr, prognose, QStringLiteral("ESA"));
 }
 
 void TstPruefungszusatz::pruefungen(qint64 nr, const QString &kl, const QString &saetze)
