@@ -599,8 +599,10 @@ void TstPruefungszusatz::fensterGy()
     // Gymnasium, class 10: "sichern" of the lower block works out and stores the MSA exam.
     pruefungsKontext("101", false);
     f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose) VALUES "
-            "(1, 'A', 'Eva', '10a', ?, 'MSAGy')",
-            {kJg});
+            "(1, 'A', 'Eva', '10a', ?, 'MSAGy'), (2, 'B', 'Udo', '10a', ?, 'MSA')",
+            {kJg, kJg});
+    pruefungen(2, "10", "MSA Eng");
+    f->exec("INSERT INTO NotenSch (SchNummer, FachKuerzel, Stufe, Kursart, Note) VALUES (2, 'Eng', '101', 'GK', '12')");
     Schuelerdaten w;
     w.open();
     w.SchuelerList->selectRow(0);
@@ -614,7 +616,15 @@ void TstPruefungszusatz::fensterGy()
     const QString pf = f->value("SELECT PFNote FROM MSAPruefung WHERE SchNummer = 1 AND Fach = 'Deu'");
     QVERIFY(!pf.isEmpty());
     QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), pf);
-    QCOMPARE(f->value("SELECT Prognose || MSAPruefung FROM Schueler"), QStringLiteral("MSAGyMSA"));
+    QCOMPARE(f->value("SELECT Prognose || MSAPruefung FROM Schueler WHERE SchNummer = 1"), QStringLiteral("MSAGyMSA"));
+
+    // Confirming the check exam marks the selected students; "=1.Hj" fills every listed student's rows.
+    w.SchuelerList->selectAll();
+    w.ctl<QPushButton>("PruefungSichern112")->click();
+    QCOMPARE(f->count("SELECT COUNT(*) FROM Schueler WHERE AbschlPr10MSA = 'MSA'"), 2);
+    f->ui.answerButton(QStringLiteral("Eintragen"));
+    w.ctl<QPushButton>("GleichHj1")->click();
+    QCOMPARE(f->value("SELECT vlJahrNote FROM Pruefungen WHERE SchNummer = 2"), Zensuren::Note_CodiertNachNote("12"));
     w.close();
 }
 
