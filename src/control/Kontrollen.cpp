@@ -571,13 +571,16 @@ void KontrolleNotenNiveau()
     t.commit();
 }
 
-void KorrigiereNiveau(qint64 schNummer)
+bool KorrigiereNiveau(qint64 schNummer)
 {
     if (!J::StS || !globalsModule::WaboDb)
-        return;
+        return true;
     Database &db = *globalsModule::WaboDb;
     const QString stufe = J::stufe;
-    Transaction t(db);   // a savepoint of the student save when it runs inside one
+    // A savepoint of the student save when it runs inside one; its failure
+    // is then the caller's to report, once, with the whole unit.
+    const bool eigeneEinheit = !db.inTransaction();
+    Transaction t(db);
     RecordSet m = db.select(QStringLiteral("SELECT k.FachKuerzel, k.KursArt FROM KurseSch ks JOIN Kurse k ON "
                                            "k.KursNummer = ks.KursNummer WHERE ks.SchNummer = ? AND ks.Stufe = ? "
                                            "ORDER BY ks.KursNummer"),
@@ -595,7 +598,7 @@ void KorrigiereNiveau(qint64 schNummer)
                                   "? AND KursArt = ?"),
                    {niveau, stufe, schNummer, fach, art});
     }
-    t.commit();
+    return t.commit(eigeneEinheit);
 }
 
 void Puefungsteilnahme10()

@@ -52,10 +52,11 @@ void PruefeDoppelteNoten(qint64 schNummer, const QString &kursArt, bool &entfern
 
 // Level transfer of the year group (completing each student's records
 // first) and the level correction of one student (a savepoint inside an
-// open transaction of the caller).
+// open transaction of the caller, which reports its failure: false when it
+// failed and was rolled back).
 void KontrolleNotenNiveau();
 void ErgaenzeSchNoten(qint64 schNummer);
-void KorrigiereNiveau(qint64 schNummer);
+bool KorrigiereNiveau(qint64 schNummer);
 
 // Fills in the class-10 exam participation at stage "102" from the exam
 // records for students in whose record none is entered yet.

@@ -2,6 +2,7 @@
 
 #include "core/Datumsroutinen.h"
 #include "db/Database.h"
+#include "db/Foerdern.h"
 
 #include <QDate>
 #include <QStringList>
@@ -74,11 +75,7 @@ QString feldDaneben(const QString &feld, bool hoch)
 
 QString foerderFaecher(Database &db, qint64 schNummer)
 {
-    RecordSet rs = db.select(QStringLiteral("SELECT Fach FROM Foerdern WHERE SchNummer = ?"), {schNummer});
-    QStringList faecher;
-    for (; !rs.eof(); rs.moveNext())
-        faecher << rs.text(0);
-    return faecher.join(QStringLiteral(", "));
+    return Foerdern::lesen(db, schNummer).join(QStringLiteral(", "));
 }
 
 namespace {

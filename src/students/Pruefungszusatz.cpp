@@ -539,18 +539,4 @@ QString msaGyHinweis()
         ".");
 }
 
-QString sprachHinweis()
-{
-    return QStringLiteral(
-        "Bei einer Sprachfeststellungsprüfung geben Sie hier den Fachnamen und die Note ein.\n"
-        "Wenn die Sprache nicht an der Schule unterrichtet und nur eine Prüfung abgelegt wird, dann lassen Sie bitte  "
-        "'Englisch' bei den Prüfungsfächern stehen, tragen Sie dort aber keine Prüfungsnoten ein. \n"
-        "Das zum Fachnamen gehörige Fachkürzel muss dann in der Fächerdatei definiert sein und sich in "
-        "'Jahrgangsdaten' unter den Fachkürzeln des Jahrgangs befinden.\n"
-        "Bei der Berechnung des Abschlusses und beim Abschlusszeugnis wird die hier eingetragene Sprache "
-        "berücksichtigt. Sie können das für den Abschluss in 'Prognosen / Abschlüsse' sehen.\n"
-        "Für das Zeugnis muss in 'Zeugnisbemerkungen' eine Bemerkung generiert werden, (dort links unten im Fenster).\n"
-        ".");
-}
-
 } // namespace Pruefungsseite

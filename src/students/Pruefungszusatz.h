@@ -93,9 +93,8 @@ struct Zielanzeige {
 };
 Zielanzeige zielAnzeige(const QString &text, bool sts);
 
-// Hints of the info signs of the exam block and the language frame.
+// Hints of the info signs of the exam block.
 QString pruefungsHinweis();
 QString msaGyHinweis();
-QString sprachHinweis();
 
 } // namespace Pruefungsseite

@@ -21,6 +21,7 @@
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 #include "schoolyear/Schuelerdat.h"
+#include "students/NotenSeite.h"
 #include "students/Preview1.h"
 #include "students/SchuelerdatenRegeln.h"
 
@@ -183,12 +184,14 @@ Schuelerdaten::Schuelerdaten(QWidget *parent)
     Alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    rahmenEinsetzen();
     m_controls.scan(this);
     // A caption of a single blank does not survive the .ui: the subject labels get theirs here.
     const QStringList entwurf = rasterEntwurf();
     for (int row = 0; row < Rasterzeilen; ++row)
         ctl<QLabel>(QStringLiteral("FA"), row)->setText(entwurf.at(row));
     bindeNotenseite();
+    bindeNotenextras();
 
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
     connect(SchuelerList, &QTableWidget::itemSelectionChanged, this, [this] { SchuelerList_Change(); });
@@ -223,6 +226,8 @@ void Schuelerdaten::open()
     if (auto *b = qobject_cast<QToolButton *>(findCtl(QStringLiteral("SemLoesch"))))
         SemLoesch_Open(b);
     Seite1_Open();
+    Sprachblock_Open();
+    notenextrasOeffnen();
     Event_Open();
 }
 
@@ -585,6 +590,12 @@ void Schuelerdaten::SchSpeichere()
 {
     // Only the part of the tab in front; the pages write their own student.
     switch (tab()) {
+    case 0:
+        PersonalienSpeichern();
+        break;
+    case 1:
+        NotenseiteSpeichern();
+        break;
     case 2:
         AbschlussSpeichern();
         break;
@@ -627,11 +638,6 @@ void Schuelerdaten::nummerAusListe()
     const int zeile = ersteGewaehlteZeile(SchuelerList);
     if (zeile >= 0)
         SchNumber = nummerDerZeile(SchuelerList, zeile);
-}
-
-void Schuelerdaten::VersDaten()
-{
-    nummerAusListe();
 }
 
 void Schuelerdaten::NotenClear()

@@ -11,8 +11,10 @@
 // window; the page code fills them in, tests replace them by recording ones.
 
 #include "controls/ControlRegistry.h"
+#include "students/Personalien.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +29,7 @@ class QLineEdit;
 class QTabWidget;
 class QToolButton;
 class SelectCellLB;
+struct NotenSeite;
 
 namespace Ui {
 class Schuelerdaten;
@@ -138,17 +141,57 @@ public:
     void PruefungSichern111_Action();
     void PushButton4_Action();
     // Page "Noten des Schülers".
-    virtual void VersClear() {}
+    virtual void VersClear();
     virtual void VersDaten();
     virtual void NotenClear();
     virtual void NotenDaten() {}
     virtual void loesche(bool zeigen);
-    virtual void ZeigeBemerkung() {}
-    virtual void ZeigeZusammenfassungen() {}
+    virtual void ZeigeBemerkung();
+    virtual void ZeigeZusammenfassungen();
+    // The grade page as a value: the controls' editable parts over what the
+    // last load or clearing gave; and the value shown on the controls.
+    NotenSeite notenSeite() const;
+    void zeigeNotenSeite(const NotenSeite &s);
+    // Prognosis ball `glied` (0..5) in the colour of a prognosis code.
+    void PrognFarben(const QString &code, int glied);
+    // True when the student has no grade row of the subject in the working
+    // stage (also when the read fails).
+    bool HerkSprOhneKurs(qint64 schNummer, const QString &fach);
+    // The extras of the grade page: absence switches, prognosis block,
+    // companion windows.
+    void Attest_Open(int index);
+    void AAufl_Open(int index);
+    void PushButton1_Action();
+    void AutoButton8_Action();
+    void ESA9OK_Open();
+    void ESAPr9_Open();
+    void ESAPr10_Open();
+    void MSAPr10_Open();
+    void ESAPr10_ValueChanged();
+    void MSAPr10_ValueChanged();
+    void AutoButton10_open();
+    void AutoButton10_Action();
+    void BevelButton5_Action();
+    void ZeugnBemerk1_Action();
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
     virtual void AbschlussSpeichern();
+    // The language block of page 3: its share of clearing, loading and saving
+    // the page, its Open events and handlers (SchuelerdatenSprachen.cpp).
+    void SprachblockClear();
+    void SprachblockDaten();
+    void SprachblockSpeichern();
+    void Sprachblock_Open();
+    void Sprache1_Open(QToolButton *knopf, const QStringList &sprachnamen);
+    void Sprache1_Action(QToolButton *knopf, QAction *eintrag);
+    void Spracheintrag(int reihe);   // "< eintragen" of row 1..4
+    void Latinum_Open();
+    void Graec_Open();
+    void PopupKurs_Open();
+    void BevelButton10_Action();     // "Schüler auswählen"
+    void NoteFst_TextChange(QLineEdit *feld);
+    void NoteFst_LostFocus(QLineEdit *feld);
     // Page "StS: Anforderungsniveaus".
     virtual void NiveauClear();
     virtual void NiveauDaten();
@@ -161,6 +204,10 @@ public:
     void PushButton7_Action();           // "Niveau eintragen"
     // Saves the part of the record that belongs to the tab in front.
     virtual void SchSpeichere();
+    // The saves of pages "Schülerdaten" and "Noten des Schülers".
+    void PersonalienSpeichern();
+    void NotenseiteSpeichern();
+    Personalien::Daten personalienDerSeite() const;
 
     // --- events of the grade page's controls (bound when the window is built) ---
     // Grade fields N1..N4: key-down (true consumes the key), text change,
@@ -210,6 +257,11 @@ protected:
 private:
     void baueNiveauseite(QWidget *seite);
     void bindeNotenseite();
+    // Moves the controls laid out with the property "rahmen" into that frame.
+    void rahmenEinsetzen();
+    // Pictures, handlers and Open events of the grade page's extras.
+    void bindeNotenextras();
+    void notenextrasOeffnen();
     bool notenseiteEreignis(QObject *watched, QEvent *event);
     bool kompetenzKlick(int gruppe, QLabel *canvas);
     void legeSeitenAn();
@@ -229,4 +281,5 @@ private:
     bool m_geoeffnet = false;
     bool m_fuellt = false;
     int m_kompetenz[3] = {-1, -1, -1};
+    std::unique_ptr<NotenSeite> m_notenSeite;   // the grade page as last shown
 };

@@ -180,6 +180,7 @@ void verbinden(Schuelerdaten &w)
 void Schuelerdaten::AbschlClearData()
 {
     verbinden(*this);
+    SprachblockClear();
     // Every caption of both blocks is emptied, so nothing of the last
     // student can be saved as an exam of the next one.
     insFenster(*this, Pruefungsseite::leereSeite());
@@ -190,6 +191,7 @@ void Schuelerdaten::AbschlussDaten()
     verbinden(*this);
     if (SchNumber <= 0)
         return;
+    SprachblockDaten();
     Pruefungsseite::Seite s = ausFenster(*this);
     Pruefungsseite::laden(SchNumber, s);
     DoppelPruef = s.doppelPruef;
@@ -208,6 +210,7 @@ void Schuelerdaten::AbschlussSpeichern()
         insFenster(*this, s);   // the typed values stay on the page
         return;
     }
+    SprachblockSpeichern();   // the second unit
     // After a database error too the page shows what is stored.
     AbschlussDaten();
 }

@@ -1,7 +1,7 @@
 #include "students/SchuelerdatenPruefungszusatz.h"
 
 #include "controls/Autolistbox.h"
-#include "controls/Hinweiszeichen.h"
+#include "controls/Hilfesymbol.h"
 #include "controls/PictureCache.h"
 #include "core/UserInteraction.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -123,8 +123,6 @@ void einmalVerbinden(Schuelerdaten &w)
                     e->setText(g);
                 e->setCursorPosition(e->text().size());
             });
-    if (QLineEdit *e = feld(w, "NoteFst"))
-        new Notenfeld(e, QStringLiteral("vlJahr"), 0, true);   // the language assessment grade: plain check
 
     if (auto *a = qobject_cast<QComboBox *>(w.findCtl(QStringLiteral("Abschl1"))))
         QObject::connect(a, &QComboBox::currentIndexChanged, &w, [&w, a] {
@@ -172,11 +170,9 @@ void einmalVerbinden(Schuelerdaten &w)
     });
 
     if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKompPruefungen"))))
-        new Hinweiszeichen(l, pruefungsHinweis());
+        new Hilfesymbol(l, pruefungsHinweis());
     if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKomp1221"))))
-        new Hinweiszeichen(l, msaGyHinweis());
-    if (auto *l = qobject_cast<QLabel *>(w.findCtl(QStringLiteral("InfoKomp11"))))
-        new Hinweiszeichen(l, sprachHinweis());
+        new Hilfesymbol(l, msaGyHinweis());
 }
 
 Seite seiteDesFensters(Schuelerdaten &w)

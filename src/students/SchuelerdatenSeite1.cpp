@@ -8,9 +8,9 @@
 #include "ui_SchuelerdatenSeite1.h"
 
 #include "controls/AutoButton.h"
+#include "controls/Hilfesymbol.h"
 #include "controls/Autolistbox.h"
 #include "calendar/Datumswahl.h"
-#include "controls/Hinweiszeichen.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
@@ -93,7 +93,8 @@ private:
     QLabel *m_well;
 };
 
-using Hilfe = Hinweiszeichen;   // an info icon: a click shows its help text
+// An info icon: a click shows its help text.
+using Hilfe = Hilfesymbol;
 
 // Arrow keys in the ten basic fields move the focus; a click into a date
 // field opens the calendar.
@@ -160,6 +161,11 @@ void Schuelerdaten::seite1Verbinden()
     connect(ui1->VorschFenster, &QToolButton::clicked, this, [this] { VorschFenster_Action(); });
     connect(ui1->BevelButton2, &QToolButton::clicked, this, [this] { BevelButton2_Action(); });
     connect(ui1->Stupl, &QToolButton::clicked, this, [this] { Stupl_Action(); });
+    // The timetable button carries its arrow at the right of the caption.
+    ui1->Stupl->setIcon(PictureCache::pixmap(QStringLiteral("ArrowButtonRmin.png")));
+    ui1->Stupl->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ui1->Stupl->setLayoutDirection(Qt::RightToLeft);
+    ui1->BevelButton11->setIcon(PictureCache::pixmap(QStringLiteral("Pfeil2Klein.png")));
     // The two need switches are exclusive: one switched on switches the other off.
     connect(ui1->PFBed_0, &class_iOS_Button::ValueChanged, this, [this] {
         if (ui1->PFBed_0->Value())

@@ -218,6 +218,41 @@ private slots:
         z("FoerderFaecher", "FoerderFaecher", -1, "Seite1", {864, 353, 125, 22});
         z("InfoNiv1", "InfoNiv1", -1, "Seite1", {991, 353, 20, 20});
         z("N2(8)", "N2", 8, "Seite2", {358, 250, 36, 22}, 11);
+        // The grade page's extras: absences, achievement grades, exam box,
+        // prognosis block, companion buttons.
+        z("st(63)", "st", 63, "Rectangle8", {207, 458, 38, 52}, 11);
+        z("st(82)", "st", 82, "Rectangle8", {672, 435, 37, 24}, 10);
+        z("SuTage(0)", "SuTage", 0, "Rectangle8", {285, 460, 32, 22});
+        z("SuTageu(3)", "SuTageu", 3, "Rectangle8", {602, 483, 32, 22});
+        z("SuV(2)", "SuV", 2, "Rectangle8", {710, 460, 32, 22});
+        z("Attest(1)", "Attest", 1, "Rectangle8", {469, 483, 21, 22});
+        z("AAufl(3)", "AAufl", 3, "Rectangle8", {781, 483, 21, 22});
+        z("PoPText", "PoPText", -1, "Seite2", {480, 263, 156, 20});
+        z("PoPNote10", "PoPNote10", -1, "Seite2", {706, 262, 36, 22}, 11);
+        z("BLANote10", "BLANote10", -1, "Seite2", {706, 284, 36, 22}, 11);
+        z("BLAText", "BLAText", -1, "Seite2", {480, 285, 165, 20});
+        z("PoPNote09", "PoPNote09", -1, "Seite2", {670, 262, 36, 22}, 11);
+        z("Canvas1", "Canvas1", -1, "Rectangle11", {784, 237, 16, 16});
+        z("st(76)", "st", 76, "Rectangle11", {805, 240, 77, 12}, 10);
+        z("st(91)", "st", 91, "Rectangle11", {963, 239, 35, 15}, 9);
+        z("PrG(4)", "PrG", 4, "Rectangle11", {923, 279, 35, 22});
+        z("Rectangle10", "Rectangle10", -1, "Seite2", {200, 340, 825, 92});
+        z("PushButton1", "PushButton1", -1, "Rectangle10", {208, 345, 82, 22}, 12);
+        z("Progno", "Progno", -1, "Rectangle10", {299, 345, 62, 22});
+        z("kommentar", "kommentar", -1, "Rectangle10", {367, 346, 479, 81}, 11);
+        z("TextAbschluss", "TextAbschluss", -1, "kommentar", {378, 398, 446, 26}, 9);
+        z("st(97)", "st", 97, "Rectangle10", {208, 367, 114, 18}, 9);
+        z("ESAPr10", "ESAPr10", -1, "Rectangle10", {208, 385, 77, 22});
+        z("ESAPr9", "ESAPr9", -1, "Rectangle10", {284, 409, 78, 22});
+        z("AutoButton10", "AutoButton10", -1, "Rectangle10", {320, 369, 20, 20});
+        z("Label9", "Label9", -1, "Rectangle10", {907, 343, 80, 20});
+        z("AutoButton8", "AutoButton8", -1, "Rectangle10", {879, 346, 20, 20});
+        z("prgns(2)", "prgns", 2, "Rectangle10", {957, 362, 38, 18});
+        z("Progn(3)", "Progn", 3, "Rectangle10", {936, 384, 16, 16});
+        z("prgn(0)", "prgn", 0, "Rectangle10", {853, 410, 16, 16});
+        z("erl(3)", "erl", 3, "Rectangle10", {982, 410, 35, 17}, 9);
+        z("ZeugnBemerk1", "ZeugnBemerk1", -1, "Seite2", {827, 461, 192, 22}, 11);
+        z("BevelButton5", "BevelButton5", -1, "Seite2", {926, 487, 93, 22}, 11);
     }
 
     void einzelne()

@@ -2,9 +2,14 @@
 """Writes controls of the student window's pages as Qt Designer widgets,
 from the window coordinates of the layout tables: page 2 (grade grid,
 frames, exam summary and competence block), page 1 (captions, contact and
-notes fields, buttons, the import box) and page 3 (the language frame).
+notes fields, buttons, the import box) and page 3 (the language frame; "3s":
+the language block on it).
 
     tools/layout/schuelerlayout.py 2 > /tmp/seite2-widgets.xml
+
+Page 2's later blocks ("2z") are appended after the page's widgets; those
+that belong in a frame laid out before carry the property "rahmen" and are
+moved into it when the window is built.
 
 The output is pasted into src/students/SchuelerdatenSeiteN.ui; the .ui is
 what the build uses. A control inside a frame is placed relative to it."""
@@ -159,6 +164,40 @@ def seite3():
     return [rect('Rectangle7', 208, 55, 630, 138, '#FFFFB5', children=popup)]
 
 
+def sprachblock():
+    """The language block of page 3 on the frame Rectangle7: appended as one
+    block at the end of the page's widget list, in window coordinates, so it
+    lies above the frame (which only paints the background)."""
+    out = [widget('QLabel', 'InfoKomp122', [geom(220, 60, 20, 20)]),
+           label('st_41', 244, 60, 141, 20, 'Fremdsprachenfolge', '#0511FF', bold=True, underline=True)]
+    zeilen = ((0, 'StaticText2021', 223, 89, 238, 87, 393, 429, 'BevelButton6', 469, 79),
+              (1, 'StaticText2061', 222, 114, 238, 112, 392, 428, 'BevelButton7', 468, 79),
+              (2, 'StaticText2051', 222, 139, 237, 137, 392, 428, 'BevelButton8', 468, 80),
+              (3, 'StaticText20511', 221, 164, 237, 162, 392, 428, 'BevelButton9', 468, 79))
+    for i, nr, nx, ny, sx, sy, vx, bx, knopf, kx, kw in zeilen:
+        out.append(label(nr, nx, ny, 10, 20, '%d.' % (i + 1), '#000000'))
+        out.append(widget('QToolButton', 'Sprache1_%d' % i, [
+            geom(sx, sy, 147, 22), font(12), prop('popupMode', 'enum', 'QToolButton::InstantPopup'),
+            prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+        out.append(field('SprVon_%d' % i, vx, sy, 30, 22))
+        out.append(field('SprBis_%d' % i, bx, sy, 30, 22))
+        out.append(button(knopf, kx, sy, kw, 22, '< eintragen'))
+    out.append(label('st_40', 392, 68, 35, 17, 'von', '#000000', align='Qt::AlignCenter'))
+    out.append(label('st_27', 431, 68, 27, 17, 'bis', '#000000', align='Qt::AlignCenter'))
+    out.append(label('st_42', 461, 58, 99, 26, 'Bei den ausge-\nwählten Schülern', '#0511FF', 11,
+                     align='Qt::AlignCenter'))
+    out.append(label('st_48', 568, 84, 132, 50, 'Bitte in der Reihenfolge des Beginns eintragen.', '#D2060B', 11,
+                     bold=True, wrap=True))
+    for name in ('Latinum', 'Graec'):
+        out.append(widget('class_iOS_Button', name, [geom(565, 139 if name == 'Latinum' else 164, 105, 22),
+                                                    prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(label('StaticText1121', 683, 68, 141, 14, 'Sprachkurs:', '#0000FF', 11, bold=True,
+                     align='Qt::AlignCenter'))
+    out.append(widget('QPushButton', 'BevelButton10', [geom(683, 112, 138, 22), text('Schüler auswählen'),
+                                                       prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    return out
+
+
 def seite2():
     out = []
     # Frames of the page: the delete bar and the absence block with its
@@ -242,5 +281,112 @@ def seite2():
     return out
 
 
-SEITEN = {'1': seite1, '2': seite2, '3': seite3}
+def rahmen(name):
+    # Placed at page level in window coordinates; the window moves the
+    # control into the frame `name` (laid out earlier) when it is built.
+    return '<property name="rahmen" stdset="0"><string>%s</string></property>' % name
+
+
+def schalter(name, x, y, w, h, o=(0, 0), extra=''):
+    return widget('class_iOS_Button', name, [geom(x, y, w, h, *o), prop('focusPolicy', 'enum', 'Qt::NoFocus'), extra])
+
+
+def kugel(name, x, y, size=16, o=(0, 0)):
+    return widget('QLabel', name, [geom(x, y, size, size, *o), prop('scaledContents', 'bool', 'true')])
+
+
+def seite2_zusatz():
+    """The blocks added after the page's first layout: absences in
+    Rectangle8, achievement grades, the exam box's headings in Rectangle11,
+    the prognosis block Rectangle10 and the buttons of the companion windows.
+    Appended after the widgets of seite2()."""
+    out = []
+    mitte = 'Qt::AlignCenter'
+    # Absence block: headings, then per half-year row the five counts and
+    # the two switches.
+    for i, caption, x, y, w, h, col, size in (
+            (63, 'Ver-\nsäum-\nnisse:', 207, 458, 38, 52, '#FF0000', 11),
+            (62, 'Tage', 287, 442, 31, 15, '#000000', 11), (59, 'davon\nunent.', 319, 435, 37, 24, '#000000', 10),
+            (60, 'Stundn', 356, 442, 37, 15, '#000000', 11), (61, 'davon\nunent.', 392, 435, 37, 24, '#000000', 10),
+            (64, 'Versp.', 429, 442, 39, 15, '#000000', 11), (21, 'Sport\nbefr.', 463, 435, 35, 26, '#0511FF', 10),
+            (23, 'Attest-\nauflage', 493, 435, 44, 27, '#D2060B', 10),
+            (58, 'Tage', 567, 442, 31, 15, '#000000', 11), (81, 'davon\nunent.', 600, 435, 37, 24, '#000000', 10),
+            (53, 'Stundn', 636, 442, 37, 15, '#000000', 11), (82, 'davon\nunent.', 672, 435, 37, 24, '#000000', 10),
+            (65, 'Versp.', 709, 442, 39, 15, '#000000', 11), (22, 'Sport\nbefr.', 742, 435, 35, 26, '#0511FF', 10),
+            (24, 'Attest-\nauflage', 771, 435, 44, 27, '#D2060B', 10)):
+        l = label('st_%d' % i, x, y, w, h, caption, col, size, bold=(i == 63),
+                  align=None if i == 63 else mitte, wrap='\n' in caption)
+        out.append(l.replace('</widget>', rahmen('Rectangle8') + '</widget>', 1))
+    felder = (('SuTage', (285, 566), '#FFF1B3'), ('SuTageu', (321, 602), '#FFFFFF'), ('SuF', (358, 638), '#FFF1B3'),
+              ('SuU', (394, 673), '#FFFFFF'), ('SuV', (430, 710), '#FFFFB5'))
+    for zeile in range(4):
+        top = 460 if zeile % 2 == 0 else 483
+        seite = zeile // 2
+        for name, lefts, bg in felder:
+            out.append(field('%s_%d' % (name, zeile), lefts[seite], top, 32, 22, bg=bg)
+                       .replace('</widget>', rahmen('Rectangle8') + '</widget>', 1))
+        for name, lefts in (('Attest', (469, 748)), ('AAufl', (502, 781))):
+            out.append(schalter('%s_%d' % (name, zeile), lefts[seite], top, 21, 22, extra=rahmen('Rectangle8')))
+
+    # Achievement grades of the last school years.
+    out.append(label('PoPText', 480, 263, 156, 20, 'Praxisorientierte Prüfung', '#0000FF'))
+    out.append(field('PoPNote10', 706, 262, 36, 22, size=11, readonly=True))
+    out.append(field('BLANote10', 706, 284, 36, 22, size=11, readonly=True))
+    out.append(label('BLAText', 480, 285, 165, 20, 'Betriebliche Lernaufgabe', '#0000FF'))
+    out.append(field('PoPNote09', 670, 262, 36, 22, size=11, readonly=True))
+
+    # Exam summary box: ball, headings and the exam grades.
+    r11 = rahmen('Rectangle11')
+    out.append(widget('QLabel', 'Canvas1', [geom(784, 237, 16, 16), prop('scaledContents', 'bool', 'true'), r11]))
+    out.append(label('st_76', 805, 240, 77, 12, 'Prüfungsfächer:', '#000000', 10)
+               .replace('</widget>', r11 + '</widget>', 1))
+    for i, caption, x, w in ((90, 'U-Note', 887, 36), (84, 'Prüfng', 922, 38), (91, 'Abschl.', 963, 35)):
+        out.append(label('st_%d' % i, x, 239, w, 15, caption, '#0000FB', 9, align=mitte)
+                   .replace('</widget>', r11 + '</widget>', 1))
+    for i, top in ((3, 255), (4, 279), (5, 303)):
+        out.append(field('PrG_%d' % i, 923, top, 35, 22, '#D2060B', '#FFFFE8', bold=True, readonly=True,
+                         align='Qt::AlignLeft|Qt::AlignVCenter').replace('</widget>', r11 + '</widget>', 1))
+
+    # Prognosis and qualification block.
+    o = (200, 340)
+    p = widget('QPushButton', 'PushButton1', [geom(208, 345, 82, 22, *o), text('Prognose'), font(12),
+                                              prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+    p += field('Progno', 299, 345, 62, 22, align='Qt::AlignCenter', o=o)
+    hinweis = ('Die Berechnung zeigt nur den Abschluss aufgrund der Fachnoten. \n'
+               'Erst mit der Teilnahme an Überprüfung/MSA-Prüfung ergibt sich der tatsächliche Abschluss.')
+    p += widget('QPlainTextEdit', 'kommentar', [
+        geom(367, 346, 479, 81, *o), font(11), style('color: #000000; background-color: #FFFFFF;'),
+        prop('verticalScrollBarPolicy', 'enum', 'Qt::ScrollBarAlwaysOn'),
+        prop('horizontalScrollBarPolicy', 'enum', 'Qt::ScrollBarAlwaysOff'),
+        prop('tabChangesFocus', 'bool', 'true')],
+        label('TextAbschluss', 378, 398, 446, 26, hinweis, '#FF0000', 9, bold=True,
+              align='Qt::AlignRight|Qt::AlignVCenter', wrap=True, o=(367, 346)))
+    p += label('st_97', 208, 367, 114, 18, 'Wertung in Klasse 10:', '#0000C3', 9, bold=True, o=o)
+    p += schalter('ESAPr10', 208, 385, 77, 22, o)
+    p += schalter('MSAPr10', 284, 385, 78, 22, o)
+    p += schalter('ESA9OK', 208, 409, 77, 22, o)
+    p += schalter('ESAPr9', 284, 409, 78, 22, o)
+    p += widget('AutoButton', 'AutoButton10', [geom(320, 369, 20, 20, *o), prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+    p += label('Label9', 907, 343, 80, 20, 'Prognosen:', '#000000', underline=True, o=o)
+    p += widget('AutoButton', 'AutoButton8', [geom(879, 346, 20, 20, *o), prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+    for i, (caption, x, w) in enumerate((('08', 877, 31), ('09', 918, 32), ('10', 957, 38))):
+        p += label('prgns_%d' % i, x, 362, w, 18, caption, '#000000', bold=True, align=mitte, o=o)
+    for i, x in enumerate((874, 893, 917, 936, 960, 979)):
+        p += kugel('Progn_%d' % i, x, 384, o=o)
+    for i, x in enumerate((853, 889, 931, 976)):
+        p += kugel('prgn_%d' % i, x, 410, o=o)
+    for i, (caption, x, w) in enumerate((('--', 872, 15), ('ESA', 898, 26), ('MSA', 949, 20), ('SEKII', 982, 35))):
+        p += label('erl_%d' % i, x, 410, w, 17, caption, '#000000', 9,
+                   align=None if i == 0 else 'Qt::AlignRight|Qt::AlignVCenter', o=o)
+    out.append(rect('Rectangle10', 200, 340, 825, 92, '#E7FEFD', children=p))
+
+    # Companion windows: grade combination and competences.
+    out.append(widget('QPushButton', 'ZeugnBemerk1', [geom(827, 461, 192, 22), text('Zusammengefasste Noten'),
+                                                      font(11), prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    out.append(widget('QPushButton', 'BevelButton5', [geom(926, 487, 93, 22), text('Kompetenzen?'), font(11),
+                                                      prop('focusPolicy', 'enum', 'Qt::NoFocus')]))
+    return out
+
+
+SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3, '3s': sprachblock}
 print(''.join(SEITEN[sys.argv[1]]()), end='')

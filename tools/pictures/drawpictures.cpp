@@ -117,8 +117,8 @@ int main(int argc, char **argv)
         p.drawPath(arrow);
         return img;
     };
-    // The round arrow button pointing down (20 x 20).
-    auto pfeilKnopf = [&] {
+    // The round arrow button pointing down, or right (20 x 20).
+    auto pfeilKnopf = [&](bool rechts) {
         QImage img = canvas();
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -128,16 +128,23 @@ int main(int argc, char **argv)
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         QPainterPath a;
-        a.moveTo(6, 8);
-        a.lineTo(14, 8);
-        a.lineTo(10, 14);
+        if (rechts) {
+            a.moveTo(8, 6);
+            a.lineTo(8, 14);
+            a.lineTo(14, 10);
+        } else {
+            a.moveTo(6, 8);
+            a.lineTo(14, 8);
+            a.lineTo(10, 14);
+        }
         a.closeSubpath();
         p.drawPath(a);
         return img;
     };
     bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
               && pfeil().save(dir + QStringLiteral("/r1.png"))
-              && pfeilKnopf().save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && pfeilKnopf(false).save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && pfeilKnopf(true).save(dir + QStringLiteral("/ArrowButtonRmin.png"))
               && dataInPicture().save(dir + QStringLiteral("/DataIn.png"))
               && redMarker().save(dir + QStringLiteral("/sehrrot.png"))
               && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))

@@ -139,6 +139,27 @@ QImage userAdd()
 }
 } // namespace
 
+// A small green arrow pointing down (store the picture).
+QImage pfeil2Klein()
+{
+    QImage img = leer(16, 16);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 100, 0), 1));
+    p.setBrush(QColor(40, 160, 60));
+    QPainterPath a;
+    a.moveTo(5.5, 1.5);
+    a.lineTo(10.5, 1.5);
+    a.lineTo(10.5, 8.5);
+    a.lineTo(14.5, 8.5);
+    a.lineTo(8, 14.5);
+    a.lineTo(1.5, 8.5);
+    a.lineTo(5.5, 8.5);
+    a.closeSubpath();
+    p.drawPath(a);
+    return img;
+}
+
 // Four coloured tiles in a 2 × 2 grid.
 QImage applications()
 {
@@ -166,11 +187,13 @@ int main(int argc, char **argv)
                     && plusMinus(true).save(dir + QStringLiteral("/plus2mini.png"))
                     && kugel(QColor(240, 210, 0)).save(dir + QStringLiteral("/Kugelgelb2.png"))
                     && kugel(QColor(40, 100, 220)).save(dir + QStringLiteral("/Kugelblau2.png"))
+                    && kugel(QColor(40, 170, 60)).save(dir + QStringLiteral("/Kugelgruen2.png"))
                     && kugel(QColor(205, 30, 30)).save(dir + QStringLiteral("/Kugelrot2.png"))
                     && kugel(QColor(235, 235, 235)).save(dir + QStringLiteral("/Kugelweiss.png"))
                     && kugel(QColor(255, 255, 255)).save(dir + QStringLiteral("/Kugelweiss3.png"))
                     && kugel(QColor(215, 20, 20)).save(dir + QStringLiteral("/Kugelrot1.png"))
                     && userAdd().save(dir + QStringLiteral("/user_add.png"))
-                    && applications().save(dir + QStringLiteral("/applications.png"));
+                    && applications().save(dir + QStringLiteral("/applications.png"))
+                    && pfeil2Klein().save(dir + QStringLiteral("/Pfeil2Klein.png"));
     return ok ? 0 : 1;
 }
