@@ -13,6 +13,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Schuelerdat.h"
+#include "students/Notenextras.h"
 
 namespace Pruefungsseite {
 
@@ -167,14 +168,6 @@ QString neuesFach(const QString &caption, bool trim)
 
 } // namespace
 
-bool herkSprOhneKurs(qint64 nr, const QString &fach)
-{
-    const RecordSet rs = db().select(QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
-                                                    "AND FachKuerzel = ?"),
-                                     {nr, J::stufe, fach});
-    return !gefunden(rs);
-}
-
 Sprache spracheAus(const QString &text)
 {
     if (text.size() == 3)
@@ -194,7 +187,7 @@ void sprachersatzLaden(qint64 nr, Seite &s)
     s.noteFst = rs.text(0);
     s.spracheFst = rs.text(1);
     const QString code = sprachCode(s.spracheFst);
-    if (herkSprOhneKurs(nr, code)) {
+    if (Notenextras::herkSprOhneKurs(db(), nr, J::stufe, code)) {
         s.oben[2].gnote = s.noteFst;
         s.unten[2].gnote = s.noteFst;
     }

@@ -15,9 +15,6 @@
 
 namespace Pruefungsseite {
 
-// True when the student has no grade row of the subject at the working stage.
-bool herkSprOhneKurs(qint64 schNummer, const QString &fach);
-
 // Language and subject code of the language-assessment field: a text of
 // three characters is a code, any other text a subject name.
 struct Sprache {
