@@ -8,6 +8,8 @@
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
+#include <QItemSelectionModel>
+
 #include <memory>
 
 inline const QString kPruefJahrgang = QStringLiteral("2016");
@@ -30,4 +32,18 @@ inline void pruefungsSchueler(SchoolyearFixture &f, qint64 nr, const QString &pr
     f.exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Klasse, Jahrgang, Prognose, AbschlussPr9, AbschlPr10MSA) "
            "VALUES (?, 'Nam''e', 'Eva', '10a', ?, ?, ?, '')",
            {nr, kPruefJahrgang, prognose, pr9});
+}
+
+// Opens the window on the exam page for the first listed student, then
+// selects the second row too. Gives the student shown.
+template <class Fenster>
+qint64 zweiGewaehlt(Fenster &w)
+{
+    w.open();
+    w.SchuelerList->selectRow(0);
+    w.TabPanel1->setCurrentIndex(2);
+    const qint64 gezeigt = w.SchNumber;
+    w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(1, 1),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return gezeigt;
 }

@@ -341,14 +341,9 @@ void TstPruefungsseite::fenster()
             "(1, 'A', 'Eva', '10a', ?, ''), (2, 'B', 'Udo', '10a', ?, '')",
             {kJg, kJg});
     Schuelerdaten w;
-    w.open();
-    QVERIFY(w.SchuelerList->rowCount() >= 2);
-    w.SchuelerList->selectRow(0);
-    w.TabPanel1->setCurrentIndex(2);
-    const qint64 gezeigt = w.SchNumber;
+    const qint64 gezeigt = zweiGewaehlt(w);
     QVERIFY(gezeigt > 0);
-    w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(1, 1),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(w.SchuelerList->selectionModel()->selectedRows().size(), 2);
     QCOMPARE(w.SchNumber, gezeigt);
     w.ctl<QComboBox>("Abschl1")->setCurrentText(QStringLiteral("MSA"));
     w.ctl<QPushButton>("BBP", 0)->setText(QStringLiteral("Deu: Deutsch"));

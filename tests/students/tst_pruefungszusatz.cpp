@@ -542,13 +542,8 @@ void TstPruefungszusatz::fenster()
     pruefungen(1, "10", "ESA Deu;ESA Mat;ESA Eng");
     pruefungen(2, "10", "ESA Deu;ESA Mat;ESA Eng");
     Schuelerdaten w;
-    w.open();
-    w.SchuelerList->selectRow(0);
-    w.TabPanel1->setCurrentIndex(2);
-    const qint64 gezeigt = w.SchNumber;
+    const qint64 gezeigt = zweiGewaehlt(w);
     QVERIFY(gezeigt > 0);
-    w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(1, 1),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(w.ctl<QPushButton>("BBP", 1)->text(), QStringLiteral("Mat: Mathematik"));
     QVERIFY(w.ctl<QPushButton>("BBP", 1)->menu());
     w.ctl<QPushButton>("BBP", 1)->setText(QString());
