@@ -329,6 +329,8 @@ void TstPruefungszusatz::msaSichern()
     s.unten[0].ps = ps;
     s.unten[0].pm = pm;
     s.unten[0].prg = prg;
+    QVERIFY(!MSASichern(0, s));   // no student: nothing begun
+    QCOMPARE(f->db->transactionDepth(), 0);
     QVERIFY(MSASichern(7, s));
     if (pfNote == QLatin1String("*")) {
         pfNote = Pruefungen::BerechneNotePruefungausMS(pm, ps, 1);
