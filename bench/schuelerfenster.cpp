@@ -6,7 +6,7 @@
 //
 //   wabo-bench-schueler [--students N] [--type StS|Gy]
 
-#include "FixtureSchool.h"
+#include "BenchSchule.h"
 #include "ScriptedUserInteraction.h"
 #include "TestHome.h"
 
@@ -27,34 +27,16 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FixtureSchool::Options o;
-    o.students = 500;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--students")
-            o.students = QByteArray(argv[i + 1]).toInt();
-        else if (QByteArray(argv[i]) == "--type")
-            o.schoolType = QString::fromLocal8Bit(argv[i + 1]);
-    }
+    FixtureSchool::Options vorgabe;
+    vorgabe.students = 500;
+    const FixtureSchool::Options o = benchOptionen(argc, argv, vorgabe);
     TestHome home;
     QTemporaryDir dir;
     ScriptedUserInteraction ui;
-    FixtureSchool::Summary summary;
-    std::shared_ptr<Database> db(FixtureSchool::createSqlite(dir.filePath("Wabo.rbd"), o, &summary));
-    if (!db) {
-        fprintf(stderr, "wabo-bench-schueler: no school\n");
-        return 1;
-    }
-    globalsModule::WaboDb = db;
     // The year group with the most students, in its latest half-year.
-    RecordSet jg = db->select(QStringLiteral("SELECT Jahrgang, COUNT(*) AS n FROM Schueler GROUP BY Jahrgang "
-                                             "ORDER BY n DESC"));
-    Jahrgaenge_Klassen::Jhrg = jg.text(0);
-    RecordSet st = db->select(QStringLiteral("SELECT MAX(Stufe) FROM NotenSch n JOIN Schueler s ON "
-                                             "s.SchNummer = n.SchNummer WHERE s.Jahrgang = ?"),
-                              {Jahrgaenge_Klassen::Jhrg});
-    Jahrgaenge_Klassen::stufe = st.text(0);
-    Jahrgaenge_Klassen::Hj = Jahrgaenge_Klassen::stufe.right(1).toInt();
-    Jahrgaenge_Klassen::JahrgDatenLesen();
+    std::shared_ptr<Database> db = benchSchule(dir.filePath("Wabo.rbd"), o, "wabo-bench-schueler");
+    if (!db)
+        return 1;
 
     auto *w = new Schuelerdaten;
     w->open();

@@ -2,7 +2,8 @@
 # Benchmark of bulk database work (backup, restore, year-group archive and
 # insert) on a generated school, each beside the engine's own bulk path as a
 # floor, and of switching students in the student window beside the reads
-# of its grade page. Starts throwaway PostgreSQL and MariaDB servers like
+# of its grade page, and of the school reports of one year group as PDF
+# beside the same drawing calls replayed onto a PDF writer. Starts throwaway PostgreSQL and MariaDB servers like
 # test.sh, builds the bench programs and prints tables. Not part of the tests; it asserts
 # nothing about time.
 #
@@ -17,7 +18,7 @@ bash "$root/scripts/build.sh"
 build="${WABO_BUILD:-$root/build}"
 # The bench folder is not in the build's file list: configure again.
 cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target wabo-bench wabo-bench-schueler -j "${WABO_JOBS:-$(nproc)}"
+cmake --build "$build" --target wabo-bench wabo-bench-schueler wabo-bench-zeugnisse -j "${WABO_JOBS:-$(nproc)}"
 
 args=("$@")
 for a in "${args[@]}"; do
@@ -32,3 +33,5 @@ export TZ="${TZ:-Europe/Berlin}"
 "$build/wabo-bench" "${args[@]}"
 # The student window on the generated school (SQLite, offscreen).
 "$build/wabo-bench-schueler" "${args[@]}"
+# The school reports of one year group into one PDF (SQLite, offscreen).
+"$build/wabo-bench-zeugnisse" "${args[@]}"

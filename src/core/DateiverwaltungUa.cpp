@@ -137,6 +137,18 @@ void applyDirective(const directiveClass &d)
         globalsModule::Partnerschule = v.trimmed();
     } else if (key == QLatin1String("ohnestartfenstermarke")) {
         globalsModule::SchuleOhneStartfensterMarke = v.trimmed();
+    } else if (key == QLatin1String("schulrecht")) {
+        Druck::Schulrecht = v.trimmed();
+    } else if (key == QLatin1String("ulvotraeger")) {
+        Druck::UlvoTraeger = v.trimmed();
+    } else if (key == QLatin1String("ulvozitat1")) {
+        Druck::UlvoZitat1 = v.trimmed();
+    } else if (key == QLatin1String("ulvozitat2")) {
+        Druck::UlvoZitat2 = v.trimmed();
+    } else if (key == QLatin1String("ulvozitat3")) {
+        Druck::UlvoZitat3 = v.trimmed();
+    } else if (key == QLatin1String("ulvoquelle")) {
+        Druck::UlvoQuelle = v;
     } else if (key == QLatin1String("altdateischluessel")) {
         globalsModule::AltDateiSchluessel = v.trimmed();
     } else if (key == QLatin1String("austauschschluessel")) {
@@ -171,6 +183,7 @@ void resetSettings()
     globalsModule::Partnerschule = QStringLiteral("TARVEL");
     globalsModule::SchuleOhneStartfensterMarke = QStringLiteral("QMRV");
     globalsModule::AltDateiSchluessel = globalsModule::standardAltDateiSchluessel();
+    Druck::zeugnistexteZuruecksetzen();
     setAustauschschluessel(standardAustauschschluessel());
 }
 
@@ -318,6 +331,16 @@ QStringList prefZeilen()
         lines << line("Partnerschule", globalsModule::Partnerschule);
     if (globalsModule::SchuleOhneStartfensterMarke != QLatin1String("QMRV"))
         lines << line("OhneStartfensterMarke", globalsModule::SchuleOhneStartfensterMarke);
+    const std::pair<const char *, QString> zeugnistexte[] = {
+        {"Schulrecht", Druck::Schulrecht == Druck::standardSchulrecht() ? QString() : Druck::Schulrecht},
+        {"UlvoTraeger", Druck::UlvoTraeger == Druck::standardUlvoTraeger() ? QString() : Druck::UlvoTraeger},
+        {"UlvoZitat1", Druck::UlvoZitat1 == Druck::standardUlvoZitat(1) ? QString() : Druck::UlvoZitat1},
+        {"UlvoZitat2", Druck::UlvoZitat2 == Druck::standardUlvoZitat(2) ? QString() : Druck::UlvoZitat2},
+        {"UlvoZitat3", Druck::UlvoZitat3 == Druck::standardUlvoZitat(3) ? QString() : Druck::UlvoZitat3},
+        {"UlvoQuelle", Druck::UlvoQuelle == Druck::standardUlvoQuelle() ? QString() : Druck::UlvoQuelle}};
+    for (const auto &[name, wert] : zeugnistexte)
+        if (!wert.isNull())
+            lines << line(name, wert);
     // The file keys too; they are never shown or logged.
     if (globalsModule::AltDateiSchluessel != globalsModule::standardAltDateiSchluessel())
         lines << line("AltDateiSchluessel", globalsModule::AltDateiSchluessel);

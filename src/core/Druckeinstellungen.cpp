@@ -23,6 +23,44 @@ double FontSize = 10;
 double PenW = 1;
 int Unterschr = 0;
 int FehlAb = 0;
+
+QString standardSchulrecht()
+{
+    return QStringLiteral("www.landesrecht-hamburg.de");
+}
+QString standardUlvoTraeger()
+{
+    return QString();
+}
+QString standardUlvoZitat(int zeile)
+{
+    switch (zeile) {
+    case 1: return QStringLiteral("Ich will dich unterweisen");
+    case 2: return QStringLiteral("und dir den Weg zeigen, den du wandeln sollst;");
+    case 3: return QStringLiteral("ich will dich mit meinen Augen leiten.");
+    default: return QString();
+    }
+}
+QString standardUlvoQuelle()
+{
+    return QStringLiteral("  Psalm 32,8");
+}
+QString Schulrecht = standardSchulrecht();
+QString UlvoTraeger = standardUlvoTraeger();
+QString UlvoZitat1 = standardUlvoZitat(1);
+QString UlvoZitat2 = standardUlvoZitat(2);
+QString UlvoZitat3 = standardUlvoZitat(3);
+QString UlvoQuelle = standardUlvoQuelle();
+
+void zeugnistexteZuruecksetzen()
+{
+    Schulrecht = standardSchulrecht();
+    UlvoTraeger = standardUlvoTraeger();
+    UlvoZitat1 = standardUlvoZitat(1);
+    UlvoZitat2 = standardUlvoZitat(2);
+    UlvoZitat3 = standardUlvoZitat(3);
+    UlvoQuelle = standardUlvoQuelle();
+}
 QString filePrinter;
 
 namespace {

@@ -26,6 +26,21 @@ extern int Unterschr;
 extern int FehlAb;
 extern QString filePrinter;        // location of the settings file last looked for
 
+// Fixed texts of the school reports, kept as settings (preference file) with
+// these defaults: the address of the state's school-law collection named in
+// the legal notes, and the partner school Ulvo's footer (its operator after
+// "Schulträger:", three quotation lines and the reference to their source).
+extern QString Schulrecht;
+extern QString UlvoTraeger;
+extern QString UlvoZitat1, UlvoZitat2, UlvoZitat3;
+extern QString UlvoQuelle;
+QString standardSchulrecht();
+QString standardUlvoTraeger();
+QString standardUlvoZitat(int zeile); // 1..3
+QString standardUlvoQuelle();
+// Every report text setting back to its default.
+void zeugnistexteZuruecksetzen();
+
 // The settings file in the program home.
 QString settingsFile();
 

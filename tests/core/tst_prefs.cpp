@@ -170,6 +170,31 @@ private Q_SLOTS:
         QCOMPARE(Austauschschluessel(), QByteArray("K7qd"));
     }
 
+    // The fixed texts of the report notes are settings with their defaults;
+    // only changed ones are written.
+    void reportTexts()
+    {
+        ScriptedUserInteraction ui;
+        writePref("#Font Arial\n");
+        loadPrefs();
+        QCOMPARE(Druck::Schulrecht, QStringLiteral("www.landesrecht-hamburg.de"));
+        QCOMPARE(Druck::UlvoZitat1, Druck::standardUlvoZitat(1));
+        QVERIFY(!readPref().contains("Ulvo") && !readPref().contains("Schulrecht"));
+        writePref("#Schulrecht https://recht.example\n#UlvoTraeger Verein  Weg 1  20000  Hamburg\n"
+                  "#UlvoQuelle   Psalm 1,1\n");
+        loadPrefs();
+        QCOMPARE(Druck::Schulrecht, QStringLiteral("https://recht.example"));
+        QCOMPARE(Druck::UlvoTraeger, QStringLiteral("Verein  Weg 1  20000  Hamburg"));
+        QCOMPARE(Druck::UlvoQuelle, QStringLiteral("  Psalm 1,1"));
+        QCOMPARE(Druck::UlvoZitat2, Druck::standardUlvoZitat(2));
+        QVERIFY(readPref().contains("#UlvoTraeger Verein  Weg 1  20000  Hamburg\n"));
+        QVERIFY(!readPref().contains("UlvoZitat"));
+        writePref("");
+        loadPrefs();
+        QCOMPARE(Druck::Schulrecht, QStringLiteral("www.landesrecht-hamburg.de"));
+        QCOMPARE(Druck::UlvoQuelle, QStringLiteral("  Psalm 32,8"));
+    }
+
     // The later of two lines wins, in the setting and in the menu caption.
     void laterLineSetsTheCaption()
     {

@@ -135,8 +135,9 @@ Routinen standardRoutinen()
     // The documents enter this table as they are built; until then a run
     // says "Noch nicht verfügbar".
     Routinen r;
-    if (zeugnisVerfuegbar())
-        r.dokumente.insert(QStringLiteral("ZeugnisAnfang"), &ZeugnisAnfang);
+    r.dokumente.insert(QStringLiteral("ZeugnisAnfang"), &zeugnisAnfangLauf);
+    r.dokumente.insert(QStringLiteral("Notenuebersicht1"), &notenuebersichtLauf);
+    r.dokumente.insert(QStringLiteral("ErsatzZeugnisKomp"), &ersatzZeugnisLauf);
     return r;
 }
 

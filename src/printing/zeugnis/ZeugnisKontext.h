@@ -42,6 +42,22 @@ struct ZeugnisKontext {
     bool schulwechsel = false;  // Gymnasium 6/2: the prognosis is "STS"
     bool Wiederholung6 = false; // Gymnasium 6/2: the prognosis begins with "W"
 
+    // The report tab's choices that the report documents read (print window).
+    QString KlasseStufe;     // "9/2", "10/1": class level and half-year; empty: the working stage
+    bool duplex = true;      // "Duplexdr.": both pages with a page break between them
+    int Seite = 0;           // without duplex: 0 "Seite 1", 1 "S.2"
+    bool Sonderp = false;    // "Sonderpäd. Förderungsbedarf (Berichtszeugnis)"
+    bool CheckKomp = false;  // grade overview sheet: "Kompet."
+    bool CheckKomp1 = false; // "Lernentw."
+    bool CheckKomp2 = false; // "Bemerk."
+    bool CheckVers = false;  // "Versäumn."
+    int ErsatzSeiten = 2;    // substitute report page: pages of the report (the page and its competence sheets)
+
+    // Set by the report documents for the student they print.
+    int se = 0;              // half-year digit of the chosen stage
+    bool zielgleich = false; // special needs, same learning goals (Schueler.Status "I" or "1")
+    bool AeussDif = false;   // cleared before the grades are collected
+
     // Company learning task and practice-oriented exam (set by the collector).
     bool BLA = false;
     QString BLANote;

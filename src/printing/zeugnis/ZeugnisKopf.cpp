@@ -76,6 +76,33 @@ void ZeugnisTitelTarvel(Druck::Graphics &g, const QString &strasse, const QStrin
     g.bold = false;
 }
 
+int kopfTraeger(Druck::Graphics &g, const QString &strasse, const QString &ort, const QString &telefon,
+                int ulvoAbstand)
+{
+    const int l = Druck::RaLi + 40, r = Druck::RaLi + 540;
+    int y = Druck::RaOb + 43;
+    if (globalsModule::tarvel) {
+        ZeugnisTitelTarvel(g, strasse, ort, telefon, y, 0);
+        y += 33;
+    } else if (globalsModule::SchuleKurz1 == QLatin1String("Ulvo")) {
+        ZeugnisTitelUlvo(g, y);
+        y += ulvoAbstand;
+    } else {
+        Druck::CntrPrinting1(g, l, r, y, QStringLiteral("FREIE UND HANSESTADT HAMBURG"));
+        g.bold = false;
+        Druck::setTextSize(g, 12);
+        y += 20;
+        const QStringList zeilen = schulZeilen(g, globalsModule::Schule, strasse, ort, telefon);
+        for (int i = 0; i < zeilen.size(); ++i) {
+            if (i > 0)
+                y += 18;
+            Druck::CntrPrinting1(g, l, r, y, zeilen[i]);
+        }
+        y += 35;
+    }
+    return y;
+}
+
 int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k)
 {
     Database &db = *globalsModule::WaboDb;
@@ -97,26 +124,7 @@ int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k)
 
     const int l = Druck::RaLi + 40, r = Druck::RaLi + 540;
     const bool ulvo = globalsModule::SchuleKurz1 == QLatin1String("Ulvo");
-    int y = Druck::RaOb + 43;
-    if (globalsModule::tarvel) {
-        ZeugnisTitelTarvel(g, strasse, ort, telefon, y, 0);
-        y += 33;
-    } else if (ulvo) {
-        ZeugnisTitelUlvo(g, y);
-        y += 30;
-    } else {
-        Druck::CntrPrinting1(g, l, r, y, QStringLiteral("FREIE UND HANSESTADT HAMBURG"));
-        g.bold = false;
-        Druck::setTextSize(g, 12);
-        y += 20;
-        const QStringList zeilen = schulZeilen(g, globalsModule::Schule, strasse, ort, telefon);
-        for (int i = 0; i < zeilen.size(); ++i) {
-            if (i > 0)
-                y += 18;
-            Druck::CntrPrinting1(g, l, r, y, zeilen[i]);
-        }
-        y += 35;
-    }
+    int y = kopfTraeger(g, strasse, ort, telefon, 30);
     Druck::setTextSize(g, 18);
     g.bold = true;
     const int T = y;

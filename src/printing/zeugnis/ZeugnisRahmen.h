@@ -125,6 +125,11 @@ void briefkopfVergessen(); // tests: look for the file again
 void LogoUlvo(Druck::Graphics &g, int y, int x);
 // The letterhead in place of the state head; y moves 61 points down.
 void ZeugnisTitelUlvo(Druck::Graphics &g, int &y);
+// The issuing body of a document head from RaOb + 43 (the partner school's
+// title, or the state line and the school lines); the y below it: 33 after
+// Tarvel's title, ulvoAbstand after Ulvo's letterhead, 35 after the school.
+int kopfTraeger(Druck::Graphics &g, const QString &strasse, const QString &ort, const QString &telefon,
+                int ulvoAbstand);
 // The head of page 1 of a report; sets globalsModule::Schule and, on the
 // regular report, k.SchKlasse. Returns T, the top of the title rows.
 int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k);
@@ -202,5 +207,50 @@ void ZeugnisBemLernentwicklung(Druck::Graphics &g, const QString &text, int &y, 
 // Remarks and the note block of the reports other than the final-year ones.
 void ZeugnisVermerk(Druck::Graphics &g, qint64 schueler, const QString &bemerkung, const QString &vermerk, int &y,
                     const ZeugnisKontext &k);
+
+// --- explanatory notes on the back page ------------------------------------------
+// Each note draws its lines from y (10 points apart) at Druck::RaLi + x and
+// leaves y 14 points below its last line. A counter above 0 numbers the
+// notes ("1." at x - 10); the legal note and the Stadtteilschule grade
+// explanation print it as given, the others raise it first. They draw in
+// the size the caller set, switching bold only for their headings.
+
+// "'<school-law address>')." that ends the legal notes.
+QString schulrechtVerweis();
+void ZeugnisHinwAPO(Druck::Graphics &g, int &y, int &zaehler, int x, const ZeugnisKontext &k);
+void ZeugnisHinwNotentabelle(Druck::Graphics &g, int &y, int x, int &zaehler);
+void ZeugnisHinw56Noten(Druck::Graphics &g, int &y, int &zaehler, int x);
+// With "Zensuren mit Tendenz" the tendency note follows at the same x.
+void ZeugnisHinwNotenStS(Druck::Graphics &g, int &y, int &zaehler, int x, const ZeugnisKontext &k);
+void ZeugnisHinwUebergangGy6(Druck::Graphics &g, int &y, int &zaehler, int x);
+void ZeugnisHinwKompAuspraegung(Druck::Graphics &g, int &y, int x, int &zaehler, const ZeugnisKontext &k);
+// Only for a student with different learning goals; else nothing.
+void ZeugnisHinwAPOFoerdern(Druck::Graphics &g, int &y, int &zaehler, int x, const ZeugnisKontext &k);
+// Never numbered.
+void ZeugnisHinwTendenz(Druck::Graphics &g, int &y, int x);
+
+// The Gymnasium's boxes relating its grades to the MSA or ESA grades; 8
+// points higher on a report that is no copy. x moves only the abbreviation
+// line under the box; y ends below it (+95 on a copy, else +87); size 7.
+void ZeugnisHinwKastenGy(Druck::Graphics &g, int &y, int x, const ZeugnisKontext &k);
+void ZeugnisHinwKastenGyESA(Druck::Graphics &g, int &y, int x, const ZeugnisKontext &k);
+
+// --- report endings -------------------------------------------------------------------
+
+// The partner school Ulvo's footer between y + 65 and y + 101 (operator line,
+// rule, quotation and its source, from the settings); leaves 9 points,
+// bold and italic off.
+QString ulvoTraegerZeile();
+void ZeugnisUlvoPsalm(Druck::Graphics &g, int y);
+// Stadtteilschule classes 5 and 6, below the signatures at y.
+void ZeugnisStSEnde5(Druck::Graphics &g, int y, const ZeugnisKontext &k);
+// Stadtteilschule from class 7, reached through ZeugnisEnde.
+void ZeugnisStSEnde(Druck::Graphics &g, int y, const ZeugnisKontext &k);
+// The back pages of classes 9 and 10; they start at y 48 whatever is passed.
+void ZeugnisSTSEnde9_10(Druck::Graphics &g, int y, const ZeugnisKontext &k);
+void ZeugnisGyEnde9(Druck::Graphics &g, int y, const ZeugnisKontext &k);
+void ZeugnisGyEnde10(Druck::Graphics &g, int y, bool esa, const ZeugnisKontext &k);
+// The ending of the reports of classes 5 to 8 below the signatures at y.
+void ZeugnisEnde(Druck::Graphics &g, int y, const ZeugnisKontext &k);
 
 } // namespace Drucken

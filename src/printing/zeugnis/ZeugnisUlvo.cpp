@@ -1,4 +1,5 @@
-// The partner school Ulvo's letterhead on the first page of its documents.
+// The partner school Ulvo's letterhead on the first page of its documents
+// and the footer of its report pages.
 
 #include "printing/zeugnis/ZeugnisRahmen.h"
 
@@ -60,6 +61,32 @@ void ZeugnisTitelUlvo(Druck::Graphics &g, int &y)
     Druck::setTextSize(g, 11);
     y += 64;
     g.bold = false;
+}
+
+QString ulvoTraegerZeile()
+{
+    QString zeile = QStringLiteral("Schulträger:");
+    const QString traeger = Druck::UlvoTraeger.trimmed();
+    if (!traeger.isEmpty())
+        zeile += QStringLiteral("  ") + traeger;
+    return zeile;
+}
+
+void ZeugnisUlvoPsalm(Druck::Graphics &g, int y)
+{
+    const int l = Druck::RaLi;
+    Druck::setTextSize(g, 9);
+    Druck::CntrPrinting1(g, l + 47, l + 540, y + 65, ulvoTraegerZeile());
+    Druck::drawline1(g, l + 47, y + 67, l + 540, y + 67);
+    g.bold = true;
+    g.italic = true;
+    Druck::drawstring1(g, Druck::UlvoZitat1, l + 47, y + 79);
+    Druck::drawstring1(g, Druck::UlvoZitat2, l + 47, y + 90);
+    Druck::drawstring1(g, Druck::UlvoZitat3, l + 47, y + 101);
+    const int w = int(g.stringWidth(Druck::UlvoZitat3) / Druck::factor);
+    g.bold = false;
+    g.italic = false;
+    Druck::drawstring1(g, Druck::UlvoQuelle, l + 50 + w, y + 101);
 }
 
 } // namespace Drucken
