@@ -76,8 +76,6 @@ void zeigeAbschlussnoten(Schuelerdaten &w, bool unten)
 {
     if (QWidget *r = w.findCtl(QStringLiteral("Rectangle14")))
         r->setVisible(true);
-    if (QWidget *b = w.findCtl(QStringLiteral("PFaendern2")))
-        b->setVisible(true);
     if (QWidget *l = w.findCtl(QStringLiteral("Label35")))
         l->setVisible(!unten);
     if (QWidget *l = w.findCtl(QStringLiteral("Label38")))
@@ -212,9 +210,6 @@ void zusatzInsFenster(Schuelerdaten &w, const Seite &s)
     setzen(w, "PrxThema", s.prxThema);
     setzen(w, "BLNote", s.blNote);
     setzen(w, "BLThema", s.blThema);
-    // "^ ändern" of the lower block goes with its frame.
-    if (QWidget *b = w.findCtl(QStringLiteral("PFaendern2")))
-        b->setVisible(s.unteresSichtbar);
 }
 
 void zusatzVorbereiten(Schuelerdaten &w)

@@ -574,6 +574,10 @@ void TstPruefungszusatz::fenster()
     QCOMPARE(f->ui.messages().last(), pruefungsHinweis());
     QVERIFY(pruefungsHinweis().endsWith(QStringLiteral("\n.")));
     QVERIFY(w.ctl("PruefungSichern112")->isHidden());
+    // The new controls lie in their frames: hiding a frame hides them.
+    QCOMPARE(w.ctl("PFaendern1")->parentWidget(), w.ctl("Rectangle12"));
+    QCOMPARE(w.ctl("SpracheFst")->parentWidget(), w.ctl("Rectangle15"));
+    QCOMPARE(w.ctl("PFaendern2")->parentWidget(), w.ctl("Rectangle14"));
 
     // Grade fields are checked when left, the lower block in the level notation.
     auto *ps4 = w.ctl<QLineEdit>("Ps", 4);

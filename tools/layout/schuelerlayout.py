@@ -392,12 +392,12 @@ def pruefblock():
     """The exam block's controls beside the exam rows on page 3: info signs,
     the buttons under the rows, the language-test frame Rectangle15 and the
     practical tasks; appended as one block at the end of the page's widget
-    list, in window coordinates. PFaendern2 belongs to the lower exam block
-    and follows the visibility of Rectangle14 in code."""
-    def knopf(name, x, y, w, caption, size=None, visible=True):
+    list, in window coordinates, each moved into its frame when the window
+    is built: Rectangle12 (hiding it hides them), PFaendern2 into the lower
+    exam block Rectangle14."""
+    def knopf(name, x, y, w, caption, size=None):
         return widget('QPushButton', name, [geom(x, y, w, 22), text(caption), font(size),
-                                            prop('focusPolicy', 'enum', 'Qt::NoFocus'),
-                                            prop('visible', 'bool', 'false') if not visible else ''])
+                                            prop('focusPolicy', 'enum', 'Qt::NoFocus')])
     o = (836, 198)
     rahmen15 = ''.join([
         widget('QLabel', 'InfoKomp11', [geom(917, 211, 20, 20, *o)]),
@@ -411,14 +411,21 @@ def pruefblock():
         field('NoteFst', 908, 318, 41, 22, o=o),
         label('StaticText112111', 846, 346, 167, 41, '(Das zugehörige Kürzel der Sprache muss sich unter den '
               'Fachkürzeln des Jahrgangs befinden)', '#000000', 7, align='Qt::AlignCenter', wrap=True, o=o)])
+    # Rectangle12's background colour reaches its children through the style sheet: the labels of
+    # the language-test frame stay transparent over their own frame's colour.
+    rahmen15 = rahmen15.replace('<string>color:', '<string>background-color: transparent; color:')
     blau, dunkel = '#0511FF', '#004080'
     rechts = 'Qt::AlignRight|Qt::AlignVCenter'
-    return [widget('QLabel', 'InfoKompPruefungen', [geom(216, 202, 20, 20)]),
+    def im(frame, xml):
+        kopf = xml.index('>') + 1
+        return xml[:kopf] + rahmen(frame) + xml[kopf:]
+    unten = im('Rectangle14', knopf('PFaendern2', 240, 460, 57, '^ ändern'))
+    return [unten] + [im('Rectangle12', c) for c in [
+            widget('QLabel', 'InfoKompPruefungen', [geom(216, 202, 20, 20)]),
             widget('QLabel', 'InfoKomp1221', [geom(221, 325, 20, 20)]),
             knopf('PFaendern1', 239, 299, 57, '^ ändern'),
             knopf('Vorwahl', 327, 299, 79, '^ Vorwahl ^'),
-            knopf('PruefungSichern112', 495, 299, 255, 'Bei ausgew. Sch. Teiln. an Überprüfung bestätigen', 8),
-            knopf('PFaendern2', 240, 460, 57, '^ ändern', visible=False),
+            knopf('PruefungSichern112', 495, 299, 255, 'Bei ausgew. Sch. Teiln. an Überprüfung bestätigen', 7),
             rect('Rectangle15', 836, 198, 187, 186, '#D1EBE0', children=rahmen15),
             label('st_79', 216, 486, 145, 20, 'Praxisorientierte Prüfung', blau, 8, bold=True, underline=True),
             label('st_78', 361, 486, 38, 20, 'Note:', blau, 9, align='Qt::AlignCenter'),
@@ -431,7 +438,7 @@ def pruefblock():
             label('Label8', 361, 512, 41, 20, 'Note:', dunkel, 9, align='Qt::AlignCenter'),
             field('BLNote', 399, 512, 41, 22),
             label('st_85', 512, 513, 46, 20, 'Thema:', dunkel, 9, align=rechts),
-            field('BLThema', 564, 512, 457, 22)]
+            field('BLThema', 564, 512, 457, 22)]]
 
 
 SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3, '3s': sprachblock, '3p': pruefblock}
