@@ -11,6 +11,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
+#include "students/Notenextras.h"
 #include "students/Personalien.h"
 
 using Zensuren::beginntMit;
@@ -18,25 +19,9 @@ using Zensuren::gleich;
 
 namespace {
 
-const QString kHinweis = QStringLiteral(
-    "Die Berechnung zeigt nur den Abschluss aufgrund der Fachnoten. \rErst mit der Teilnahme an "
-    "Überprüfung/MSA-Prüfung ergibt sich der tatsächliche Abschluss.");
-
-// The stages of the prognosis balls Progn 0..5.
-const char *const kKugelStufen[6] = {"081", "082", "091", "092", "101", "102"};
-
 bool istWahlpflicht(const QString &kursArt)
 {
     return beginntMit(kursArt, QStringLiteral("W"));
-}
-
-// Whether the student has no grade row of the subject at the working stage.
-bool ohneNotenzeile(Database &db, const QString &stufe, qint64 schNummer, const QString &fach)
-{
-    const RecordSet rs = db.select(
-        QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE SchNummer = ? AND Stufe = ? AND FachKuerzel = ?"),
-        {schNummer, stufe, fach});
-    return !rs.isValid() || rs.rowCount() == 0;
 }
 
 // Replaces the first occurrence only; a text without it stays.
@@ -48,14 +33,6 @@ void ersetzeErstes(QString &text, const QString &alt, const QString &neu)
 }
 
 } // namespace
-
-int NotenKontext::aktuelleSpalte() const
-{
-    for (int c = 1; c <= 4; ++c)
-        if (kls[c - 1] == stufe)
-            return c;
-    return 0;
-}
 
 NotenKontext NotenKontext::aktuell()
 {
@@ -140,17 +117,10 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
     }
 
     // Competences: the ninth character of Komp1..Komp3 is the area's rating.
-    const RecordSet komp = db.select(
-        QStringLiteral("SELECT Komp1, Komp2, Komp3 FROM Kompetenzen WHERE SchNummer = ? AND Stufe = ? AND KompArt = ?"),
-        {nr, stufe, QStringLiteral("Fueb")});
-    if (komp.isValid() && !komp.eof()) {
-        for (int n = 1; n <= 3; ++n) {
-            const QString wert = komp.text(QStringLiteral("Komp%1").arg(n));
-            const int r = wert.size() >= 9 ? wert.mid(8, 1).toInt() : 0;
-            if (r >= 1 && r <= 5)
-                s.kompetenz[n - 1] = r;
-        }
-    }
+    const std::array<int, 3> komp = Notenextras::kompetenzenLesen(db, nr, stufe);
+    for (int n = 0; n < 3; ++n)
+        if (komp[n] > 0)
+            s.kompetenz[n] = komp[n];
 
     // Class-10 exam switches.
     const QString prognose = sch.text("Prognose").trimmed();
@@ -236,11 +206,11 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
             // The language exam gives the third row's overall grade when the
             // language has no grade row at the stage.
             const RecordSet spr = db.select(
-                QStringLiteral("SELECT Thema, Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
+                QStringLiteral("SELECT Thema, Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
                 {nr, QStringLiteral("Spr"), stufe});
             if (spr.isValid() && !spr.eof()) {
                 const QString fach = Faechernamen::holeFachKuerzel(spr.text("Thema"));
-                const bool ohne = ohneKurs ? ohneKurs(nr, fach) : ohneNotenzeile(db, stufe, nr, fach);
+                const bool ohne = ohneKurs ? ohneKurs(nr, fach) : Notenextras::herkSprOhneKurs(db, nr, stufe, fach);
                 if (ohne)
                     s.pruefung[2].noteGes = spr.text("Note");
             }
@@ -251,7 +221,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
     if (k.sts && (k.klStufe == 9 || k.klStufe == 10)) {
         auto zusatz = [&](const QString &stufeBla) {
             return db.select(
-                QStringLiteral("SELECT Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
+                QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe = ?"),
                 {nr, QStringLiteral("BLA"), stufeBla});
         };
         RecordSet bla = zusatz(stufe);
@@ -259,7 +229,7 @@ Pruefstand seitenbloecke(Database &db, const NotenKontext &k, qint64 nr, NotenSe
             bla = zusatz(klasse + QLatin1Char('1'));
         s.blaNote10 = bla.isValid() && !bla.eof() ? bla.text("Note") : QString();
         const RecordSet pop = db.select(
-            QStringLiteral("SELECT Note FROM Zusatzleistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ?"),
+            QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? AND Art = ? AND Stufe LIKE ?"),
             {nr, QStringLiteral("PoP"), klasse + QLatin1Char('%')});
         if (pop.isValid() && !pop.eof())
             s.popNote10 = pop.text("Note");
@@ -280,8 +250,6 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
         if (stufe == k.stufe) {
             s.kommentar = rs.text("Erlaeuterung");
             s.prognose = prognose;
-            if (s.hinweis.isEmpty())
-                s.hinweis = kHinweis;
             const bool ms = code == QLatin1String("M") || code == QLatin1String("S");
             const QString &ziel = p.pruefziel;
             if (k.sts && k.klStufe == 9 && code != QLatin1String("S")) {
@@ -307,7 +275,7 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
         }
         if (k.klStufe >= 8) {
             for (int i = 0; i < 6; ++i)
-                if (stufe == QLatin1String(kKugelStufen[i]))
+                if (stufe == Notenextras::prognoseStufe(i))
                     s.prognKugel[i] = code;
         }
     }

@@ -37,6 +37,7 @@ struct NotenSeite {
         QString text;           // display form ("2+", "E3", "kB"); what the user edits
         bool niveau1 = false;   // the record's level is "1" (blue text); kept by editing
         Grund grund = Grund::Weiss;
+        bool operator==(const Zelle &) const = default;
     };
     struct Zeile {
         QString fach;           // subject label FA (compulsory rows: set when the window opens)
@@ -47,6 +48,7 @@ struct NotenSeite {
         QString wp;             // elective rows: course kind ("WP2"), hidden field WP
         QString wpFach;         // elective rows: subject code, hidden field WPFach
         std::array<Zelle, Spalten> n;
+        bool operator==(const Zeile &) const = default;
     };
     std::array<Zeile, Zeilen> zeilen;
 
@@ -56,6 +58,7 @@ struct NotenSeite {
         QString tage, tageU, stunden, stundenU, versp;
         bool attest = false;    // Attest
         bool auflage = false;   // AAufl
+        bool operator==(const Fehlzeiten &) const = default;
     };
     std::array<Fehlzeiten, Spalten> fehlzeiten;
 
@@ -85,6 +88,7 @@ struct NotenSeite {
         QString noteUnt;        // NoteUnt
         QString pruefNote;      // PrG
         QString noteGes;        // NoteGes
+        bool operator==(const Pruefzeile &) const = default;
     };
     std::array<Pruefzeile, 3> pruefung;
 
@@ -100,6 +104,7 @@ struct NotenSeite {
 
     Zelle &zelle(int zeile, int spalte) { return zeilen[zeile].n[spalte - 1]; }
     const Zelle &zelle(int zeile, int spalte) const { return zeilen[zeile].n[spalte - 1]; }
+    bool operator==(const NotenSeite &) const = default;
 };
 
 // The working context a load or save of the page reads.
@@ -118,8 +123,6 @@ struct NotenKontext {
 
     // Rows 0..n-1 are the compulsory rows (at most 20).
     int pflichtzeilen() const { return qBound(0, pflichtfaecher, 20); }
-    // Column 1..4 of the working stage, 0 when none.
-    int aktuelleSpalte() const;
 
     static NotenKontext aktuell();
 };

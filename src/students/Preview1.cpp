@@ -91,7 +91,7 @@ void Preview1::oeffnen()
     const QWidget *schueler = nullptr;
     if (!globalsModule::fuebZusatz) {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != this && w->isVisible() && w->windowTitle() == QLatin1String("Schüler"))
+            if (w != this && w->isVisible() && w->windowTitle() == QStringLiteral("Schüler"))
                 schueler = w;
     }
     const Modus m = modus(globalsModule::fuebZusatz, schueler != nullptr);
@@ -112,7 +112,7 @@ void Preview1::setText(const QString &text)
 {
     m_schNummer = 0;
     m_stufe.clear();
-    TextArea1->setPlainText(steuerz->isChecked() ? Zeugnisbemerkung::mitMarken(text) : text);
+    TextArea1->setPlainText(text);
 }
 
 QString Preview1::text() const
@@ -197,6 +197,10 @@ void Preview1::closeEvent(QCloseEvent *event)
 {
     MenueListboxPopup::windowisopen = false;
     globalsModule::fuebZusatz = false;
+    // The closed window goes (deleted on close); the next use makes a new one
+    // at once, also before the deletion has run.
+    if (g_instance == this)
+        g_instance.clear();
     QWidget::closeEvent(event);
 }
 

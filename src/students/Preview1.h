@@ -40,8 +40,8 @@ public:
     AutoButton *AutoButton1 = nullptr;
     AutoButton *AutoButton2 = nullptr;
 
-    // Replaces the text (plain, marked when the line ends are shown). The
-    // text is then no report remark of a student any more.
+    // Replaces the text (plain, without marks). The text is then no report
+    // remark of a student any more.
     void setText(const QString &text);
     // The text without the line-end marks.
     QString text() const;

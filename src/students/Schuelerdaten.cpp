@@ -640,20 +640,6 @@ void Schuelerdaten::nummerAusListe()
         SchNumber = nummerDerZeile(SchuelerList, zeile);
 }
 
-void Schuelerdaten::NotenClear()
-{
-    for (int row = 0; row < Rasterzeilen; ++row)
-        for (int k = 1; k <= 4; ++k)
-            if (auto *n = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("N%1").arg(k), row)); n && !n->text().isEmpty())
-                n->clear();
-    for (int gruppe = 1; gruppe <= 3; ++gruppe)
-        setzeKompetenz(gruppe, 0);
-    // Only fields that hold something are cleared: clearing an empty one
-    // still repaints it, on every switch of student.
-    if (auto *f = qobject_cast<QLineEdit *>(findCtl(QStringLiteral("FoerderFaecher1"))); f && !f->text().isEmpty())
-        f->clear();
-}
-
 void Schuelerdaten::loesche(bool zeigen)
 {
     for (const char *n : {"FachLoesch", "SemLoesch", "NoteLoesch", "BerLoesch"})

@@ -12,6 +12,7 @@
 
 #include "controls/ControlRegistry.h"
 #include "students/Personalien.h"
+#include "students/Vermerkvorlagen.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ class QLabel;
 class QAction;
 class QLineEdit;
 class QTabWidget;
+class QTableWidget;
 class QToolButton;
 class SelectCellLB;
 struct NotenSeite;
@@ -144,7 +146,7 @@ public:
     virtual void VersClear();
     virtual void VersDaten();
     virtual void NotenClear();
-    virtual void NotenDaten() {}
+    virtual void NotenDaten();
     virtual void loesche(bool zeigen);
     virtual void ZeigeBemerkung();
     virtual void ZeigeZusammenfassungen();
@@ -173,6 +175,16 @@ public:
     void AutoButton10_Action();
     void BevelButton5_Action();
     void ZeugnBemerk1_Action();
+    // Changes the exam target of a student (asks first) and shows the first
+    // exam block of the new target.
+    void PruefungEintrag(qint64 schNummer, const QString &ziel);
+    // Copies the levels of the column chosen in Sem1 into the one of Sem2.
+    void Untitled();
+    // True when two or more rows of the list are selected.
+    static bool multiAuswahl(const QTableWidget *liste);
+    // The remark templates file: reading into a pop-up and a table, writing.
+    void Bemlesen(const QString &datei, QComboBox *auswahl, Vermerkvorlagen::Tabelle &tabelle, int &anzahl);
+    void BemSpeichern(bool &fertig, int zeilen, const Vermerkvorlagen::Tabelle &tabelle);
     // Page "Fremdspr./Prüfungen".
     virtual void AbschlClearData();
     virtual void AbschlussDaten();
@@ -212,32 +224,38 @@ public:
     // --- events of the grade page's controls (bound when the window is built) ---
     // Grade fields N1..N4: key-down (true consumes the key), text change,
     // focus lost. The grade page defines them.
-    virtual bool N1_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N2_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N3_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual bool N4_KeyDown(QLineEdit *, const QString &) { return false; }
-    virtual void N1_TextChange(QLineEdit *) {}
-    virtual void N2_TextChange(QLineEdit *) {}
-    virtual void N3_TextChange(QLineEdit *) {}
-    virtual void N4_TextChange(QLineEdit *) {}
-    virtual void N1_LostFocus(QLineEdit *) {}
-    virtual void N2_LostFocus(QLineEdit *) {}
-    virtual void N3_LostFocus(QLineEdit *) {}
-    virtual void N4_LostFocus(QLineEdit *) {}
+    virtual bool N1_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N2_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N3_KeyDown(QLineEdit *feld, const QString &key);
+    virtual bool N4_KeyDown(QLineEdit *feld, const QString &key);
+    virtual void N1_TextChange(QLineEdit *feld);
+    virtual void N2_TextChange(QLineEdit *feld);
+    virtual void N3_TextChange(QLineEdit *feld);
+    virtual void N4_TextChange(QLineEdit *feld);
+    virtual void N1_LostFocus(QLineEdit *feld);
+    virtual void N2_LostFocus(QLineEdit *feld);
+    virtual void N3_LostFocus(QLineEdit *feld);
+    virtual void N4_LostFocus(QLineEdit *feld);
     // The exam summary fields: they do nothing.
     virtual bool NoteGes_KeyDown(QLineEdit *, const QString &) { return false; }
     virtual void NoteGes_TextChange(QLineEdit *) {}
     virtual bool NoteUnt_KeyDown(QLineEdit *, const QString &) { return false; }
     virtual void NoteUnt_TextChange(QLineEdit *) {}
-    virtual void NoteLoesch1_Action() {}
+    virtual void NoteLoesch1_Action();
     // The grade-deletion block: the picture button shows or hides the block;
     // the area and stage menus and "Löschen" belong to the grade page.
     void AutoButton7_Action();
-    virtual void BerLoesch_Open(QToolButton *) {}
-    virtual void BerLoesch_Action(QToolButton *, QAction *) {}
-    virtual void SemLoesch_Open(QToolButton *) {}
-    virtual void SemLoesch_Action(QToolButton *, QAction *) {}
-    virtual void NoteLoesch_Action() {}
+    virtual void BerLoesch_Open(QToolButton *b);
+    virtual void BerLoesch_Action(QToolButton *b, QAction *a);
+    virtual void SemLoesch_Open(QToolButton *b);
+    virtual void SemLoesch_Action(QToolButton *b, QAction *a);
+    virtual void NoteLoesch_Action();
+    // The grade-check box: the picture button shows or hides the check and
+    // its info symbol; the info symbols show their help texts.
+    void AutoButton11_Action();
+    virtual void NotenKontrolle_Action();
+    bool InfoKomp1211_MouseDown();
+    bool InfoNoten_MouseDown();
     // Competence markers K1..K3 (members 0..4): a click chooses the rating
     // or clears the group; nothing is saved until the record is.
     bool K1_MouseDown(QLabel *canvas, int x, int y);
@@ -249,6 +267,8 @@ public:
     int kompetenz(int gruppe) const;
     // Sets the rating and draws the group's balls (below 0: no pictures).
     void setzeKompetenz(int gruppe, int bewertung);
+    // Draws the stored ratings of the shown student's stage (none: white).
+    void kompetenzenLaden();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -257,6 +277,7 @@ protected:
 private:
     void baueNiveauseite(QWidget *seite);
     void bindeNotenseite();
+    void bindeNotenpflege();   // grade check box and info symbols
     // Moves the controls laid out with the property "rahmen" into that frame.
     void rahmenEinsetzen();
     // Pictures, handlers and Open events of the grade page's extras.

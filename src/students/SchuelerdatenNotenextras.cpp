@@ -216,6 +216,17 @@ void Schuelerdaten::AAufl_Open(int index)
         s->Initialize(10, QStringLiteral("+ L."), false, kSchwarz, kSchwarz);
 }
 
+// --- Competence markers -----------------------------------------------------------
+
+void Schuelerdaten::kompetenzenLaden()
+{
+    std::array<int, 3> r{0, 0, 0};
+    if (SchNumber > 0 && globalsModule::WaboDb)
+        r = Notenextras::kompetenzenLesen(*globalsModule::WaboDb, SchNumber, Jahrgaenge_Klassen::stufe);
+    for (int gruppe = 1; gruppe <= 3; ++gruppe)
+        setzeKompetenz(gruppe, r[gruppe - 1]);
+}
+
 // --- Prognosis block ---------------------------------------------------------------
 
 void Schuelerdaten::PrognFarben(const QString &code, int glied)

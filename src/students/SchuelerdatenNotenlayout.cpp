@@ -25,6 +25,19 @@ enum class Art { Note, NoteGes, NoteUnt, Kompetenz };
 const char *const kArt = "wabo_notenseite_art";
 const char *const kSpalte = "wabo_notenseite_spalte";
 
+// The text a key handler of the grid gets: the arrow keys by name ("Left",
+// "Right", "Up", "Down"), every other key by the text it types.
+QString tastenText(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    default: return k->text();
+    }
+}
+
 const QPixmap &kugelWeiss()
 {
     static const QPixmap pm = PictureCache::pixmap(QStringLiteral("Kugelweiss3.png"));
@@ -98,6 +111,7 @@ void Schuelerdaten::bindeNotenseite()
     };
     menue("BerLoesch", &Schuelerdaten::BerLoesch_Action);
     menue("SemLoesch", &Schuelerdaten::SemLoesch_Action);
+    bindeNotenpflege();
 }
 
 void Schuelerdaten::AutoButton7_Action()
@@ -127,7 +141,7 @@ bool Schuelerdaten::notenseiteEreignis(QObject *watched, QEvent *event)
     case Art::Note: {
         auto *feld = static_cast<QLineEdit *>(watched);
         if (event->type() == QEvent::KeyPress) {
-            const QString key = static_cast<QKeyEvent *>(event)->text();
+            const QString key = tastenText(static_cast<QKeyEvent *>(event));
             switch (spalte) {
             case 1: return N1_KeyDown(feld, key);
             case 2: return N2_KeyDown(feld, key);

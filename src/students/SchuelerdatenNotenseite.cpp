@@ -2,13 +2,27 @@
 // (students/NotenSeite) to the controls and the controls' editable parts
 // back into it.
 #include "students/NotenSeite.h"
+#include "students/NotenSeiteBearbeiten.h"
 #include "students/Schuelerdaten.h"
+#include "students/SchuelerdatenRegeln.h"
 
+#include "control/Kontrollen.h"
 #include "controls/AutoButton.h"
+#include "controls/Autolistbox.h"
 #include "controls/PictureCache.h"
 #include "controls/RoundRectangle.h"
+#include "core/Confirmations.h"
+#include "core/Messages.h"
+#include "core/UserInteraction.h"
+#include "core/globalsModule.h"
+#include "schoolyear/Jahrgaenge_Klassen.h"
+#include "schoolyear/MenueListboxPopup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,22 +123,6 @@ void setBild(QWidget *w, const QString &name)
     } else if (auto *b = qobject_cast<AutoButton *>(w)) {
         b->setBackdrop(pm);
     }
-}
-
-// The ball of a prognosis code: blue SEK II, green MSA, yellow ESA, red none,
-// white for anything else.
-QString prognoseKugel(const QString &code)
-{
-    const QString c = code.left(1).toUpper();
-    if (c == QLatin1String("S"))
-        return QStringLiteral("Kugelblau2");
-    if (c == QLatin1String("M"))
-        return QStringLiteral("Kugelgruen2");
-    if (c == QLatin1String("E"))
-        return QStringLiteral("Kugelgelb2");
-    if (c == QLatin1String("-") || c == QLatin1String("O"))
-        return QStringLiteral("Kugelrot2");
-    return QStringLiteral("Kugelweiss");
 }
 
 const char *const kFehlfelder[5] = {"SuTage", "SuTageu", "SuF", "SuU", "SuV"};
@@ -255,9 +253,218 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
     setText(findCtl(QStringLiteral("Progno")), s.prognose);
     setText(findCtl(QStringLiteral("kommentar")), s.kommentar);
     for (int i = 0; i < 6; ++i)
-        setBild(findCtl(QStringLiteral("Progn"), i), prognoseKugel(s.prognKugel[i]));
+        PrognFarben(s.prognKugel[i], i);
     QWidget *hinweis = findCtl(QStringLiteral("TextAbschluss"));
     if (!s.hinweis.isEmpty())
         setText(hinweis, s.hinweis);
     setSichtbar(hinweis, s.hinweisSichtbar);
+}
+
+// --- Clearing and loading ------------------------------------------------------------
+
+void Schuelerdaten::NotenClear()
+{
+    NotenSeite s = notenSeite();
+    NotenSeiteLaden::leeren(s, Jahrgaenge_Klassen::StS);
+    zeigeNotenSeite(s);
+}
+
+void Schuelerdaten::NotenDaten()
+{
+    if (!globalsModule::WaboDb)
+        return;
+    if (SchNumber > 0)
+        VersDaten();
+    NotenSeite s = notenSeite();
+    // What was loaded before a failure stays on the page; the failure goes on
+    // to the caller.
+    try {
+        NotenSeiteLaden::laden(*globalsModule::WaboDb, NotenKontext::aktuell(), SchNumber, s,
+                               [this](qint64 nr, const QString &fach) { return HerkSprOhneKurs(nr, fach); });
+    } catch (...) {
+        zeigeNotenSeite(s);
+        throw;
+    }
+    zeigeNotenSeite(s);
+}
+
+// --- Grade fields ----------------------------------------------------------------------
+
+namespace {
+
+bool pfeil(Schuelerdaten &w, QLineEdit *feld, int spalte, const QString &key)
+{
+    using NotenSeiteBearbeiten::Pfeil;
+    std::optional<Pfeil> p;
+    if (key == QLatin1String("Left"))
+        p = Pfeil::Links;
+    else if (key == QLatin1String("Right"))
+        p = Pfeil::Rechts;
+    else if (key == QLatin1String("Up"))
+        p = Pfeil::Hoch;
+    else if (key == QLatin1String("Down"))
+        p = Pfeil::Runter;
+    if (!p)
+        return false;
+    const auto ziel = NotenSeiteBearbeiten::pfeilZiel(spalte, ControlRegistry::indexOf(feld), *p);
+    if (ziel)
+        if (QWidget *z = w.findCtl(QStringLiteral("N%1").arg(ziel->spalte), ziel->zeile))
+            z->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ansEnde(QLineEdit *feld)
+{
+    feld->setCursorPosition(feld->text().size());
+}
+
+void pruefe(QLineEdit *feld, int spalte)
+{
+    const QString text = feld->text();
+    if (text.isEmpty())
+        return;
+    const QString note = NotenSeiteBearbeiten::pruefeNote(NotenKontext::aktuell(), spalte, text);
+    feld->setText(note);
+    if (note.isEmpty())
+        ::ui().showMessage(QStringLiteral("Ungültige Eingabe"));
+}
+
+} // namespace
+
+bool Schuelerdaten::N1_KeyDown(QLineEdit *feld, const QString &key) { return pfeil(*this, feld, 1, key); }
+bool Schuelerdaten::N2_KeyDown(QLineEdit *feld, const QString &key) { return pfeil(*this, feld, 2, key); }
+bool Schuelerdaten::N3_KeyDown(QLineEdit *feld, const QString &key) { return pfeil(*this, feld, 3, key); }
+bool Schuelerdaten::N4_KeyDown(QLineEdit *feld, const QString &key) { return pfeil(*this, feld, 4, key); }
+void Schuelerdaten::N1_TextChange(QLineEdit *feld) { ansEnde(feld); }
+void Schuelerdaten::N2_TextChange(QLineEdit *feld) { ansEnde(feld); }
+void Schuelerdaten::N3_TextChange(QLineEdit *feld) { ansEnde(feld); }
+void Schuelerdaten::N4_TextChange(QLineEdit *feld) { ansEnde(feld); }
+void Schuelerdaten::N1_LostFocus(QLineEdit *feld) { pruefe(feld, 1); }
+void Schuelerdaten::N2_LostFocus(QLineEdit *feld) { pruefe(feld, 2); }
+void Schuelerdaten::N3_LostFocus(QLineEdit *feld) { pruefe(feld, 3); }
+void Schuelerdaten::N4_LostFocus(QLineEdit *feld) { pruefe(feld, 4); }
+
+// --- Deleting grades, course list ---------------------------------------------------------
+
+void Schuelerdaten::BerLoesch_Open(QToolButton *b)
+{
+    b->menu()->clear();
+    for (const QString &e : NotenSeiteBearbeiten::bereichMenue())
+        b->menu()->addAction(e);
+}
+
+void Schuelerdaten::SemLoesch_Open(QToolButton *b)
+{
+    Jahrgaenge_Klassen::stufen = QStringLiteral("0,051,052,061,062,071,072,081,082,091,092,101,102").split(QLatin1Char(','));
+    b->menu()->clear();
+    for (const QString &e : NotenSeiteBearbeiten::stufenMenue())
+        b->menu()->addAction(e);
+}
+
+void Schuelerdaten::BerLoesch_Action(QToolButton *b, QAction *a)
+{
+    b->setText(a->text());
+}
+
+void Schuelerdaten::SemLoesch_Action(QToolButton *b, QAction *a)
+{
+    b->setText(a->text());
+}
+
+void Schuelerdaten::NoteLoesch_Action()
+{
+    const QString fach = text(findCtl(QStringLiteral("FachLoesch")));
+    const QString stufe = text(findCtl(QStringLiteral("SemLoesch")));
+    const QString bereich = text(findCtl(QStringLiteral("BerLoesch")));
+    if (fach.isEmpty() || stufe.isEmpty()) {
+        ::ui().showMessage(QStringLiteral("Bitte Fach und Stufe der zu löschenden Noten angeben."));
+        return;
+    }
+    if (!DateiverwaltungUa::ConfirmDelete(NotenSeiteBearbeiten::loeschObjekt(fach, stufe)) || !globalsModule::WaboDb)
+        return;
+    const QList<qint64> nummern = SchuelerdatenRegeln::gewaehlteNummern(SchuelerList);
+    NotenSeiteBearbeiten::loeschen(*globalsModule::WaboDb, nummern, fach, stufe, bereich);
+    // The page shows the database again where the deletion reached the shown
+    // student, so that saving cannot bring deleted grades back.
+    VersClear();
+    VersDaten();
+    if (nummern.contains(SchNumber) && tab() == 1) {
+        NotenClear();
+        NotenDaten();
+    }
+}
+
+void Schuelerdaten::NoteLoesch1_Action()
+{
+    MenueListboxPopup::textfenster1(QStringLiteral("Info Kurse des Schülers"),
+                                    QLatin1Char('\n') + Kurse + QLatin1Char('\n'), 700, 450, false);
+}
+
+// --- Grade check and info symbols -----------------------------------------------------------
+
+namespace {
+
+// Calls a handler when the mouse button goes down on a control.
+class Mausfilter : public QObject {
+public:
+    Mausfilter(QObject *parent, std::function<bool()> handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            return m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> m_handler;
+};
+
+} // namespace
+
+void Schuelerdaten::bindeNotenpflege()
+{
+    if (auto *b = qobject_cast<AutoButton *>(findCtl(QStringLiteral("AutoButton11")))) {
+        b->setBackdrop(PictureCache::pixmap(QStringLiteral("applications.png")));
+        connect(b, &AutoButton::Action, this, [this] { AutoButton11_Action(); });
+    }
+    if (auto *b = qobject_cast<QAbstractButton *>(findCtl(QStringLiteral("NotenKontrolle"))))
+        connect(b, &QAbstractButton::clicked, this, [this] { NotenKontrolle_Action(); });
+    if (auto *info = qobject_cast<QLabel *>(findCtl(QStringLiteral("InfoKomp1211")))) {
+        info->setPixmap(PictureCache::pixmap(QStringLiteral("InfominiRot2.png")));
+        info->installEventFilter(new Mausfilter(info, [this] { return InfoKomp1211_MouseDown(); }));
+    }
+    if (QWidget *info = findCtl(QStringLiteral("InfoNoten")))
+        info->installEventFilter(new Mausfilter(info, [this] { return InfoNoten_MouseDown(); }));
+}
+
+void Schuelerdaten::AutoButton11_Action()
+{
+    zeige1 = !zeige1;
+    setSichtbar(findCtl(QStringLiteral("NotenKontrolle")), zeige1);
+    setSichtbar(findCtl(QStringLiteral("InfoKomp1211")), zeige1);
+}
+
+void Schuelerdaten::NotenKontrolle_Action()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Zeiger {
+        ~Zeiger() { QApplication::restoreOverrideCursor(); }
+    } zeiger;
+    Kontrollen::NotendateiPruefen(false);
+    if (Jahrgaenge_Klassen::stufe == QLatin1String("102"))
+        Kontrollen::Puefungsteilnahme10();
+}
+
+bool Schuelerdaten::InfoKomp1211_MouseDown()
+{
+    globalsModule::ShowMessage(NotenSeiteBearbeiten::infoNotenkontrolle(Jahrgaenge_Klassen::stufe));
+    return false;
+}
+
+bool Schuelerdaten::InfoNoten_MouseDown()
+{
+    globalsModule::ShowMessage(NotenSeiteBearbeiten::infoNoten());
+    return false;
 }

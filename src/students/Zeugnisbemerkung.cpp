@@ -67,8 +67,10 @@ QString ohneMarken(const QString &text)
 
 std::optional<Teile> zerlegen(const QString &text)
 {
-    QString rest = ohneMarken(Druck::unifyLineEnds(text));
-    // A "¶" left at the very end marks no line end any more.
+    // No mark is stored: also one typed before a shown mark, or left at the end.
+    QString rest = Druck::unifyLineEnds(text);
+    while (rest.contains(QString(kMarke) + kZeilenende))
+        rest = ohneMarken(rest);
     while (rest.endsWith(kMarke))
         rest.chop(1);
     for (int i = 0; i < 3; ++i)

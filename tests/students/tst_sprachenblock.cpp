@@ -64,7 +64,9 @@ void TstSprachenblock::init()
     f = std::make_unique<SchoolyearFixture>();
     Jahrgaenge_Klassen::Jhrg = kJg;
     pruefungsKontext("091", true);
-    Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Lat,Kre");
+    // "Rus" is on the list but not among the school's subjects: not offered,
+    // and no data error.
+    Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Rus,Lat,Kre");
     f->fach(1, "Eng", "Englisch");
     f->fach(2, "Frz", "Französisch");
     f->fach(3, "Lat", "Latein");
