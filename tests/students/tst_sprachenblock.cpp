@@ -181,6 +181,7 @@ void TstSprachenblock::speichern()
     w.ctl<QLineEdit>("SprBis", 3)->setText(QStringLiteral(" 8"));
     schalter(w, "Latinum")->setValue(true);
     schalter(w, "Graec")->setValue(true);   // both on: only the Latinum is stored
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer = 2"), 1);
     QCOMPARE(f->value("SELECT Sprache1 FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("Kreyòl d'Ayiti"));
@@ -194,6 +195,7 @@ void TstSprachenblock::speichern()
     // A level emptied on the page is emptied in the row; the other students stay as they were.
     w.ctl<QLineEdit>("SprVon", 0)->clear();
     schalter(w, "Latinum")->setValue(false);
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Spr1Von FROM Fremdsprachen WHERE SchNummer = 2"), QString());
     QCOMPARE(f->value("SELECT Latinum FROM Fremdsprachen WHERE SchNummer = 2"), QString());
@@ -208,6 +210,7 @@ void TstSprachenblock::speichernFehler()
     Schuelerdaten w;
     zeige(w, 2);
     waehle(w, 0, QStringLiteral("Latein"));
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Sprache1 FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("Englisch"));
     QCOMPARE(f->ui.messages().filter(QStringLiteral("Datenbankfehler")).size(), 1);
@@ -286,6 +289,7 @@ void TstSprachenblock::kursauswahl()
     // The page still belongs to the student it shows, typing included.
     QCOMPARE(w.SchNumber, 2);
     QCOMPARE(w.ctl<QLineEdit>("SprVon", 0)->text(), QStringLiteral("getippt"));
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Spr1Von FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("getippt"));
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer <> 2"), 0);
