@@ -149,10 +149,31 @@ bool printerOk()
     return true;
 }
 
+namespace {
+bool blattBegonnen = false; // the run has begun a sheet on the printer
+bool neuesBlatt = false;    // the next document begins a new sheet
+} // namespace
+
+void neuerLauf()
+{
+    blattBegonnen = false;
+    neuesBlatt = false;
+}
+
+void folgendesDokument()
+{
+    neuesBlatt = blattBegonnen;
+}
+
 bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight)
 {
-    if (gPrintOkay)
+    if (gPrintOkay) {
+        if (neuesBlatt && g)
+            g->nextPage();
+        neuesBlatt = false;
+        blattBegonnen = true;
         return true;
+    }
     if (pageHeight == 0) {
         ui().showMessage(QStringLiteral("Bitte den Drucker in 'Druckereinstellungen' auswählen und bestätigen."));
         return false;

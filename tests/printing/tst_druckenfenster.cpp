@@ -5,6 +5,7 @@
 #include "TestHome.h"
 
 #include "core/Arbeitskontext.h"
+#include "core/Clock.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Messages.h"
@@ -26,6 +27,7 @@ class TstDruckenFenster : public QObject {
 
 private slots:
     void zeugnisTab();
+    void weitereKnoepfe();
 };
 
 void TstDruckenFenster::zeugnisTab()
@@ -105,6 +107,63 @@ void TstDruckenFenster::zeugnisTab()
     // A help icon.
     qobject_cast<QAbstractButton *>(w->ctl("InfoKomp14"))->click();
     delete w;
+}
+
+void TstDruckenFenster::weitereKnoepfe()
+{
+    TestHome home;
+    ScriptedUserInteraction ui;
+    SchoolFixture school;
+    QVERIFY(school.ok());
+    Clock::setFixedDate(QDate(2027, 1, 7));
+    auto *w = new DruckenFenster;
+    QStringList gewaehlt;
+    w->datumWaehlen = [&](QLineEdit *feld) {
+        gewaehlt << feld->objectName();
+        feld->setText("29.01.2027");
+    };
+    int vorschauen = 0, dialoge = 0;
+    w->ziele.einrichten = [] { return std::make_shared<Druck::PrintSetup>(); };
+    // The targets count the documents drawn to the end.
+    const auto zeichne = [](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        Druck::GraphicsRef g;
+        doc(g, setup.pageWidth(), setup.pageHeight());
+    };
+    w->ziele.vorschau = [&](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        zeichne(setup, doc);
+        return ++vorschauen, false;
+    };
+    w->ziele.drucker = [&](const Druck::PrintSetup &setup, const Druck::Document &doc) {
+        zeichne(setup, doc);
+        return ++dialoge, true;
+    };
+    qobject_cast<QTabWidget *>(w->ctl("TabPanel1"))->setCurrentIndex(2);
+
+    // Date fields and the calendar button open the picker.
+    QCOMPARE(qobject_cast<QAbstractButton *>(w->ctl("dat1"))->text(), QStringLiteral("7"));
+    QTest::mousePress(w->ctl("Ausgabe"), Qt::LeftButton);
+    QTest::mousePress(w->ctl("dat1"), Qt::LeftButton);
+    QCOMPARE(gewaehlt, (QStringList{"Ausgabe", "Konferenz"}));
+    QCOMPARE(qobject_cast<QLineEdit *>(w->ctl("Konferenz"))->text(), QStringLiteral("29.01.2027"));
+
+    // "fehlende Noten?": preview while CheckPrev is on, else the printer; the
+    // list is not built yet.
+    auto *fehlend = qobject_cast<QAbstractButton *>(w->ctl("PushButton1"));
+    QCOMPARE(fehlend->text(), QStringLiteral("fehlende Noten?"));
+    fehlend->click();
+    QCOMPARE(vorschauen, 0); // the unbuilt list ends the run in the preview
+    QCOMPARE(ui.lastMessage(), QStringLiteral("Noch nicht verfügbar"));
+    qobject_cast<QAbstractButton *>(w->ctl("AutoButton4"))->click();
+    fehlend->click();
+    QCOMPARE(dialoge, 0);
+    QCOMPARE(ui.messages().count("Noch nicht verfügbar"), 2);
+
+    QCOMPARE(w->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(Drucken::rasterZeilenfarbe(0, false), QColor(0xFF, 0xEB, 0xE8));
+    QCOMPARE(Drucken::rasterZeilenfarbe(0, true), QColor(Qt::white));
+    QCOMPARE(Drucken::rasterZeilenfarbe(1, false), QColor(Qt::white));
+    delete w;
+    Clock::reset();
 }
 
 QTEST_MAIN(TstDruckenFenster)

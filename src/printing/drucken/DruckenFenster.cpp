@@ -1,18 +1,29 @@
 #include "printing/drucken/DruckenFenster.h"
 #include "ui_DruckenFenster.h"
 
+#include "calendar/Datumswahl.h"
+#include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
+#include "core/Clock.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Lehrername.h"
 #include "core/Messages.h"
 #include "core/Schultermine.h"
 #include "core/UserInteraction.h"
+#include "core/Jahrgangsart.h"
 #include "core/WindowToCenter.h"
+#include "core/Zerlege.h"
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "printing/auswahllisten/Auswahllisten.h"
+#include "printing/briefe/Briefe.h"
 #include "printing/drucken/Hilfetexte.h"
+#include "printing/drucken/Zweige.h"
+#include "printing/klassenlisten/ListenDruck.h"
+#include "printing/pruefungen/PruefungenDruck.h"
+#include "printing/uebersichten/Notenuebersichten.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
@@ -22,8 +33,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
 
 using namespace Drucken;
@@ -31,6 +45,40 @@ using namespace Drucken;
 namespace {
 
 std::function<void(const QList<qint64> &)> g_pruefen;
+
+// A press on a date field opens the date picker; the press then goes on as
+// usual.
+class DatumBeiKlick : public QObject {
+public:
+    DatumBeiKlick(QLineEdit *feld, std::function<void()> waehlen)
+        : QObject(feld)
+        , m_waehlen(std::move(waehlen))
+    {
+        feld->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_waehlen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_waehlen;
+};
+
+// Rows of the grid list: light rose and white.
+class RasterZeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        if (!gewaehlt)
+            painter->fillRect(option.rect, rasterZeilenfarbe(index.row(), false));
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
 const QStringList optionen{"Alles",     "Alles1",    "Spalte2",   "Spalte21", "Uebergang", "Sonderp",
                            "Tendenz1",  "duplex",    "fett1",     "Kopie",    "Kopie4",    "Kopie2",
@@ -54,6 +102,15 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     setFixedSize(1007, 571);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     m_controls.scan(this);
+    // The tab dispatchers read this window's controls.
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListenDruck"),
+                                 [this](bool v) { ListenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("AbgZeugnisAnfang"),
+                                 [this](bool v) { AbgZeugnisAnfang(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("PruefungenDruck"),
+                                 [this](bool v) { PruefungenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListeExport"), [this](bool) { ListeExport(m_controls); });
+    routinen.klassEintragen = &Jahrgaenge_Klassen::KlassEintragen;
 
     namespace JK = Jahrgaenge_Klassen;
     // The year group's school form (bound value).
@@ -83,6 +140,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
     kompet->setSelectionMode(QAbstractItemView::MultiSelection);
+    kompet->setItemDelegate(new RasterZeilen(kompet));
     kompet->addItems(DateiverwaltungUa::KompFiles);
     if (kompet->count() > 0)
         kompet->item(0)->setSelected(true);
@@ -93,9 +151,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     // Signer: preset by the head of department of the class level.
     auto *unterschrift = m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"));
-    unterschrift->addItems({QStringLiteral("Schulleitung"), QStringLiteral("Schulleiter"), QStringLiteral("Schulleiterin"),
-                            QStringLiteral("Abteilungsleiter"), QStringLiteral("Abteilungsleiterin"),
-                            QStringLiteral("Abteilungsleitung")});
+    unterschrift->addItems(unterschriftEintraege());
     const QString geschlecht = globalsModule::Abteilunsltng1();
     unterschrift->setCurrentIndex(geschlecht == QLatin1String("w") ? 4 : geschlecht == QLatin1String("m") ? 3 : 0);
     connect(unterschrift, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -106,7 +162,35 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    // Column 0 holds the number of the student or course and is not seen.
+    const std::pair<const char *, QStringList> listen[] = {
+        {"SchuelerList", {QString(), QStringLiteral("Name"), QStringLiteral("Vorname")}},
+        {"KurseList", {QString(), QStringLiteral("Art"), QStringLiteral("Kurzbezeichn."), QStringLiteral("Lhr")}}};
+    for (const auto &[n, koepfe] : listen) {
+        auto *liste = m_controls.ctl<QTableWidget>(QString::fromLatin1(n));
+        liste->setColumnCount(int(koepfe.size()));
+        liste->setHorizontalHeaderLabels(koepfe);
+        liste->setColumnWidth(1, koepfe.size() == 3 ? 90 : 40);
+        if (koepfe.size() == 4)
+            liste->setColumnWidth(2, 100);
+        liste->verticalHeader()->hide();
+        liste->setColumnHidden(0, true);
+        liste->horizontalHeader()->setStretchLastSection(true);
+    }
     MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
+
+    // Date fields: the picker on a press; the calendar button shows today's day.
+    datumWaehlen = &Datumsroutinen::datum;
+    for (const char *n : {"Ausgabe", "AusgabeStuf", "Konferenz"}) {
+        auto *feld = m_controls.ctl<QLineEdit>(QString::fromLatin1(n));
+        new DatumBeiKlick(feld, [this, feld] { datumWaehlen(feld); });
+    }
+    auto *dat1 = m_controls.ctl<QAbstractButton>(QStringLiteral("dat1"));
+    dat1->setText(QString::number(Clock::today().day()));
+    connect(dat1, &QAbstractButton::pressed, this,
+            [this] { datumWaehlen(m_controls.ctl<QLineEdit>(QStringLiteral("Konferenz"))); });
+    MenueListboxPopup::attachContextMenu(this);
+    bilderSetzen();
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
@@ -203,7 +287,9 @@ void DruckenFenster::einlesen()
             m_zustand[it.key()].index = c->currentIndex();
     }
     for (const char *n : {"CheckPrev", "Kursfehl", "Exportliste", "Tendenz", "Kurz", "fett", "BemEntw", "OhneVers",
-                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen"}) {
+                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen",
+                          "Alles12", "AllesVers", "fett1", "rasterwahl", "Kopie", "Kopie2", "Kopie4", "KlGemeinsam",
+                          "Uebergang", "JahrZeugn", "Spalte2", "Spalte21", "Alles", "Alles1"}) {
         if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
             m_zustand.setze(QString::fromLatin1(n), b->isChecked());
     }
@@ -217,7 +303,13 @@ void DruckenFenster::einlesen()
         if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Klass"), i))
             m_zustand.setze(Steuerzustand::name(QStringLiteral("Klass"), i), b->isChecked());
     m_zustand[QStringLiteral("spalten")].text = m_controls.ctl<QComboBox>(QStringLiteral("spalten"))->currentText();
-    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz"})
+    // The report tab's half-year and the page of a report printed without duplex.
+    m_zustand[QStringLiteral("KlasseStufe")].text = m_controls.ctl<QComboBox>(QStringLiteral("KlasseStufe"))->currentText();
+    for (const char *n : {"duplex", "Sonderp", "Seite_1"})
+        if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
+            m_zustand.setze(QString::fromLatin1(n), b->isChecked());
+    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz", "SLName",
+                          "TutName", "titel"})
         if (auto *e = m_controls.ctl<QLineEdit>(QString::fromLatin1(n)))
             m_zustand[QString::fromLatin1(n)].text = e->text();
 }
@@ -245,6 +337,8 @@ void DruckenFenster::verbinden()
         }
         tabGewechselt(tab, m_stand, m_zustand);
         anwenden();
+        if (tab == 1)
+            Listenspaltenbreite(m_controls, 0);
         if (tab != 1)
             Neueintrag();
     });
@@ -266,6 +360,8 @@ void DruckenFenster::verbinden()
             [this] { Druck(false); });
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), &QAbstractButton::clicked, this,
             [this] { Druck(true); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("PushButton1")), &QAbstractButton::clicked, this,
+            &DruckenFenster::fehlendeNoten);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), &QAbstractButton::clicked, this,
             &QWidget::close);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton4")), &QAbstractButton::clicked, this, [this] {
@@ -335,6 +431,50 @@ void DruckenFenster::verbinden()
     }
 }
 
+void DruckenFenster::bilderSetzen()
+{
+    const auto bild = [](QAbstractButton *b, const QString &datei) {
+        const QPixmap p = PictureCache::pixmap(datei);
+        if (!b || p.isNull())
+            return;
+        b->setIcon(p);
+        b->setIconSize(b->size() - QSize(4, 4));
+        b->setText(QString());
+    };
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("InfoKomp")) && b->objectName() != QLatin1String("InfoKomp13"))
+            bild(b, QStringLiteral("InfominiRot2.png"));
+    }
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), QStringLiteral("print.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), QStringLiteral("Screen.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), QStringLiteral("Exit.png"));
+    for (const char *n : {"AutoButton5", "AutoButton6"})
+        bild(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), QStringLiteral("applications.png"));
+    // A chosen class button shows the red mark.
+    for (const char *satz : {"Klass", "Kla", "kla1"}) {
+        for (QWidget *w : m_controls.array(QString::fromLatin1(satz))) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (!b)
+                continue;
+            connect(b, &QAbstractButton::toggled, b, [b](bool an) {
+                b->setIcon(an ? QIcon(PictureCache::pixmap(QStringLiteral("sehrrot.png"))) : QIcon());
+            });
+        }
+    }
+    // "Alle auswählen" beside each list.
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton2")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"))->selectAll(); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton1")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"))->selectAll(); });
+}
+
+void DruckenFenster::fehlendeNoten()
+{
+    const bool vorschau = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckPrev"))->isChecked();
+    const bool nurKurse = m_controls.ctl<QAbstractButton>(QStringLiteral("Kursfehl"))->isChecked();
+    einzelLauf([nurKurse](Druck::GraphicsRef &g, int w, int h) { NotenFehl(g, w, h, nurKurse); }, vorschau, ziele);
+}
+
 void DruckenFenster::Druck(bool vorschau)
 {
     einlesen();
@@ -347,9 +487,18 @@ void DruckenFenster::Druck(bool vorschau)
         if (schueler->item(r, 0) && schueler->item(r, 0)->isSelected())
             a.schueler.append(schueler->item(r, 0)->text().toInt());
     auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
-    for (int r = 0; r < kurse->rowCount(); ++r)
-        if (kurse->item(r, 0) && kurse->item(r, 0)->isSelected())
+    for (int r = 0; r < kurse->rowCount(); ++r) {
+        if (!kurse->item(r, 0))
+            continue;
+        a.alleKurse.append(qint64(globalsModule::numericValue(kurse->item(r, 0)->text())));
+        if (kurse->item(r, 0)->isSelected())
             a.kurse.append(kurse->item(r, 0)->text().toInt());
+    }
+    auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
+    for (int r = 0; r < kompet->count(); ++r)
+        if (kompet->item(r)->isSelected())
+            a.raster.append(kompet->item(r)->text());
+    a.stand.IVKI = globalsModule::IVKI;
     a.randOben = m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text();
     a.randLinks = m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text();
     a.zusatztext = m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->toPlainText();
