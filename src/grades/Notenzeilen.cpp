@@ -45,8 +45,10 @@ void Notenzeile(Notenmatrix &m, int k, int schNummer, const QString &stufe, cons
     m.set(k, 4, Kurse::HoleWostu(eintrag, z.kursArt, stufe));
     m.set(k, 5, QString::number(kontext.hj));
     if (kontext.hj == 2) {
-        const auto erste = NotenDaten::noteFachKursart(globalsModule::db(), schNummer, stufe.left(2) + QLatin1Char('1'),
-                                                       eintrag, z.kursArt);
+        const QString stufe1 = stufe.left(2) + QLatin1Char('1');
+        const auto erste = kontext.vorrat && kontext.vorrat->umfasst(stufe1)
+                               ? kontext.vorrat->noteFachKursart(stufe1, eintrag, z.kursArt)
+                               : NotenDaten::noteFachKursart(globalsModule::db(), schNummer, stufe1, eintrag, z.kursArt);
         if (!erste || erste->isEmpty())
             m.set(k, 5, QStringLiteral("1"));
     }
@@ -58,8 +60,11 @@ void ErsteHalbjahrZeilen(Notenmatrix &m, int &n, int schNummer, const QString &s
     if (kontext.hj != 2 || !kontext.jahresnoten)
         return;
     const QString stufe1 = stufe.left(2) + QLatin1Char('1');
-    for (const NotenDaten::NotenZeile &z :
-         NotenDaten::fachNoten(globalsModule::db(), schNummer, stufe1, eintrag, true)) {
+    const QVector<NotenDaten::NotenZeile> zeilen =
+        kontext.vorrat && kontext.vorrat->umfasst(stufe1)
+            ? kontext.vorrat->fachNoten(stufe1, eintrag)
+            : NotenDaten::fachNoten(globalsModule::db(), schNummer, stufe1, eintrag, true);
+    for (const NotenDaten::NotenZeile &z : zeilen) {
         const QString haupt = Faechernamen::HoleHauptfach(z.fach);
         bool vorhanden = false;
         for (int r = 0; r <= n && !vorhanden; ++r)

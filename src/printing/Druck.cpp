@@ -1,5 +1,6 @@
 #include "printing/Druck.h"
 
+#include "core/Lesesitzung.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "printing/PrintPreview.h"
@@ -371,6 +372,7 @@ bool drawPreview(const PrintSetup &setup, const Document &document)
     Seitenzahl = 0;
     bild = 0;
     GraphicsRef g;
+    const Lesesitzung sitzung;
     document(g, setup.pageWidth(), setup.pageHeight());
     g.reset();
     return !p.isEmpty() && p.first();
@@ -386,6 +388,7 @@ bool drawOnPaged(std::unique_ptr<QPagedPaintDevice> device, const Document &docu
         return false;
     GraphicsRef g = pg;
     Texteigenschaft(*g);
+    const Lesesitzung sitzung;
     document(g, w, h);
     g.reset();
     return pg->finish();

@@ -1,6 +1,7 @@
 #include "schoolyear/Kurse.h"
 
 #include "core/FileNames.h"
+#include "core/Lesesitzung.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -185,13 +187,61 @@ QString KorrekteKursnr(const QString &t)
     return t;
 }
 
+namespace {
+
+// The weekly hours of the year group's courses, by stage, subject and course
+// kind (compared as the look-up in HoleWostu compares them); the first
+// course of each key counts, as the look-up takes the first row.
+using Wochenstunden = QHash<QString, qint64>;
+
+QString stundenSchluessel(const QString &stufe, const QString &fach, const QString &art, DbKind kind)
+{
+    return sqlSchluessel(stufe, kind) + QChar(0x1f) + sqlKlein(fach, kind) + QChar(0x1f) + sqlKlein(art, kind);
+}
+
+Wochenstunden wochenstundenLesen()
+{
+    RecordSet rs = selectOrThrow(*db(),
+                                 QStringLiteral("SELECT Stufe, FachKuerzel, KursArt, KursWochenstdn FROM Kurse "
+                                                "WHERE LOWER(Jahrgang) = LOWER(?)"),
+                                 {Jahrgaenge_Klassen::Jhrg});
+    const DbKind kind = db()->kind();
+    Wochenstunden w;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(0) || rs.isNull(1) || rs.isNull(2))
+            continue;
+        const QString key = stundenSchluessel(rs.text(0), rs.text(1), rs.text(2), kind);
+        if (!w.contains(key))
+            w.insert(key, rs.integer(3));
+    }
+    return w;
+}
+
+// Read once in the open read session (core/Lesesitzung.h); nullopt with no
+// session open: the caller asks the database.
+std::optional<Wochenstunden> wochenstundenImSpeicher()
+{
+    static Sitzungsablage<Wochenstunden> ablage;
+    if (Lesesitzung::aktuelle() == 0 || !db())
+        return std::nullopt;
+    return ablage.wert(db(), Jahrgaenge_Klassen::Jhrg, wochenstundenLesen);
+}
+
+} // namespace
+
 QString HoleWostu(const QString &fach, const QString &kursArt, const QString &stufe)
 {
+    const std::optional<Wochenstunden> gelesen = wochenstundenImSpeicher();
     auto hours = [&](const QString &art, bool *found) {
         // Codes compare without regard to case, on every engine; a failed
         // query must not pass for a course without hours.
         if (!db())
             return QString();
+        if (gelesen) {
+            const auto it = gelesen->constFind(stundenSchluessel(stufe, fach, art, db()->kind()));
+            *found = it != gelesen->constEnd();
+            return *found && *it > 0 ? QString::number(*it) : QString();
+        }
         RecordSet rs = selectOrThrow(*db(),
                                      QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE LOWER(Jahrgang) = LOWER(?) "
                                                     "AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) "
