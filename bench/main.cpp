@@ -4,8 +4,10 @@
 // through the mariadb client, SQLite's backup API). Prints a table; asserts
 // nothing about time.
 //
-//   wabo-bench [--students N] [--type StS|Gy]
+//   wabo-bench [--students N] [--type StS|Gy] [--prognoses-only]
 //   wabo-bench --write-school FILE [--students N] [--type StS|Gy]
+//
+// --prognoses-only runs the prognosis refresh alone (SQLite, no servers).
 //
 // The servers come from the environment as for the tests (WABO_TEST_PG_*,
 // WABO_TEST_MYSQL_*); scripts/bench.sh starts throwaway ones.
@@ -377,7 +379,7 @@ int writeSchool(const QString &file, int students, const QString &type)
     return 0;
 }
 
-int bench(int students, const QString &type)
+int bench(int students, const QString &type, bool nurPrognosen)
 {
     QTemporaryDir dir;
     ScriptedUserInteraction ui;
@@ -392,6 +394,10 @@ int bench(int students, const QString &type)
     const QList<TableRows> tables = readTables(school);
     QList<Line> lines;
     lines << prognosen(school, summary.yearGroups.value(summary.yearGroups.size() - 1), dir.path());
+    if (nurPrognosen) {
+        printTable(lines, rowCount(tables), summary.students);
+        return 0;
+    }
 
     // Restore into PostgreSQL: that database is then the main database of
     // the backup and the archive.
@@ -464,6 +470,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     QString writeTo, type = QStringLiteral("StS");
     int students = 1000;
+    bool nurPrognosen = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args.at(i);
         const QString next = args.value(i + 1);
@@ -473,14 +480,16 @@ int main(int argc, char **argv)
         } else if (a == QLatin1String("--students") && next.toInt() > 0) {
             students = next.toInt();
             ++i;
+        } else if (a == QLatin1String("--prognoses-only")) {
+            nurPrognosen = true;
         } else if (a == QLatin1String("--type") && (next == QLatin1String("StS") || next == QLatin1String("Gy"))) {
             type = next;
             ++i;
         } else {
-            fail(QStringLiteral("Aufruf: wabo-bench [--write-school DATEI] [--students N] [--type StS|Gy]"));
+            fail(QStringLiteral("Aufruf: wabo-bench [--write-school DATEI] [--students N] [--type StS|Gy] [--prognoses-only]"));
         }
     }
     if (!writeTo.isEmpty())
         return writeSchool(QFileInfo(writeTo).absoluteFilePath(), students, type);
-    return bench(students, type);
+    return bench(students, type, nurPrognosen);
 }
