@@ -345,7 +345,10 @@ Line prognosen(const QString &school, const QString &jahrgang, const QString &fo
     const QString imJahrgang = QStringLiteral(" WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)");
     const QList<QPair<QString, QVariantList>> lesen{
         {QStringLiteral("SELECT * FROM Schueler WHERE Jahrgang = ?"), {jahrgang}},
-        {QStringLiteral("SELECT * FROM NotenSch") + imJahrgang + QStringLiteral(" AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
+        // The grades of the stage and, for the half-year count of a year
+        // grade, of the first half-year of the class level.
+        {QStringLiteral("SELECT * FROM NotenSch") + imJahrgang + QStringLiteral(" AND Stufe IN (?, ?)"),
+         {jahrgang, Jahrgaenge_Klassen::stufe, Jahrgaenge_Klassen::stufe.left(2) + QLatin1Char('1')}},
         {QStringLiteral("SELECT * FROM KurseSch WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
         {QStringLiteral("SELECT * FROM Kurse WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
         {QStringLiteral("SELECT * FROM Faecher"), {}},

@@ -211,7 +211,7 @@ QString ZusammengefUNotenLesenFach(Notenquelle &q, int schNummer, const QString 
     const QStringList faecher = q.faecher(schNummer);
     const bool gNiveau = q.gNoten(schNummer);
     const QString ziel = q.abschlussZiel(schNummer);
-    Notenmatrix m(30, 11);
+    Notenmatrix m(1, 11); // grows with the rows read
     ZNotenLesenFach(q, schNummer, stufe, fach, m, pruefung, faecher);
     const int n = ganzzahl(m.at(0, 0));
 

@@ -16,7 +16,8 @@
 #include "schoolyear/Kurse.h"
 #include "schoolyear/Schuelerdat.h"
 
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Prognosen
 {
@@ -40,15 +41,32 @@ void leeren(Notenmatrix &m, int letzteZeile, int letzteSpalte)
             m.set(z, s, QString());
 }
 
+// A grade text: an optional level letter G or E, then 1 .. 5 with an
+// optional tendency, or 6 (without regard to case).
+bool istNotentext(const QString &t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i).toUpper() == QLatin1Char('G') || t.at(i).toUpper() == QLatin1Char('E')))
+        ++i;
+    if (i >= t.size())
+        return false;
+    const QChar z = t.at(i++);
+    if (z == QLatin1Char('6'))
+        return i == t.size();
+    if (z < QLatin1Char('1') || z > QLatin1Char('5'))
+        return false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    return i == t.size();
+}
+
 // The grade code of a grade text; a text that is no grade and no special
 // entry gets none rather than an invented one.
 QString codeVon(const QString &note)
 {
-    static const QRegularExpression noteMuster(QStringLiteral("^[GE]?([1-5][+-]?|6)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
     const QString t = note.trimmed();
     if (t.startsWith(QLatin1Char('*')) || gleich(t, QStringLiteral("kB")) || gleich(t, QStringLiteral("nb")) ||
-        noteMuster.match(t).hasMatch())
+        istNotentext(t))
         return Zensuren::Note_NoteNachCodiert(t);
     return QString();
 }
@@ -211,12 +229,19 @@ void intern::spracheErsatz(Prognosevorrat &v, qint64 schNummer, QString &note, Q
         }
         return;
     }
-    // The last heritage-language subject in subject-code order wins.
-    for (const NotenDaten::NotenZeile &z : v.stufenNoten(schNummer, stufe)) {
-        if (!v.herkunftssprache(z.fach))
-            continue;
-        sprache = v.fachname(z.fach);
-        note = Zensuren::Note_CodiertNachNote(z.note);
+    // The last heritage-language subject in the order of subject code
+    // (without regard to case), then course kind, wins.
+    QVector<NotenDaten::NotenZeile> herkunft;
+    for (const NotenDaten::NotenZeile &z : v.stufenNoten(schNummer, stufe))
+        if (v.herkunftssprache(z.fach))
+            herkunft.append(z);
+    std::stable_sort(herkunft.begin(), herkunft.end(), [](const NotenDaten::NotenZeile &a, const NotenDaten::NotenZeile &b) {
+        const int c = a.fach.toLower().compare(b.fach.toLower());
+        return c != 0 ? c < 0 : a.kursArt < b.kursArt;
+    });
+    if (!herkunft.isEmpty()) {
+        sprache = v.fachname(herkunft.last().fach);
+        note = Zensuren::Note_CodiertNachNote(herkunft.last().note);
     }
 }
 

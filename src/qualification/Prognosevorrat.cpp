@@ -7,6 +7,7 @@
 #include "schoolyear/Faecherfolge.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
+#include "schoolyear/Kursstunden.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -85,9 +86,27 @@ Prognosevorrat::Prognosevorrat(Database &db, const QList<qint64> &schueler)
                             "FachKuerzel")
                  .replace(QStringLiteral("STUFEN"), QStringList(stufen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
              stufen, [this](const RecordSet &rs) {
-                 m_schueler[rs.integer(0)].noten.append(
-                     {rs.text(1), {rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6)}});
+                 Schueler &x = m_schueler[rs.integer(0)];
+                 x.notenIndex[stufenNr(rs.text(1))][{rs.text(2)}].append(int(x.noten.size()));
+                 x.noten.append({rs.text(1), {rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6)}});
              });
+    {
+        // The courses of the working year group at the stages: the first of
+        // each subject and kind counts, as for a single look-up.
+        QVariantList werte{Jahrgaenge_Klassen::Jhrg};
+        werte << stufen;
+        RecordSet rs = selectOrThrow(
+            db,
+            QStringLiteral("SELECT Stufe, FachKuerzel, KursArt, KursWochenstdn FROM Kurse WHERE LOWER(Jahrgang) = LOWER(?) "
+                           "AND Stufe IN (STUFEN)")
+                .replace(QStringLiteral("STUFEN"), QStringList(stufen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+            werte);
+        for (; !rs.eof(); rs.moveNext()) {
+            QHash<Kuerzel, qint64> &arten = m_kursstunden[stufenNr(rs.text(0))][{rs.text(1)}];
+            if (!arten.contains({rs.text(2)}))
+                arten.insert({rs.text(2)}, rs.integer(3));
+        }
+    }
     jeGruppe(db, nummern,
              QStringLiteral("SELECT SchNummer, Jahrgang, KlStufe, Fach, Abschl, PFNote FROM Pruefungen "
                             "WHERE SchNummer IN (%1)"),
@@ -140,15 +159,23 @@ const Prognosevorrat::Schueler &Prognosevorrat::s(qint64 schNummer) const
 
 // --- The grade reading ---------------------------------------------------------------
 
+const QVector<int> &Prognosevorrat::notenVon(const Schueler &x, const QString &stufe, const QString &fach) const
+{
+    static const QVector<int> keine;
+    const QHash<Kuerzel, QVector<int>> &index = x.notenIndex[stufenNr(stufe)];
+    auto it = index.constFind({fach});
+    return it == index.constEnd() ? keine : *it;
+}
+
 QVector<NotenDaten::NotenZeile> Prognosevorrat::fachNoten(int schNummer, const QString &stufe, const QString &fach,
                                                           bool nachKursart)
 {
     if (!geladen(stufe))
         return Zensuren::datenbankquelle().fachNoten(schNummer, stufe, fach, nachKursart);
+    const Schueler &x = s(schNummer);
     QVector<NotenDaten::NotenZeile> out;
-    for (const Note &n : std::as_const(s(schNummer).noten))
-        if (n.stufe == stufe && gleich(n.zeile.fach, fach))
-            out.append(n.zeile);
+    for (const int i : notenVon(x, stufe, fach))
+        out.append(x.noten.at(i).zeile);
     return out;
 }
 
@@ -157,16 +184,27 @@ std::optional<QString> Prognosevorrat::noteFachKursart(int schNummer, const QStr
 {
     if (!geladen(stufe))
         return Zensuren::datenbankquelle().noteFachKursart(schNummer, stufe, fach, kursArt);
-    for (const Note &n : std::as_const(s(schNummer).noten))
-        if (n.stufe == stufe && gleich(n.zeile.kursArt, kursArt) && gleich(n.zeile.fach, fach))
-            return n.zeile.note;
+    const Schueler &x = s(schNummer);
+    for (const int i : notenVon(x, stufe, fach))
+        if (gleich(x.noten.at(i).zeile.kursArt, kursArt))
+            return x.noten.at(i).zeile.note;
     return std::nullopt;
 }
 
 QString Prognosevorrat::wochenstunden(const QString &fach, const QString &kursArt, const QString &stufe)
 {
-    return gemerkt(m_stunden, fach + QChar(0x1f) + kursArt + QChar(0x1f) + stufe,
-                   [&] { return Kurse::HoleWostu(fach, kursArt, stufe); });
+    if (!geladen(stufe))
+        return Kurse::HoleWostu(fach, kursArt, stufe);
+    const QHash<Kuerzel, QHash<Kuerzel, qint64>> &faecher = m_kursstunden[stufenNr(stufe)];
+    const auto arten = faecher.constFind({fach});
+    return Kurse::Wochenstunden(kursArt, [&](const QString &art) -> std::optional<qint64> {
+        if (arten == faecher.constEnd())
+            return std::nullopt;
+        const auto it = arten->constFind({art});
+        if (it == arten->constEnd())
+            return std::nullopt;
+        return *it;
+    });
 }
 
 QString Prognosevorrat::hauptfach(const QString &fach)
@@ -326,10 +364,6 @@ QVector<NotenDaten::NotenZeile> Prognosevorrat::stufenNoten(qint64 schNummer, co
     for (const Note &n : std::as_const(s(schNummer).noten))
         if (n.stufe == stufe)
             out.append(n.zeile);
-    std::stable_sort(out.begin(), out.end(), [](const NotenDaten::NotenZeile &a, const NotenDaten::NotenZeile &b) {
-        const int c = a.fach.toLower().compare(b.fach.toLower());
-        return c != 0 ? c < 0 : a.kursArt < b.kursArt;
-    });
     return out;
 }
 

@@ -3,8 +3,9 @@
 // once: one query per table (the student numbers bound in groups of as many
 // values as the engine takes), held in memory. The grade reading, the exam
 // look-ups and the storage of the refresh read only from here, for one
-// student as for a year group; the subject catalogue and the course hours
-// are asked once per code and remembered for the run.
+// student as for a year group; the courses of the year group are read with
+// them, the subject catalogue is asked once per code and remembered for the
+// run.
 //
 // The refresh's writes go to the database inside the caller's unit and are
 // mirrored here, so that later answers of the same run see them.
@@ -13,6 +14,7 @@
 // group, stage, school type) at the time of loading. A failed query raises
 // QueryError.
 
+#include "core/Kuerzel.h"
 #include "grades/Notenquelle.h"
 #include "qualification/Pruefungsquelle.h"
 
@@ -58,8 +60,7 @@ public:
     std::optional<QString> status(qint64 schNummer) const;
     // Abschluss of the student's row (empty without a row).
     QString abschluss(qint64 schNummer) const;
-    // The student's records of a stage in the order of subject code (without
-    // regard to case), then course kind.
+    // The student's records of a stage (in no particular order).
     QVector<NotenDaten::NotenZeile> stufenNoten(qint64 schNummer, const QString &stufe);
     // An additional achievement (ZusatzLeistungen) of the kind: the first row
     // of the stage, or with `stufenAnfang` the first row whose stage begins
@@ -109,6 +110,8 @@ private:
         QString status, bla, abschluss;
         Schuelerzeile zeile;
         QVector<Note> noten; // ordered by stage, course kind, subject code
+        // per loaded stage (m_stufen): subject code -> positions in `noten`
+        QHash<Kuerzel, QVector<int>> notenIndex[2];
         QVector<Pruefung> pruefungen;
         QVector<MSAPruefung> msaPruefungen;
         QVector<Zusatz> zusatz; // ordered by stage
@@ -119,12 +122,17 @@ private:
     Schueler &s(qint64 schNummer);
     const Schueler &s(qint64 schNummer) const;
     bool geladen(const QString &stufe) const { return m_stufen.contains(stufe); }
+    int stufenNr(const QString &stufe) const { return stufe == m_stufen.at(0) ? 0 : 1; }
+    const QVector<int> &notenVon(const Schueler &x, const QString &stufe, const QString &fach) const;
 
     Database &m_db;
     QStringList m_stufen;
     QHash<qint64, Schueler> m_schueler;
     Schueler m_leer;
-    QHash<QString, QString> m_hauptfach, m_fachname, m_stunden;
+    // per loaded stage: subject code -> course kind -> KursWochenstdn of the
+    // year group's first such course
+    QHash<Kuerzel, QHash<Kuerzel, qint64>> m_kursstunden[2];
+    QHash<QString, QString> m_hauptfach, m_fachname;
     QHash<QString, bool> m_imZeugnis, m_bilingual, m_sprache, m_herkunft;
 };
 

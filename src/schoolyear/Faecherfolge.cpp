@@ -2,44 +2,34 @@
 
 #include "schoolyear/Faechernamen.h"
 
+#include "core/Kuerzel.h"
+
+#include <QSet>
+
 namespace Schuelerdat {
 
 QStringList Faecherfolge(const QStringList &codes, const QStringList &codesErstesHalbjahr,
                          const std::function<QString(const QString &)> &hauptfach)
 {
-    QStringList faecher;
-    QStringList coll;
-    auto has = [&coll](const QString &c) {
-        for (const QString &x : coll)
-            if (x.compare(c, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
+    // The codes found, compared without regard to case.
+    QSet<Kuerzel> coll;
     for (const QString &s : codes) {
-        if (has(s))
+        if (coll.contains({s}))
             continue;
-        coll << s;
-        const QString m = hauptfach(s);
-        if (!has(m))
-            coll << m;
+        coll.insert({s});
+        coll.insert({hauptfach(s)});
     }
     for (const QString &s : codesErstesHalbjahr)
-        if (!has(s))
-            coll << s;
+        coll.insert({s});
+    coll.remove({QString()}); // an empty code names no subject
+    QStringList faecher;
     bool spo = false;
     for (const QString &e : Faechernamen::Fachreihe) {
-        bool found = false;
-        for (QString &c : coll) {
-            if (!c.isEmpty() && c.compare(e, Qt::CaseInsensitive) == 0) {
-                c.clear();
-                found = true;
-            }
-        }
-        if (found) {
-            faecher << e;
-            if (e.compare(QLatin1String("Spo"), Qt::CaseInsensitive) == 0)
-                spo = true;
-        }
+        if (!coll.remove({e}))
+            continue;
+        faecher << e;
+        if (e.compare(QLatin1String("Spo"), Qt::CaseInsensitive) == 0)
+            spo = true;
     }
     if (!spo)
         faecher << QStringLiteral("Spo");

@@ -1,4 +1,5 @@
 #include "schoolyear/Kurse.h"
+#include "schoolyear/Kursstunden.h"
 
 #include "core/FileNames.h"
 #include "core/ProgramHome.h"
@@ -187,29 +188,20 @@ QString KorrekteKursnr(const QString &t)
 
 QString HoleWostu(const QString &fach, const QString &kursArt, const QString &stufe)
 {
-    auto hours = [&](const QString &art, bool *found) {
+    return Wochenstunden(kursArt, [&](const QString &art) -> std::optional<qint64> {
         // Codes compare without regard to case, on every engine; a failed
         // query must not pass for a course without hours.
         if (!db())
-            return QString();
+            return std::nullopt;
         RecordSet rs = selectOrThrow(*db(),
                                      QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE LOWER(Jahrgang) = LOWER(?) "
                                                     "AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) "
                                                     "AND LOWER(KursArt) = LOWER(?)"),
                                      {Jahrgaenge_Klassen::Jhrg, stufe, fach, art});
-        *found = !rs.eof();
         if (rs.eof())
-            return QString();
-        const qint64 h = rs.integer(0);
-        return h > 0 ? QString::number(h) : QString();
-    };
-    bool found = false;
-    const QString h = hours(kursArt, &found);
-    if (found)
-        return h;
-    if (kursArt.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0)
-        return hours(QStringLiteral("K2"), &found);
-    return QString();
+            return std::nullopt;
+        return rs.integer(0);
+    });
 }
 
 // ---------------------------------------------------------------------------
