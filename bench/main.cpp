@@ -39,6 +39,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -339,9 +340,6 @@ Line prognosen(const QString &school, const QString &jahrgang, const QString &fo
          !rs.eof(); rs.moveNext())
         schueler << rs.integer(0);
 
-    Line l{QStringLiteral("Prognosen von %1 Schülern (SQLite)").arg(schueler.size()),
-           QStringLiteral("Lesen der Zeilen (Ziel 2)")};
-    l.time = seconds([&] { Prognosen::PrognoseBer(schueler, Jahrgaenge_Klassen::stufe); });
     const QString imJahrgang = QStringLiteral(" WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)");
     const QList<QPair<QString, QVariantList>> lesen{
         {QStringLiteral("SELECT * FROM Schueler WHERE Jahrgang = ?"), {jahrgang}},
@@ -358,11 +356,23 @@ Line prognosen(const QString &school, const QString &jahrgang, const QString &fo
         {QStringLiteral("SELECT * FROM MSAPruefung WHERE Jahrgang = ?"), {jahrgang}},
         {QStringLiteral("SELECT * FROM Prognosen") + imJahrgang, {jahrgang}},
     };
-    l.floor = seconds([&] {
+    auto lesenAlle = [&] {
         for (const auto &[sql, werte] : lesen)
             if (!db->select(sql, werte).isValid())
                 fail(db->errorMessage());
-    });
+    };
+    // Both are timed on a warm cache (the rows are read once before), in
+    // three alternating rounds; the fastest round of each counts, since the
+    // machine's other work can only slow a round down. The first refresh
+    // inserts the prognoses, the later ones update them.
+    lesenAlle();
+    Line l{QStringLiteral("Prognosen von %1 Schülern (SQLite)").arg(schueler.size()),
+           QStringLiteral("Lesen der Zeilen (Ziel 2)")};
+    l.time = l.floor = std::numeric_limits<double>::max();
+    for (int runde = 0; runde < 3; ++runde) {
+        l.time = qMin(l.time, seconds([&] { Prognosen::PrognoseBer(schueler, Jahrgaenge_Klassen::stufe); }));
+        l.floor = qMin(l.floor, seconds(lesenAlle));
+    }
     globalsModule::WaboDb.reset();
     db->close();
     return l;

@@ -87,8 +87,9 @@ Prognosevorrat::Prognosevorrat(Database &db, const QList<qint64> &schueler)
                  .replace(QStringLiteral("STUFEN"), QStringList(stufen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
              stufen, [this](const RecordSet &rs) {
                  Schueler &x = m_schueler[rs.integer(0)];
-                 x.notenIndex[stufenNr(rs.text(1))][{rs.text(2)}].append(int(x.noten.size()));
-                 x.noten.append({rs.text(1), {rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6)}});
+                 const NotenDaten::NotenZeile z{rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6)};
+                 x.notenJeFach[stufenNr(rs.text(1))][{z.fach}].append(z);
+                 x.noten.append({rs.text(1), z});
              });
     {
         // The courses of the working year group at the stages: the first of
@@ -159,12 +160,13 @@ const Prognosevorrat::Schueler &Prognosevorrat::s(qint64 schNummer) const
 
 // --- The grade reading ---------------------------------------------------------------
 
-const QVector<int> &Prognosevorrat::notenVon(const Schueler &x, const QString &stufe, const QString &fach) const
+const QVector<NotenDaten::NotenZeile> &Prognosevorrat::notenVon(int schNummer, const QString &stufe,
+                                                                 const QString &fach) const
 {
-    static const QVector<int> keine;
-    const QHash<Kuerzel, QVector<int>> &index = x.notenIndex[stufenNr(stufe)];
-    auto it = index.constFind({fach});
-    return it == index.constEnd() ? keine : *it;
+    static const QVector<NotenDaten::NotenZeile> keine;
+    const QHash<Kuerzel, QVector<NotenDaten::NotenZeile>> &jeFach = s(schNummer).notenJeFach[stufenNr(stufe)];
+    auto it = jeFach.constFind({fach});
+    return it == jeFach.constEnd() ? keine : *it;
 }
 
 QVector<NotenDaten::NotenZeile> Prognosevorrat::fachNoten(int schNummer, const QString &stufe, const QString &fach,
@@ -172,11 +174,7 @@ QVector<NotenDaten::NotenZeile> Prognosevorrat::fachNoten(int schNummer, const Q
 {
     if (!geladen(stufe))
         return Zensuren::datenbankquelle().fachNoten(schNummer, stufe, fach, nachKursart);
-    const Schueler &x = s(schNummer);
-    QVector<NotenDaten::NotenZeile> out;
-    for (const int i : notenVon(x, stufe, fach))
-        out.append(x.noten.at(i).zeile);
-    return out;
+    return notenVon(schNummer, stufe, fach);
 }
 
 std::optional<QString> Prognosevorrat::noteFachKursart(int schNummer, const QString &stufe, const QString &fach,
@@ -184,10 +182,9 @@ std::optional<QString> Prognosevorrat::noteFachKursart(int schNummer, const QStr
 {
     if (!geladen(stufe))
         return Zensuren::datenbankquelle().noteFachKursart(schNummer, stufe, fach, kursArt);
-    const Schueler &x = s(schNummer);
-    for (const int i : notenVon(x, stufe, fach))
-        if (gleich(x.noten.at(i).zeile.kursArt, kursArt))
-            return x.noten.at(i).zeile.note;
+    for (const NotenDaten::NotenZeile &z : notenVon(schNummer, stufe, fach))
+        if (gleich(z.kursArt, kursArt))
+            return z.note;
     return std::nullopt;
 }
 

@@ -110,8 +110,9 @@ private:
         QString status, bla, abschluss;
         Schuelerzeile zeile;
         QVector<Note> noten; // ordered by stage, course kind, subject code
-        // per loaded stage (m_stufen): subject code -> positions in `noten`
-        QHash<Kuerzel, QVector<int>> notenIndex[2];
+        // per loaded stage (m_stufen): subject code -> its records, in the
+        // order of `noten`
+        QHash<Kuerzel, QVector<NotenDaten::NotenZeile>> notenJeFach[2];
         QVector<Pruefung> pruefungen;
         QVector<MSAPruefung> msaPruefungen;
         QVector<Zusatz> zusatz; // ordered by stage
@@ -123,7 +124,7 @@ private:
     const Schueler &s(qint64 schNummer) const;
     bool geladen(const QString &stufe) const { return m_stufen.contains(stufe); }
     int stufenNr(const QString &stufe) const { return stufe == m_stufen.at(0) ? 0 : 1; }
-    const QVector<int> &notenVon(const Schueler &x, const QString &stufe, const QString &fach) const;
+    const QVector<NotenDaten::NotenZeile> &notenVon(int schNummer, const QString &stufe, const QString &fach) const;
 
     Database &m_db;
     QStringList m_stufen;

@@ -13,6 +13,7 @@ QStringList Faecherfolge(const QStringList &codes, const QStringList &codesErste
 {
     // The codes found, compared without regard to case.
     QSet<Kuerzel> coll;
+    coll.reserve(2 * (codes.size() + codesErstesHalbjahr.size()) + 1);
     for (const QString &s : codes) {
         if (coll.contains({s}))
             continue;
