@@ -11,13 +11,21 @@ struct Kuerzel {
 
 inline bool operator==(const Kuerzel &a, const Kuerzel &b)
 {
-    return a.text.compare(b.text, Qt::CaseInsensitive) == 0;
+    // Qt compares without case one UTF-16 unit against one: equal texts
+    // have equal lengths.
+    return a.text.size() == b.text.size() && a.text.compare(b.text, Qt::CaseInsensitive) == 0;
 }
 
 inline size_t qHash(const Kuerzel &k, size_t seed = 0)
 {
     size_t h = seed;
-    for (const QChar c : k.text)
-        h = h * 31 + c.toCaseFolded().unicode();
+    for (const QChar c : k.text) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u += u'a' - u'A';
+        else if (u >= 128)
+            u = c.toCaseFolded().unicode();
+        h = h * 31 + u;
+    }
     return h;
 }

@@ -39,18 +39,23 @@ void jeGruppe(Database &db, const QList<qint64> &schueler, const QString &sql, c
     }
 }
 
+} // namespace
+
 template<typename T, typename F>
-T gemerkt(QHash<QString, T> &merk, const QString &schluessel, const F &frage)
+T Prognosevorrat::gemerkt(Merker<T> &merker, const QString &code, const F &frage)
 {
-    auto it = merk.constFind(schluessel);
-    if (it != merk.constEnd())
+    for (const auto &[text, wert] : std::as_const(merker.zuletzt))
+        if (text.constData() == code.constData() && text.size() == code.size())
+            return wert;
+    auto it = merker.alle.constFind(code);
+    if (it != merker.alle.constEnd())
         return *it;
     const T wert = frage();
-    merk.insert(schluessel, wert);
+    merker.alle.insert(code, wert);
+    if (merker.zuletzt.size() < 64)
+        merker.zuletzt.append({code, wert});
     return wert;
 }
-
-} // namespace
 
 Prognosevorrat::Prognosevorrat(Database &db, const QList<qint64> &schueler)
     : m_db(db)
@@ -242,6 +247,7 @@ QStringList Prognosevorrat::faecher(int schNummer)
         const QString erstes = stufe.left(2) + QLatin1Char('1');
         const bool mitErstem = stufe.endsWith(QLatin1Char('2')) && Zensuren::Jahresnoten;
         QStringList codes, codes1;
+        codes.reserve(x.noten.size());
         for (const Note &n : std::as_const(x.noten)) {
             if (n.stufe == stufe)
                 codes << n.zeile.fach;

@@ -133,8 +133,18 @@ private:
     // per loaded stage: subject code -> course kind -> KursWochenstdn of the
     // year group's first such course
     QHash<Kuerzel, QHash<Kuerzel, qint64>> m_kursstunden[2];
-    QHash<QString, QString> m_hauptfach, m_fachname;
-    QHash<QString, bool> m_imZeugnis, m_bilingual, m_sprache, m_herkunft;
+    // The catalogue's answers, one per code. A code asked is mostly the very
+    // text object asked before (the subject list hands out the same
+    // strings), so that is looked for first.
+    template<typename T>
+    struct Merker {
+        QVector<QPair<QString, T>> zuletzt;
+        QHash<QString, T> alle;
+    };
+    Merker<QString> m_hauptfach, m_fachname;
+    Merker<bool> m_imZeugnis, m_bilingual, m_sprache, m_herkunft;
+    template<typename T, typename F>
+    static T gemerkt(Merker<T> &merker, const QString &code, const F &frage);
 };
 
 } // namespace Prognosen
