@@ -143,14 +143,10 @@ int kernzeile(const QString &fach, QString *name)
     return 0;
 }
 
-bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
-                   const QString &erlaeuterung)
+void prognoseZeileSchreiben(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
+                            const QString &erlaeuterung, bool vorhanden)
 {
-    RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                             {schNummer, stufe});
-    if (!row.isValid())
-        return false;
-    if (!row.eof())
+    if (vorhanden)
         d.execute(
             QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
             {prognose, erlaeuterung, schNummer, stufe});
@@ -159,6 +155,16 @@ bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QS
                        {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
                         QStringLiteral("Erlaeuterung")},
                        {schNummer, stufe, prognose, erlaeuterung});
+}
+
+bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
+                   const QString &erlaeuterung)
+{
+    RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
+                             {schNummer, stufe});
+    if (!row.isValid())
+        return false;
+    prognoseZeileSchreiben(d, schNummer, stufe, prognose, erlaeuterung, !row.eof());
     return true;
 }
 

@@ -30,6 +30,9 @@ int kernzeile(const QString &fach, QString *name);
 // failed: the unit has failed then, and its commit reports it.
 bool prognoseZeile(Database &db, qint64 schNummer, const QString &stufe, const QString &prognose,
                    const QString &erlaeuterung);
+// The write of it when the caller knows whether the row exists.
+void prognoseZeileSchreiben(Database &db, qint64 schNummer, const QString &stufe, const QString &prognose,
+                            const QString &erlaeuterung, bool vorhanden);
 
 // The readings and the storage of Prognosen.h on the rows of a Prognosevorrat
 // that holds the student; the forms there load one for the one student.

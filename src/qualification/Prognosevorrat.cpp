@@ -429,15 +429,7 @@ void Prognosevorrat::prognoseSchreiben(qint64 schNummer, const QString &stufe, c
                                        const QString &erlaeuterung)
 {
     Schueler &x = s(schNummer);
-    if (x.prognosen.contains(stufe))
-        m_db.execute(
-            QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
-            {prognose, erlaeuterung, schNummer, stufe});
-    else
-        m_db.insertRecord(QStringLiteral("Prognosen"),
-                          {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
-                           QStringLiteral("Erlaeuterung")},
-                          {schNummer, stufe, prognose, erlaeuterung});
+    intern::prognoseZeileSchreiben(m_db, schNummer, stufe, prognose, erlaeuterung, x.prognosen.contains(stufe));
     if (!m_db.error())
         x.prognosen.insert(stufe, prognose);
 }
