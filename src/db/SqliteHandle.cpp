@@ -331,6 +331,9 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         sqlite3_finalize(st);
         return rs;
     }
+    // The first step compiles a kept statement again when the schema has
+    // changed since its last run, so its columns are read after that step.
+    rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     QStringList names;
     QVector<int> kinds;
@@ -339,7 +342,7 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         const char *decl = sqlite3_column_decltype(st, i);
         kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::Unknown);
     }
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         QVector<QVariant> row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
