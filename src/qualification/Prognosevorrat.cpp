@@ -48,8 +48,11 @@ T Prognosevorrat::gemerkt(Merker<T> &merker, const QString &code, const F &frage
         if (text.constData() == code.constData() && text.size() == code.size())
             return wert;
     auto it = merker.alle.constFind(code);
-    if (it != merker.alle.constEnd())
+    if (it != merker.alle.constEnd()) {
+        if (merker.zuletzt.size() < 64)
+            merker.zuletzt.append({code, *it});
         return *it;
+    }
     const T wert = frage();
     merker.alle.insert(code, wert);
     if (merker.zuletzt.size() < 64)
@@ -82,6 +85,15 @@ Prognosevorrat::Prognosevorrat(Database &db, const QList<qint64> &schueler)
                  x.bla = rs.text(3);
                  x.abschluss = rs.text(7);
              });
+    // Codes and grades repeat from row to row: each text is kept once.
+    QHash<QString, QString> texte;
+    auto einmal = [&texte](const QString &t) {
+        auto it = texte.constFind(t);
+        if (it != texte.constEnd())
+            return *it;
+        texte.insert(t, t);
+        return t;
+    };
     QVariantList stufen;
     for (const QString &st : std::as_const(m_stufen))
         stufen << st;
@@ -90,11 +102,11 @@ Prognosevorrat::Prognosevorrat(Database &db, const QList<qint64> &schueler)
                             "WHERE Stufe IN (STUFEN) AND SchNummer IN (%1) ORDER BY SchNummer, Stufe, KursArt, "
                             "FachKuerzel")
                  .replace(QStringLiteral("STUFEN"), QStringList(stufen.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-             stufen, [this](const RecordSet &rs) {
+             stufen, [this, &einmal](const RecordSet &rs) {
                  Schueler &x = m_schueler[rs.integer(0)];
-                 const NotenDaten::NotenZeile z{rs.text(2), rs.text(3), rs.text(4), rs.text(5), rs.text(6)};
+                 const NotenDaten::NotenZeile z{einmal(rs.text(2)), einmal(rs.text(3)), einmal(rs.text(4)),
+                                                einmal(rs.text(5)), einmal(rs.text(6))};
                  x.notenJeFach[stufenNr(rs.text(1))][{z.fach}].append(z);
-                 x.noten.append({rs.text(1), z});
              });
     {
         // The courses of the working year group at the stages: the first of
@@ -243,18 +255,15 @@ QStringList Prognosevorrat::faecher(int schNummer)
 {
     Schueler &x = s(schNummer);
     if (!x.faecher) {
-        const QString &stufe = Jahrgaenge_Klassen::stufe;
-        const QString erstes = stufe.left(2) + QLatin1Char('1');
-        const bool mitErstem = stufe.endsWith(QLatin1Char('2')) && Zensuren::Jahresnoten;
-        QStringList codes, codes1;
-        codes.reserve(x.noten.size());
-        for (const Note &n : std::as_const(x.noten)) {
-            if (n.stufe == stufe)
-                codes << n.zeile.fach;
-            else if (mitErstem && n.stufe == erstes)
-                codes1 << n.zeile.fach;
-        }
-        x.faecher = Schuelerdat::Faecherfolge(codes, codes1, [this](const QString &c) { return hauptfach(c); });
+        // The codes of the working stage and, for a year report in the
+        // second half-year, those of the first.
+        const bool mitErstem = m_stufen.size() > 1 && m_stufen.at(0).endsWith(QLatin1Char('2')) && Zensuren::Jahresnoten;
+        QStringList codes[2];
+        for (int i = 0; i < (mitErstem ? 2 : 1); ++i)
+            for (const QVector<NotenDaten::NotenZeile> &zeilen : std::as_const(x.notenJeFach[i]))
+                for (const NotenDaten::NotenZeile &z : zeilen)
+                    codes[i] << z.fach;
+        x.faecher = Schuelerdat::Faecherfolge(codes[0], codes[1], [this](const QString &c) { return hauptfach(c); });
     }
     return *x.faecher;
 }
@@ -364,9 +373,8 @@ QVector<NotenDaten::NotenZeile> Prognosevorrat::stufenNoten(qint64 schNummer, co
     if (!geladen(stufe))
         return NotenDaten::stufenNoten(m_db, int(schNummer), stufe);
     QVector<NotenDaten::NotenZeile> out;
-    for (const Note &n : std::as_const(s(schNummer).noten))
-        if (n.stufe == stufe)
-            out.append(n.zeile);
+    for (const QVector<NotenDaten::NotenZeile> &zeilen : std::as_const(s(schNummer).notenJeFach[stufenNr(stufe)]))
+        out << zeilen;
     return out;
 }
 

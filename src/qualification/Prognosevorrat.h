@@ -91,10 +91,6 @@ public:
                            const QString &erlaeuterung);
 
 private:
-    struct Note {
-        QString stufe;
-        NotenDaten::NotenZeile zeile;
-    };
     struct Pruefung {
         QString jahrgang, klStufe, fach, abschl, pfNote;
     };
@@ -109,9 +105,8 @@ private:
         bool gefunden = false;
         QString status, bla, abschluss;
         Schuelerzeile zeile;
-        QVector<Note> noten; // ordered by stage, course kind, subject code
-        // per loaded stage (m_stufen): subject code -> its records, in the
-        // order of `noten`
+        // per loaded stage (m_stufen): subject code -> its records, ordered
+        // by course kind, then subject code
         QHash<Kuerzel, QVector<NotenDaten::NotenZeile>> notenJeFach[2];
         QVector<Pruefung> pruefungen;
         QVector<MSAPruefung> msaPruefungen;
