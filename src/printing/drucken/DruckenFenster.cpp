@@ -240,8 +240,8 @@ void DruckenFenster::listenVerbinden()
     });
     auto *alpha = m_controls.ctl<SelectCellLB>(QStringLiteral("Alpha"));
     alpha->setColumnCount(13);
-    alpha->verticalHeader()->setDefaultSectionSize(14);
     alpha->verticalHeader()->setMinimumSectionSize(1);
+    alpha->verticalHeader()->setDefaultSectionSize(14);
     alpha->horizontalHeader()->setMinimumSectionSize(1);
     alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
