@@ -164,6 +164,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    schueler->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Column 0 holds the number of the student or course and is not seen.
     const std::pair<const char *, QStringList> listen[] = {
         {"SchuelerList", {QString(), QStringLiteral("Name"), QStringLiteral("Vorname")}},
@@ -257,6 +258,9 @@ void DruckenFenster::listenVerbinden()
     kurse->setSelectionBehavior(QAbstractItemView::SelectRows);
     kurse->setSelectionMode(QAbstractItemView::MultiSelection);
     kurse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The teacher column takes the rest of the width, however narrow.
+    kurse->horizontalHeader()->setMinimumSectionSize(1);
+    kurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *art = m_controls.ctl<QComboBox>(QStringLiteral("KuWahl"));
     const auto kurseFuellen = [kurse, art] { MenueListboxPopup::OrdneKurse(kurse, 3, qMax(0, art->currentIndex()), false); };
     connect(art, &QComboBox::currentIndexChanged, this, kurseFuellen);
