@@ -117,24 +117,6 @@ int main(int argc, char **argv)
         p.drawPath(arrow);
         return img;
     };
-    // The round arrow button pointing left (20 x 20).
-    auto pfeilKnopfLinks = [&] {
-        QImage img = canvas();
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(frame, 1.2));
-        p.setBrush(fill);
-        p.drawEllipse(QRectF(1.5, 1.5, 17, 17));
-        p.setPen(Qt::NoPen);
-        p.setBrush(mark);
-        QPainterPath a;
-        a.moveTo(12, 6);
-        a.lineTo(12, 14);
-        a.lineTo(6, 10);
-        a.closeSubpath();
-        p.drawPath(a);
-        return img;
-    };
     // The question mark of the print-problems note (25 x 25).
     auto frage = [&] {
         QImage img(25, 25, QImage::Format_ARGB32);
@@ -205,8 +187,8 @@ int main(int argc, char **argv)
         }
         return img;
     };
-    // The round arrow button pointing down, or right (20 x 20).
-    auto pfeilKnopf = [&](bool rechts) {
+    // The round arrow button pointing down ('u'), right ('r') or left ('l') (20 x 20).
+    auto pfeilKnopf = [&](char richtung) {
         QImage img = canvas();
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -216,10 +198,14 @@ int main(int argc, char **argv)
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         QPainterPath a;
-        if (rechts) {
+        if (richtung == 'r') {
             a.moveTo(8, 6);
             a.lineTo(8, 14);
             a.lineTo(14, 10);
+        } else if (richtung == 'l') {
+            a.moveTo(12, 6);
+            a.lineTo(12, 14);
+            a.lineTo(6, 10);
         } else {
             a.moveTo(6, 8);
             a.lineTo(14, 8);
@@ -231,9 +217,9 @@ int main(int argc, char **argv)
     };
     bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
               && pfeil().save(dir + QStringLiteral("/r1.png"))
-              && pfeilKnopf(false).save(dir + QStringLiteral("/ArrowButtonOmin.png"))
-              && pfeilKnopf(true).save(dir + QStringLiteral("/ArrowButtonRmin.png"))
-              && pfeilKnopfLinks().save(dir + QStringLiteral("/ArrowButtonLmin.png"))
+              && pfeilKnopf('u').save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && pfeilKnopf('r').save(dir + QStringLiteral("/ArrowButtonRmin.png"))
+              && pfeilKnopf('l').save(dir + QStringLiteral("/ArrowButtonLmin.png"))
               && frage().save(dir + QStringLiteral("/Frage.png"))
               && kalender().save(dir + QStringLiteral("/Datum4.png"))
               && textblatt(true, false).save(dir + QStringLiteral("/txtin.png"))
