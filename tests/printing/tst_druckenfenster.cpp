@@ -207,6 +207,12 @@ void TstDruckenFenster::listenUndBilder()
     QCOMPARE(kurse->rowCount(), 1);
     QCOMPARE(kurse->item(0, 0)->text(), QStringLiteral("2"));
     QCOMPARE(kurse->item(0, 3)->text(), QStringLiteral("Zz"));
+    // The grade-record check recomputes the courses listed.
+    QList<qint64> geprueft;
+    DruckenFenster::registrieren([&](const QList<qint64> &k) { geprueft = k; });
+    qobject_cast<QAbstractButton *>(w->ctl("NoteLoesch2"))->click();
+    QCOMPARE(geprueft, QList<qint64>{2});
+    DruckenFenster::registrieren({});
 
     // The group pop-up refills the list and the count; the letter strip
     // shows for more than 56 rows.
