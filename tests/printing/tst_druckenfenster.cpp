@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "printing/drucken/DruckenFenster.h"
 #include "printing/drucken/Hilfetexte.h"
+#include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -28,6 +31,7 @@ class TstDruckenFenster : public QObject {
 private slots:
     void zeugnisTab();
     void weitereKnoepfe();
+    void listenUndBilder();
 };
 
 void TstDruckenFenster::zeugnisTab()
@@ -164,6 +168,84 @@ void TstDruckenFenster::weitereKnoepfe()
     QCOMPARE(Drucken::rasterZeilenfarbe(1, false), QColor(Qt::white));
     delete w;
     Clock::reset();
+}
+
+void TstDruckenFenster::listenUndBilder()
+{
+    TestHome home;
+    ScriptedUserInteraction ui;
+    SchoolFixture school;
+    QVERIFY(school.ok());
+    namespace JK = Jahrgaenge_Klassen;
+    JK::Jhrg = "2020";
+    JK::stufe = "071";
+    JK::KlStufe = 7;
+    JK::Hj = 1;
+    JK::StS = false;
+    JK::AnzKlass = 2;
+    school.klasse("7a", "1", "2020");
+    school.klasse("7b", "2", "2020");
+    for (int i = 0; i < 57; ++i)
+        school.schueler(100 + i, i == 30 ? "Neumann" : "Adam", QString::number(i), i < 40 ? "7a" : "7b", "2020");
+    Faechernamen::Fachreihe = QStringList{"Deu", "Spa"};
+    Faechernamen::FachreiheAnz = 1;
+    for (int g = 0; g <= 6; ++g)
+        Faechernamen::fachanzahl[g] = 0;
+    Faechernamen::fachanzahl[0] = Faechernamen::fachanzahl[1] = 1;
+    Faechernamen::Faechernam[0][1] = QStringLiteral("Deu");
+    Faechernamen::Faechernam[1][1] = QStringLiteral("Spa");
+    school.kurs(1, "2020", "071", "K", "Deu", "a", "Xy");
+    school.kurs(2, "2020", "071", "WP1", "Spa", "b", "Zz");
+    school.kurs(3, "2019", "071", "K", "Deu", "c", "Qq"); // another year group
+
+    auto *w = new DruckenFenster;
+    // Courses of the year group; the kind chosen below the list.
+    auto *kurse = qobject_cast<QTableWidget *>(w->ctl("KurseList"));
+    QCOMPARE(kurse->rowCount(), 2);
+    auto *art = qobject_cast<QComboBox *>(w->ctl("KuWahl"));
+    art->setCurrentIndex(2); // "Wahlpflichtkurse 1"
+    QCOMPARE(kurse->rowCount(), 1);
+    QCOMPARE(kurse->item(0, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(kurse->item(0, 3)->text(), QStringLiteral("Zz"));
+    // The grade-record check recomputes the courses listed.
+    QList<qint64> geprueft;
+    DruckenFenster::registrieren([&](const QList<qint64> &k) { geprueft = k; });
+    qobject_cast<QAbstractButton *>(w->ctl("NoteLoesch2"))->click();
+    QCOMPARE(geprueft, QList<qint64>{2});
+    DruckenFenster::registrieren({});
+
+    // The group pop-up refills the list and the count; the letter strip
+    // shows for more than 56 rows.
+    auto *schueler = qobject_cast<QTableWidget *>(w->ctl("SchuelerList"));
+    auto *zahl = qobject_cast<QLabel *>(w->ctl("SchZahl"));
+    QCOMPARE(zahl->text(), QStringLiteral("57"));
+    QVERIFY(!w->ctl("Alpha")->isHidden());
+    auto *gruppe = qobject_cast<QComboBox *>(w->ctl("SchWahl"));
+    gruppe->setCurrentText("7b");
+    QCOMPARE(schueler->rowCount(), 17);
+    QCOMPARE(zahl->text(), QStringLiteral("17"));
+    QVERIFY(w->ctl("Alpha")->isHidden());
+    gruppe->setCurrentText("alle Schüler");
+    QCOMPARE(zahl->text(), QStringLiteral("57"));
+
+    // A letter sets bold the surnames with that initial.
+    auto *alpha = qobject_cast<QTableWidget *>(w->ctl("Alpha"));
+    QCOMPARE(alpha->item(1, 0)->text(), QStringLiteral("N"));
+    QCOMPARE(alpha->item(0, 12)->text(), QStringLiteral("M"));
+    Q_EMIT alpha->cellClicked(1, 0);
+    int fett = 0;
+    for (int r = 0; r < schueler->rowCount(); ++r)
+        if (schueler->item(r, 1)->font().bold()) {
+            ++fett;
+            QCOMPARE(schueler->item(r, 1)->text(), QStringLiteral("Neumann"));
+        }
+    QCOMPARE(fett, 1);
+
+    // Every picture button shows its picture.
+    for (const char *n : {"InfoKomp13", "export1", "BemLaden", "TexteSichern", "dat1", "BevelButton1", "BevelButton2"})
+        QVERIFY2(!qobject_cast<QAbstractButton *>(w->ctl(n))->icon().isNull(), n);
+    QCOMPARE(qobject_cast<QToolButton *>(w->ctl("BevelButton2"))->text(), QStringLiteral("Alle auswählen "));
+    delete w;
 }
 
 QTEST_MAIN(TstDruckenFenster)

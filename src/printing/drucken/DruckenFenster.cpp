@@ -3,6 +3,7 @@
 
 #include "calendar/Datumswahl.h"
 #include "controls/PictureCache.h"
+#include "controls/SelectCellLB.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
 #include "core/Clock.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace Drucken;
 
@@ -162,6 +164,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    schueler->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Column 0 holds the number of the student or course and is not seen.
     const std::pair<const char *, QStringList> listen[] = {
         {"SchuelerList", {QString(), QStringLiteral("Name"), QStringLiteral("Vorname")}},
@@ -191,6 +194,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
             [this] { datumWaehlen(m_controls.ctl<QLineEdit>(QStringLiteral("Konferenz"))); });
     MenueListboxPopup::attachContextMenu(this);
     bilderSetzen();
+    listenVerbinden();
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
@@ -216,7 +220,51 @@ void DruckenFenster::Neueintrag()
         QSignalBlocker block(c);
         c->setCurrentIndex(1);
     }
-    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(anzahl));
+    schuelerZahlZeigen();
+}
+
+void DruckenFenster::schuelerZahlZeigen()
+{
+    const int zeilen = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"))->rowCount();
+    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(zeilen));
+    // The letter strip only for long lists.
+    m_controls.ctl<QWidget>(QStringLiteral("Alpha"))->setVisible(zeilen > 56);
+}
+
+void DruckenFenster::listenVerbinden()
+{
+    auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
+    auto *gruppe = m_controls.ctl<QComboBox>(QStringLiteral("SchWahl"));
+    connect(gruppe, &QComboBox::currentIndexChanged, this, [this, gruppe, schueler] {
+        MenueListboxPopup::PopSchAuswahl(gruppe, schueler);
+        schuelerZahlZeigen();
+    });
+    auto *alpha = m_controls.ctl<SelectCellLB>(QStringLiteral("Alpha"));
+    alpha->setColumnCount(13);
+    alpha->verticalHeader()->setMinimumSectionSize(1);
+    alpha->verticalHeader()->setDefaultSectionSize(14);
+    alpha->horizontalHeader()->setMinimumSectionSize(1);
+    alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alpha->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alpha->setFocusPolicy(Qt::NoFocus);
+    alpha->fillLetters();
+    connect(alpha, &SelectCellLB::CellClick, this, [alpha, schueler](int zeile, int spalte) {
+        if (QTableWidgetItem *zelle = alpha->item(zeile, spalte))
+            MenueListboxPopup::LocateSchueler(schueler, zelle->text());
+    });
+    // The courses of the year group and stage, of the kind chosen below the list.
+    auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
+    kurse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    kurse->setSelectionMode(QAbstractItemView::MultiSelection);
+    kurse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The teacher column takes the rest of the width, however narrow.
+    kurse->horizontalHeader()->setMinimumSectionSize(1);
+    kurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *art = m_controls.ctl<QComboBox>(QStringLiteral("KuWahl"));
+    const auto kurseFuellen = [kurse, art] { MenueListboxPopup::OrdneKurse(kurse, 3, qMax(0, art->currentIndex()), false); };
+    connect(art, &QComboBox::currentIndexChanged, this, kurseFuellen);
+    kurseFuellen();
 }
 
 DruckenFenster::~DruckenFenster() = default;
@@ -444,6 +492,46 @@ void DruckenFenster::bilderSetzen()
     for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
         if (b->objectName().startsWith(QLatin1String("InfoKomp")) && b->objectName() != QLatin1String("InfoKomp13"))
             bild(b, QStringLiteral("InfominiRot2.png"));
+    }
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("InfoKomp13")), QStringLiteral("Frage.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("export1")), QStringLiteral("txtoutPref.png"));
+    // The end texts: load and save, named by the labels beneath.
+    for (const auto &[n, datei] : {std::pair{"BemLaden", "txtin.png"}, std::pair{"TexteSichern", "txtout.png"}}) {
+        auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n));
+        b->setToolTip(b->text());
+        bild(b, QString::fromLatin1(datei));
+    }
+    // The calendar button: today's day on the calendar sheet; the caption
+    // stays the day for reading.
+    if (auto *dat1 = m_controls.ctl<QToolButton>(QStringLiteral("dat1"))) {
+        QPixmap blatt = PictureCache::pixmap(QStringLiteral("Datum4.png"));
+        if (!blatt.isNull()) {
+            QPainter p(&blatt);
+            QFont f = dat1->font();
+            f.setBold(true);
+            f.setPixelSize(11);
+            p.setFont(f);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawText(QRect(0, 6, blatt.width(), blatt.height() - 6), Qt::AlignCenter,
+                       QString::number(Clock::today().day()));
+            p.end();
+            dat1->setIcon(blatt);
+            dat1->setIconSize(blatt.size());
+            dat1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    // "Alle auswählen": the arrow towards its list.
+    for (const auto &[n, datei] :
+         {std::pair{"BevelButton2", "ArrowButtonLmin.png"}, std::pair{"BevelButton1", "ArrowButtonRmin.png"}}) {
+        auto *b = m_controls.ctl<QToolButton>(QString::fromLatin1(n));
+        const QPixmap p = PictureCache::pixmap(QString::fromLatin1(datei));
+        if (!b || p.isNull())
+            continue;
+        b->setIcon(p);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        if (b->objectName() == QLatin1String("BevelButton1"))
+            b->setLayoutDirection(Qt::RightToLeft);
     }
     bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), QStringLiteral("print.png"));
     bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), QStringLiteral("Screen.png"));

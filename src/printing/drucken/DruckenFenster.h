@@ -57,6 +57,9 @@ private:
     void endtexteZeigen();
     void verbinden();
     void bilderSetzen();
+    // The group pop-up, the letter strip and the course kinds of the two lists.
+    void listenVerbinden();
+    void schuelerZahlZeigen();
 
     std::unique_ptr<Ui::DruckenFenster> m_ui;
     ControlRegistry m_controls;
