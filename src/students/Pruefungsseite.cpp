@@ -258,6 +258,19 @@ void obereZeileSchreiben(qint64 nr, int j, Zeile &z, const QString &ziel, const 
         notensatz(nr, c, z.prg);
 }
 
+// The exam grade of a row of the lower block, as both its "sichern" and the
+// page save store it: worked out when both grades are given (and shown),
+// stored without tendency.
+QString untereNote(Zeile &z)
+{
+    if (!z.ps.isEmpty() && !z.pm.isEmpty())
+        z.prg = Pruefungen::BerechneNotePruefungausMS(z.pm, z.ps, 0);
+    QString g = z.prg;
+    if (g.endsWith('+') || g.endsWith('-'))
+        g.chop(1);
+    return g;
+}
+
 void untereZeilenSchreiben(qint64 nr, Seite &s)
 {
     db().execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND KlStufe = ? "
@@ -271,7 +284,7 @@ void untereZeilenSchreiben(qint64 nr, Seite &s)
                           {QStringLiteral("SchNummer"), QStringLiteral("Jahrgang"), QStringLiteral("KlStufe"),
                            QStringLiteral("Fach"), QStringLiteral("sNote"), QStringLiteral("mNote"),
                            QStringLiteral("PFNote"), QStringLiteral("Abschl")},
-                          {nr, J::Jhrg, klasse(), c, z.ps, z.pm, z.prg, QStringLiteral("ESA")});
+                          {nr, J::Jhrg, klasse(), c, z.ps, z.pm, untereNote(z), QStringLiteral("ESA")});
         if (Pruefungen::HoleAbschlZiel(nr) == QLatin1String("ESA"))
             notensatz(nr, c, z.prg);
     }
@@ -521,10 +534,7 @@ bool speichereESA2(qint64 nr, Seite &s)
         const QString c = fachCode(z.fach);
         if (c.isEmpty())
             continue;
-        if (!z.ps.isEmpty() && !z.pm.isEmpty())
-            z.prg = Pruefungen::BerechneNotePruefungausMS(z.pm, z.ps, 0);
-        if (z.prg.endsWith('+') || z.prg.endsWith('-'))
-            z.prg.chop(1);
+        z.prg = untereNote(z);
         const QVariantList schluessel{nr, J::Jhrg, klasse(), c};
         const RecordSet rs = db().select(QStringLiteral("SELECT Fach FROM Pruefungen WHERE SchNummer = ? AND "
                                                         "Jahrgang = ? AND KlStufe = ? AND Fach = ? AND Abschl = 'ESA'"),

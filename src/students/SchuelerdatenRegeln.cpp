@@ -158,7 +158,7 @@ QList<Einstellung> seitenEinstellung(const Kontext &k)
         l.bild("Canvas3", QStringLiteral("Kugelgelb2.png"));
         l.text("Label43", zeilen({"ESA-", "Prüfungsnoten berechnen und"}));
     } else {
-        l.bild("Canvas3", QString());
+        l.bild("Canvas3", QStringLiteral("Kugelgruen2.png"));
     }
     l.sichtbar("Label47", !pj && k.stufe == QLatin1String("102"));
     if ((k.StS && stufe > 8) || (gy && stufe == 10)) {

@@ -6,6 +6,7 @@
 
 #include "core/Jahrgangsart.h"
 #include "grades/Zensuren.h"
+#include "qualification/Pruefungen.h"
 #include "students/Pruefungsseite.h"
 #include "controls/Autolistbox.h"
 #include "students/Schuelerdaten.h"
@@ -379,6 +380,18 @@ void TstPruefungsseite::fenster()
     w.AbschlClearData();
     w.AbschlussDaten();
     QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), QStringLiteral("2"));
+
+    // The page save stores the lower block's exam grade as its own "sichern" does.
+    w.ctl<QLineEdit>("Ps", 3)->setText(QStringLiteral("G3"));
+    w.ctl<QLineEdit>("Pm", 3)->setText(QStringLiteral("G1"));
+    w.ctl<QLineEdit>("PrG", 9)->setText(QStringLiteral("G5"));
+    const QString g = Pruefungen::BerechneNotePruefungausMS(QStringLiteral("G1"), QStringLiteral("G3"), 0);
+    QVERIFY(!g.isEmpty() && g != QLatin1String("G5"));
+    w.AbschlussSpeichern();
+    QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE SchNummer = ? AND Fach = 'Deu' AND Abschl = 'ESA'",
+                      {gezeigt}),
+             g);
+    QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), g);
     w.close();
 }
 

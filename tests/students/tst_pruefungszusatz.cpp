@@ -578,6 +578,14 @@ void TstPruefungszusatz::fenster()
     QCOMPARE(w.ctl("PFaendern1")->parentWidget(), w.ctl("Rectangle12"));
     QCOMPARE(w.ctl("SpracheFst")->parentWidget(), w.ctl("Rectangle15"));
     QCOMPARE(w.ctl("PFaendern2")->parentWidget(), w.ctl("Rectangle14"));
+    // So do the exam rows and the lower block's heads and notes, where the layout placed them.
+    for (const char *n : {"BBP_0", "muendlPr_2", "GNote_2", "Abschl1", "class_iOS_Button1", "zusaetzlPruefung",
+                          "Rectangle14"})
+        QCOMPARE(w.findChild<QWidget *>(QLatin1String(n))->parentWidget(), w.ctl("Rectangle12"));
+    for (const char *n : {"Canvas3", "Label41", "Label4", "Label39", "Label47", "Label43", "BBP_3"})
+        QCOMPARE(w.findChild<QWidget *>(QLatin1String(n))->parentWidget(), w.ctl("Rectangle14"));
+    QCOMPARE(w.ctl("BBP", 0)->mapTo(&w, QPoint()) - w.ctl("Rectangle12")->mapTo(&w, QPoint()), QPoint(31, 37));
+    QCOMPARE(w.ctl("Label43")->mapTo(&w, QPoint()) - w.ctl("Rectangle14")->mapTo(&w, QPoint()), QPoint(529, 37));
 
     // Grade fields are checked when left, the lower block in the level notation.
     auto *ps4 = w.ctl<QLineEdit>("Ps", 4);

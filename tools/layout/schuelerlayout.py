@@ -393,8 +393,10 @@ def pruefblock():
     the buttons under the rows, the language-test frame Rectangle15 and the
     practical tasks; appended as one block at the end of the page's widget
     list, in window coordinates, each moved into its frame when the window
-    is built: Rectangle12 (hiding it hides them), PFaendern2 into the lower
-    exam block Rectangle14."""
+    is built: Rectangle12 (hiding it hides them); PFaendern2, the ball
+    Canvas3, the column heads and the notes of the lower exam block into
+    Rectangle14. Label38, the lower block's last column head, was laid out
+    with the rows."""
     def knopf(name, x, y, w, caption, size=None):
         return widget('QPushButton', name, [geom(x, y, w, 22), text(caption), font(size),
                                             prop('focusPolicy', 'enum', 'Qt::NoFocus')])
@@ -411,16 +413,24 @@ def pruefblock():
         field('NoteFst', 908, 318, 41, 22, o=o),
         label('StaticText112111', 846, 346, 167, 41, '(Das zugehörige Kürzel der Sprache muss sich unter den '
               'Fachkürzeln des Jahrgangs befinden)', '#000000', 7, align='Qt::AlignCenter', wrap=True, o=o)])
-    # Rectangle12's background colour reaches its children through the style sheet: the labels of
-    # the language-test frame stay transparent over their own frame's colour.
-    rahmen15 = rahmen15.replace('<string>color:', '<string>background-color: transparent; color:')
     blau, dunkel = '#0511FF', '#004080'
     rechts = 'Qt::AlignRight|Qt::AlignVCenter'
     def im(frame, xml):
         kopf = xml.index('>') + 1
         return xml[:kopf] + rahmen(frame) + xml[kopf:]
-    unten = im('Rectangle14', knopf('PFaendern2', 240, 460, 57, '^ ändern'))
-    return [unten] + [im('Rectangle12', c) for c in [
+    mitte = 'Qt::AlignCenter'
+    unten = [im('Rectangle14', c) for c in [
+        knopf('PFaendern2', 240, 460, 57, '^ ändern'),
+        kugel('Canvas3', 387, 364),
+        label('Label41', 473, 352, 58, 38, '\n\nschriftl.', '#000000', 9, align=mitte),
+        label('Label40', 518, 352, 52, 38, '\n\nmündl.', '#000000', 9, align=mitte),
+        label('Label4', 562, 352, 52, 38, '\nPrüfungs\nnote', '#D2060B', 9, align=mitte),
+        label('Label39', 610, 352, 47, 38, 'E-/G-\nUnterr.\nnote', '#000000', 9, align=mitte),
+        label('Label47', 700, 371, 47, 99, 'Neube-\nrechnung ist erforder-\nlich nach Noten-\nänderung', '#FF0000',
+              8, bold=True, align=mitte, wrap=True),
+        label('Label43', 741, 388, 88, 39, 'MSA-Prüfungsnoten berechnen und', '#000000', 10, align=mitte,
+              wrap=True)]]
+    return unten + [im('Rectangle12', c) for c in [
             widget('QLabel', 'InfoKompPruefungen', [geom(216, 202, 20, 20)]),
             widget('QLabel', 'InfoKomp1221', [geom(221, 325, 20, 20)]),
             knopf('PFaendern1', 239, 299, 57, '^ ändern'),
