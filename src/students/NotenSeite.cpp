@@ -11,6 +11,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
+#include "students/Abschlusshinweis.h"
 #include "students/Notenextras.h"
 #include "students/Personalien.h"
 
@@ -22,14 +23,6 @@ namespace {
 bool istWahlpflicht(const QString &kursArt)
 {
     return beginntMit(kursArt, QStringLiteral("W"));
-}
-
-// Replaces the first occurrence only; a text without it stays.
-void ersetzeErstes(QString &text, const QString &alt, const QString &neu)
-{
-    const int i = text.indexOf(alt);
-    if (i >= 0)
-        text.replace(i, alt.size(), neu);
 }
 
 } // namespace
@@ -258,14 +251,14 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
                     s.hinweisSichtbar = true;
             } else if (k.sts && k.klStufe == 10 && ms) {
                 if (!gleich(ziel, QStringLiteral("MSA")) || !Pruefungen::pruefung_tgMSA10(nr)) {
-                    ersetzeErstes(s.hinweis, QStringLiteral("Überprüfung/MSA-Prüfung"), QStringLiteral("den Prüfungen"));
+                    s.hinweis = Abschlusshinweis::fuer(s.hinweis, true);
                     s.hinweisSichtbar = true;
                 }
             } else if (!k.sts && k.klStufe == 10 && ms) {
                 if (!gleich(ziel.left(3), QStringLiteral("MSA"))
                     || (gleich(ziel, QStringLiteral("MSA")) && !Pruefungen::pruefung_tgMSA10(nr))
                     || (p.msaGyPruefung && !Pruefungen::Pruefung_tgMSAGy(nr))) {
-                    ersetzeErstes(s.hinweis, QStringLiteral("den Prüfungen"), QStringLiteral("Überprüfung/MSA-Prüfung"));
+                    s.hinweis = Abschlusshinweis::fuer(s.hinweis, false);
                     s.hinweisSichtbar = true;
                 }
             } else if (k.klStufe == 10 && code == QLatin1String("E")) {
