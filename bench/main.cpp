@@ -4,8 +4,10 @@
 // through the mariadb client, SQLite's backup API). Prints a table; asserts
 // nothing about time.
 //
-//   wabo-bench [--students N] [--type StS|Gy]
+//   wabo-bench [--students N] [--type StS|Gy] [--prognoses-only]
 //   wabo-bench --write-school FILE [--students N] [--type StS|Gy]
+//
+// --prognoses-only runs the prognosis refresh alone (SQLite, no servers).
 //
 // The servers come from the environment as for the tests (WABO_TEST_PG_*,
 // WABO_TEST_MYSQL_*); scripts/bench.sh starts throwaway ones.
@@ -37,6 +39,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -337,13 +340,13 @@ Line prognosen(const QString &school, const QString &jahrgang, const QString &fo
          !rs.eof(); rs.moveNext())
         schueler << rs.integer(0);
 
-    Line l{QStringLiteral("Prognosen von %1 Schülern (SQLite)").arg(schueler.size()),
-           QStringLiteral("Lesen der Zeilen (Ziel 2)")};
-    l.time = seconds([&] { Prognosen::PrognoseBer(schueler, Jahrgaenge_Klassen::stufe); });
     const QString imJahrgang = QStringLiteral(" WHERE SchNummer IN (SELECT SchNummer FROM Schueler WHERE Jahrgang = ?)");
     const QList<QPair<QString, QVariantList>> lesen{
         {QStringLiteral("SELECT * FROM Schueler WHERE Jahrgang = ?"), {jahrgang}},
-        {QStringLiteral("SELECT * FROM NotenSch") + imJahrgang + QStringLiteral(" AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
+        // The grades of the stage and, for the half-year count of a year
+        // grade, of the first half-year of the class level.
+        {QStringLiteral("SELECT * FROM NotenSch") + imJahrgang + QStringLiteral(" AND Stufe IN (?, ?)"),
+         {jahrgang, Jahrgaenge_Klassen::stufe, Jahrgaenge_Klassen::stufe.left(2) + QLatin1Char('1')}},
         {QStringLiteral("SELECT * FROM KurseSch WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
         {QStringLiteral("SELECT * FROM Kurse WHERE Jahrgang = ? AND Stufe = ?"), {jahrgang, Jahrgaenge_Klassen::stufe}},
         {QStringLiteral("SELECT * FROM Faecher"), {}},
@@ -353,11 +356,23 @@ Line prognosen(const QString &school, const QString &jahrgang, const QString &fo
         {QStringLiteral("SELECT * FROM MSAPruefung WHERE Jahrgang = ?"), {jahrgang}},
         {QStringLiteral("SELECT * FROM Prognosen") + imJahrgang, {jahrgang}},
     };
-    l.floor = seconds([&] {
+    auto lesenAlle = [&] {
         for (const auto &[sql, werte] : lesen)
             if (!db->select(sql, werte).isValid())
                 fail(db->errorMessage());
-    });
+    };
+    // Both are timed on a warm cache (the rows are read once before), in
+    // three alternating rounds; the fastest round of each counts, since the
+    // machine's other work can only slow a round down. The first refresh
+    // inserts the prognoses, the later ones update them.
+    lesenAlle();
+    Line l{QStringLiteral("Prognosen von %1 Schülern (SQLite)").arg(schueler.size()),
+           QStringLiteral("Lesen der Zeilen (Ziel 2)")};
+    l.time = l.floor = std::numeric_limits<double>::max();
+    for (int runde = 0; runde < 3; ++runde) {
+        l.time = qMin(l.time, seconds([&] { Prognosen::PrognoseBer(schueler, Jahrgaenge_Klassen::stufe); }));
+        l.floor = qMin(l.floor, seconds(lesenAlle));
+    }
     globalsModule::WaboDb.reset();
     db->close();
     return l;
@@ -377,7 +392,7 @@ int writeSchool(const QString &file, int students, const QString &type)
     return 0;
 }
 
-int bench(int students, const QString &type)
+int bench(int students, const QString &type, bool nurPrognosen)
 {
     QTemporaryDir dir;
     ScriptedUserInteraction ui;
@@ -392,6 +407,10 @@ int bench(int students, const QString &type)
     const QList<TableRows> tables = readTables(school);
     QList<Line> lines;
     lines << prognosen(school, summary.yearGroups.value(summary.yearGroups.size() - 1), dir.path());
+    if (nurPrognosen) {
+        printTable(lines, rowCount(tables), summary.students);
+        return 0;
+    }
 
     // Restore into PostgreSQL: that database is then the main database of
     // the backup and the archive.
@@ -464,6 +483,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     QString writeTo, type = QStringLiteral("StS");
     int students = 1000;
+    bool nurPrognosen = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString a = args.at(i);
         const QString next = args.value(i + 1);
@@ -473,14 +493,16 @@ int main(int argc, char **argv)
         } else if (a == QLatin1String("--students") && next.toInt() > 0) {
             students = next.toInt();
             ++i;
+        } else if (a == QLatin1String("--prognoses-only")) {
+            nurPrognosen = true;
         } else if (a == QLatin1String("--type") && (next == QLatin1String("StS") || next == QLatin1String("Gy"))) {
             type = next;
             ++i;
         } else {
-            fail(QStringLiteral("Aufruf: wabo-bench [--write-school DATEI] [--students N] [--type StS|Gy]"));
+            fail(QStringLiteral("Aufruf: wabo-bench [--write-school DATEI] [--students N] [--type StS|Gy] [--prognoses-only]"));
         }
     }
     if (!writeTo.isEmpty())
         return writeSchool(QFileInfo(writeTo).absoluteFilePath(), students, type);
-    return bench(students, type);
+    return bench(students, type, nurPrognosen);
 }

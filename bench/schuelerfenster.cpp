@@ -32,10 +32,10 @@ namespace {
 // read once, in the page's order, with the page's statements: the name line,
 // the absences of the four columns, the side blocks (support subjects, the
 // student's row, competences), the prognoses (class 8 on, Gymnasium 6), the
-// courses of the stage and of the first half-year with their course,
-// teacher and subject rows, the grade rows of the four columns and the
-// subject rows the grid's labels ask for. (The exam blocks of classes 9 and
-// 10 are not in it: the generated school has no such year group.)
+// subject catalogue, the courses of the stage and of the first half-year
+// with their course and teacher rows, and the grade rows of the four
+// columns. (The exam blocks of classes 9 and 10 are not in it: the
+// generated school has no such year group.)
 void boden(Database &db, qint64 nr, const NotenKontext &k)
 {
     auto lies = [&db](const QString &sql, const QVariantList &werte) {
@@ -45,13 +45,7 @@ void boden(Database &db, qint64 nr, const NotenKontext &k)
         rs.moveFirst();
         return rs;
     };
-    QSet<QString> faecher, lehrer;
-    auto fach = [&](const QString &kuerzel) {
-        if (!faecher.contains(kuerzel)) {
-            faecher.insert(kuerzel);
-            lies(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {kuerzel});
-        }
-    };
+    QSet<QString> lehrer;
     auto kurse = [&](const QString &stufe) {
         RecordSet ks = lies(QStringLiteral("SELECT KursNummer FROM KurseSch WHERE SchNummer = ? AND Stufe = ?"), {nr, stufe});
         for (; ks.isValid() && !ks.eof(); ks.moveNext()) {
@@ -63,9 +57,6 @@ void boden(Database &db, qint64 nr, const NotenKontext &k)
                 lehrer.insert(l);
                 lies(QStringLiteral("SELECT LehrerAnrede, LehrerTitel, LehrerName FROM Lehrer WHERE LehrerKuerzel = ?"), {l});
             }
-            // The first half-year's courses name only electives the student has dropped since.
-            if (stufe == k.stufe || kurs.text("KursArt").startsWith(QLatin1Char('W'), Qt::CaseInsensitive))
-                fach(kurs.text("FachKuerzel"));
         }
     };
 
@@ -83,15 +74,14 @@ void boden(Database &db, qint64 nr, const NotenKontext &k)
          {nr, k.stufe});
     if (k.klStufe >= 8 || (!k.sts && k.klStufe == 6))
         lies(QStringLiteral("SELECT * FROM Prognosen WHERE SchNummer = ?"), {nr});
+    // The subject catalogue, once for all look-ups of subject names and kinds.
+    lies(QStringLiteral("SELECT * FROM Faecher"), {});
     kurse(k.stufe);
     kurse(k.hj == 2 ? k.stufe.left(2) + QLatin1Char('1') : QString());
     for (const QString &stufe : k.kls) {
-        RecordSet rs = lies(QStringLiteral("SELECT FachKuerzel, KursArt, NoteJahr, Note, Niveau FROM NotenSch "
-                                           "WHERE Stufe = ? AND SchNummer = ?"),
-                            {stufe, nr});
-        if (stufe == k.stufe)
-            for (; rs.isValid() && !rs.eof(); rs.moveNext())
-                fach(rs.text("FachKuerzel"));
+        lies(QStringLiteral("SELECT FachKuerzel, KursArt, NoteJahr, Note, Niveau FROM NotenSch "
+                            "WHERE Stufe = ? AND SchNummer = ?"),
+             {stufe, nr});
     }
 }
 

@@ -8,6 +8,8 @@
 # nothing about time.
 #
 #   scripts/bench.sh [--students N] [--type StS|Gy]
+#   scripts/bench.sh --prognoses-only [--students N] [--type StS|Gy]
+#       only the prognosis refresh of a year group (SQLite); no servers.
 #   scripts/bench.sh --write-school FILE [--students N] [--type StS|Gy]
 #       writes the generated school into a new SQLite file (current schema)
 #       that the program can open; no servers are started.
@@ -22,8 +24,9 @@ cmake --build "$build" --target wabo-bench wabo-bench-schueler wabo-bench-zeugni
 
 args=("$@")
 for a in "${args[@]}"; do
-  if [ "$a" = "--write-school" ]; then
-    # A relative file name is meant from the caller's folder.
+  if [ "$a" = "--write-school" ] || [ "$a" = "--prognoses-only" ]; then
+    # A relative file name is meant from the caller's folder. Neither job
+    # needs the servers.
     exec "$build/wabo-bench" "${args[@]}"
   fi
 done

@@ -22,3 +22,7 @@ if [ "$(cat "$build/.wabo-files" 2>/dev/null)" != "$list" ]; then
   echo "$list" > "$build/.wabo-files"
 fi
 cmake --build "$build" -j "$jobs"
+# uic refreshes a changed form's header while ninja runs, after ninja has
+# chosen what to compile; a second pass compiles what includes it (and is
+# a quick no-op otherwise).
+cmake --build "$build" -j "$jobs"

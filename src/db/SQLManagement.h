@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // Connection ids, the handle factory and the three database handles.
 
 #include "db/Database.h"
@@ -123,8 +125,13 @@ protected:
 
 private:
     bool openFile(const QString &file);
+    // Closes the connection; the kept statements are finalized first.
+    void closeConnection();
     HasConnectIDImpl m_hcid;
     sqlite3 *m_db = nullptr;
+    // Prepared statements with bound values, kept for their next run.
+    struct Anweisungen;
+    std::unique_ptr<Anweisungen> m_anweisungen;
     QString m_file;          // the database file as the user named it
     QString m_openFile;      // the file actually open (working copy when keyed)
     QString m_key;

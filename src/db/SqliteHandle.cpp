@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
@@ -89,9 +91,50 @@ SqliteDBHandle::SqliteDBHandle(ConnectIDPtr id, bool createIfMissing)
     }
 }
 
+// A statement is taken out while it runs (so that no two runs share one)
+// and put back reset, with its bindings cleared. Statements are compiled
+// again by SQLite itself when the schema has changed.
+struct SqliteDBHandle::Anweisungen {
+    static constexpr int Hoechstzahl = 64;
+    QMutex mutex;
+    QHash<QByteArray, sqlite3_stmt *> frei;
+
+    sqlite3_stmt *nehmen(const QByteArray &sql)
+    {
+        QMutexLocker lock(&mutex);
+        return frei.take(sql);
+    }
+    void zurueck(const QByteArray &sql, sqlite3_stmt *st)
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        QMutexLocker lock(&mutex);
+        if (frei.contains(sql) || frei.size() >= Hoechstzahl) {
+            sqlite3_finalize(st);
+            return;
+        }
+        frei.insert(sql, st);
+    }
+    void leeren()
+    {
+        QMutexLocker lock(&mutex);
+        for (sqlite3_stmt *st : std::as_const(frei))
+            sqlite3_finalize(st);
+        frei.clear();
+    }
+};
+
 SqliteDBHandle::~SqliteDBHandle()
 {
     close();
+}
+
+void SqliteDBHandle::closeConnection()
+{
+    if (m_anweisungen)
+        m_anweisungen->leeren();
+    sqlite3_close(m_db);
+    m_db = nullptr;
 }
 
 bool SqliteDBHandle::openFile(const QString &file)
@@ -169,8 +212,7 @@ bool SqliteDBHandle::decrypt()
         return false;
     if (!m_keyed)
         return true;
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    closeConnection();
     // The keyed original is kept under another name until the plain file has
     // replaced it; the replacing is one rename, so at no moment is there no
     // database file under its name.
@@ -204,8 +246,7 @@ bool SqliteDBHandle::replaceWith(const QString &file)
         setError(-1, QStringLiteral("Die Datenbank ist gerade in Benutzung."));
         return false;
     }
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    closeConnection();
     QString error;
     const bool placed = AtomicFiles::place(file, m_openFile, AtomicFiles::Existing::Replace, &error);
     if (!openFile(m_openFile))
@@ -222,8 +263,7 @@ void SqliteDBHandle::close()
     if (!m_db)
         return;
     rollbackAll();
-    sqlite3_close(m_db);
-    m_db = nullptr;
+    closeConnection();
     if (m_keyed) {
         // Write the working copy back, keyed as it was. One atomic step
         // replaces the keyed file: at no moment is neither the old nor the
@@ -273,9 +313,13 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         setError(-1, QStringLiteral("Die Datenbank ist nicht geöffnet."));
         return rs;
     }
-    sqlite3_stmt *st = nullptr;
+    if (!m_anweisungen)
+        m_anweisungen = std::make_unique<Anweisungen>();
     const QByteArray s = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, nullptr);
+    sqlite3_stmt *st = m_anweisungen->nehmen(s);
+    int rc = SQLITE_OK;
+    if (!st)
+        rc = sqlite3_prepare_v2(m_db, s.constData(), int(s.size()), &st, nullptr);
     if (rc != SQLITE_OK || !st) {
         setError(rc == SQLITE_OK ? -1 : rc, rc == SQLITE_OK ? QStringLiteral("Leere Anweisung") : QString::fromUtf8(sqlite3_errmsg(m_db)));
         if (st)
@@ -287,6 +331,9 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         sqlite3_finalize(st);
         return rs;
     }
+    // The first step compiles a kept statement again when the schema has
+    // changed since its last run, so its columns are read after that step.
+    rc = sqlite3_step(st);
     const int n = sqlite3_column_count(st);
     QStringList names;
     QVector<int> kinds;
@@ -295,7 +342,7 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         const char *decl = sqlite3_column_decltype(st, i);
         kinds << (decl ? kindOfDeclaredType(QString::fromUtf8(decl)) : ColumnKind::Unknown);
     }
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         QVector<QVariant> row;
         row.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -326,7 +373,7 @@ RecordSet SqliteDBHandle::rawSelect(const QString &sql, const QVariantList &para
         sqlite3_finalize(st);
         return RecordSet();
     }
-    sqlite3_finalize(st);
+    m_anweisungen->zurueck(s, st);
     // A column without declared type (rowid, COUNT(*), an expression) takes
     // its kind from its first value, as the servers report it: whole
     // numbers are 19 on every engine.

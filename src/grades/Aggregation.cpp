@@ -82,11 +82,22 @@ void ZNotenLesen(int schNummer, const QString &stufe, Notenmatrix &m)
     ZNotenLesen(schNummer, stufe, m, Lesekontext::aktuell());
 }
 
-void ZNotenLesen(int schNummer, const QString &stufe, Notenmatrix &m, const Lesekontext &kontext)
+void ZNotenLesen(int schNummer, const QString &stufe, Notenmatrix &m, const Lesekontext &gegeben)
 {
     Database &db = globalsModule::db();
     QStringList faecher;
     Schuelerdat::SchFaecher(schNummer, faecher);
+
+    // The student's records of the stage (and of its first half-year, which
+    // the second half-year compares with) in one select instead of one per
+    // subject.
+    QStringList stufen{stufe};
+    const QString stufe1 = stufe.left(2) + QLatin1Char('1');
+    if (gegeben.hj == 2 && stufe1 != stufe)
+        stufen << stufe1;
+    const NotenDaten::Notenvorrat vorrat(db, schNummer, stufen);
+    Lesekontext kontext = gegeben;
+    kontext.vorrat = &vorrat;
 
     int k = 0;
     bool sportBefreit = false;
@@ -112,7 +123,7 @@ void ZNotenLesen(int schNummer, const QString &stufe, Notenmatrix &m, const Lese
         if (!(sport && sportBefreit)) {
             const bool sprache = istFremdsprache(s);
             const bool bilingual = Faechernamen::FachBilingual(s);
-            for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe, s, true)) {
+            for (const NotenDaten::NotenZeile &z : vorrat.fachNoten(stufe, s)) {
                 Notenzeile(m, ++k, schNummer, stufe, s, z, kontext);
                 if (gleich(z.kursArt, QStringLiteral("K1")) || gleich(z.kursArt, QStringLiteral("K2"))) {
                     m.set(0, 6, QStringLiteral("1"));

@@ -1,5 +1,6 @@
 #include "grades/NotenDaten.h"
 
+#include "core/Lesesitzung.h"
 #include "db/QueryError.h"
 
 namespace NotenDaten {
@@ -30,6 +31,50 @@ QVector<NotenZeile> stufenNoten(Database &db, int schNummer, const QString &stuf
 {
     return zeilen(
         selectOrThrow(db, kNotenSpalten + QStringLiteral("WHERE SchNummer = ? AND Stufe = ?"), {schNummer, stufe}));
+}
+
+Notenvorrat::Notenvorrat(Database &db, int schNummer, const QStringList &stufen) : m_kind(db.kind())
+{
+    QString sql = QStringLiteral("SELECT FachKuerzel, KursArt, Note, NoteJahr, Niveau, Stufe FROM NotenSch "
+                                 "WHERE SchNummer = ? AND Stufe IN (");
+    QVariantList werte{schNummer};
+    for (const QString &stufe : stufen) {
+        sql += werte.size() > 1 ? QStringLiteral(", ?") : QStringLiteral("?");
+        werte << stufe;
+        m_stufen.insert(sqlSchluessel(stufe, m_kind), {});
+    }
+    sql += QStringLiteral(") ORDER BY KursArt, FachKuerzel");
+    if (stufen.isEmpty())
+        return;
+    RecordSet rs = selectOrThrow(db, sql, werte);
+    for (; !rs.eof(); rs.moveNext())
+        m_stufen[sqlSchluessel(rs.text(5), m_kind)].append(
+            {rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)});
+}
+
+bool Notenvorrat::umfasst(const QString &stufe) const
+{
+    return m_stufen.contains(sqlSchluessel(stufe, m_kind));
+}
+
+QVector<NotenZeile> Notenvorrat::fachNoten(const QString &stufe, const QString &fach) const
+{
+    QVector<NotenZeile> out;
+    const QString gesucht = sqlKlein(fach, m_kind);
+    for (const NotenZeile &z : m_stufen.value(sqlSchluessel(stufe, m_kind)))
+        if (sqlKlein(z.fach, m_kind) == gesucht)
+            out.append(z);
+    return out;
+}
+
+std::optional<QString> Notenvorrat::noteFachKursart(const QString &stufe, const QString &fach,
+                                                    const QString &kursArt) const
+{
+    const QString f = sqlKlein(fach, m_kind), a = sqlKlein(kursArt, m_kind);
+    for (const NotenZeile &z : m_stufen.value(sqlSchluessel(stufe, m_kind)))
+        if (sqlKlein(z.fach, m_kind) == f && sqlKlein(z.kursArt, m_kind) == a)
+            return z.note;
+    return std::nullopt;
 }
 
 std::optional<QString> noteFachKursart(Database &db, int schNummer, const QString &stufe, const QString &fach,

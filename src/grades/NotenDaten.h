@@ -7,7 +7,9 @@
 
 #include "db/Database.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -30,6 +32,24 @@ QVector<NotenZeile> fachNoten(Database &db, int schNummer, const QString &stufe,
                               bool nachKursart = false);
 // All of the student's records at a stage.
 QVector<NotenZeile> stufenNoten(Database &db, int schNummer, const QString &stufe);
+
+// The student's records at a few stages, read in one select: answers the
+// per-subject look-ups below from memory, with the same rows in the same
+// order (codes compared as the engine compares them).
+class Notenvorrat {
+public:
+    Notenvorrat(Database &db, int schNummer, const QStringList &stufen);
+    // The stage was among those read.
+    bool umfasst(const QString &stufe) const;
+    // As fachNoten(db, schNummer, stufe, fach, true).
+    QVector<NotenZeile> fachNoten(const QString &stufe, const QString &fach) const;
+    // As noteFachKursart(db, schNummer, stufe, fach, kursArt).
+    std::optional<QString> noteFachKursart(const QString &stufe, const QString &fach, const QString &kursArt) const;
+
+private:
+    DbKind m_kind;
+    QHash<QString, QVector<NotenZeile>> m_stufen; // by stage, ordered by course kind and subject
+};
 // Note of the first record of the subject and course kind at the stage;
 // nullopt when there is none.
 std::optional<QString> noteFachKursart(Database &db, int schNummer, const QString &stufe, const QString &fach,

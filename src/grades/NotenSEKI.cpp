@@ -1,6 +1,7 @@
 #include "grades/NotenSEKI.h"
 #include "ui_NotenSEKI.h"
 
+#include "controls/Anker.h"
 #include "controls/AutoButton.h"
 #include "controls/ListBoxHeader.h"
 #include "controls/PictureCache.h"
@@ -805,29 +806,7 @@ void NotenSEKI::closeEvent(QCloseEvent *event)
 void NotenSEKI::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QSize jetzt = size();
-    const int dx = jetzt.width() - m_entwurf.width();
-    const int dy = jetzt.height() - m_entwurf.height();
-    m_entwurf = jetzt;
-    if (dx == 0 && dy == 0)
+    if (!Anker::folgen(this, m_entwurf))
         return;
-    // Controls keep their distance to the edges they are anchored to.
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QString anker = w->property("anker").toString();
-        if (anker.isEmpty())
-            continue;
-        QRect g = w->geometry();
-        const bool l = anker.contains(QLatin1Char('L')), r = anker.contains(QLatin1Char('R'));
-        const bool t = anker.contains(QLatin1Char('T')), b = anker.contains(QLatin1Char('B'));
-        if (l && r)
-            g.setWidth(g.width() + dx);
-        else if (r)
-            g.translate(dx, 0);
-        if (t && b)
-            g.setHeight(g.height() + dy);
-        else if (b)
-            g.translate(0, dy);
-        w->setGeometry(g);
-    }
     m_ui->ListBoxHeader1->Attach_to_Listbox(m_ui->Listb);
 }

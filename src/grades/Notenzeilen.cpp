@@ -1,4 +1,5 @@
 #include "grades/Notenzeilen.h"
+#include "grades/Notenquelle.h"
 
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
@@ -37,16 +38,25 @@ void neueZeile(Notenmatrix &m, int row)
 void Notenzeile(Notenmatrix &m, int k, int schNummer, const QString &stufe, const QString &eintrag,
                 const NotenDaten::NotenZeile &z, const Lesekontext &kontext)
 {
+    Notenzeile(datenbankquelle(), m, k, schNummer, stufe, eintrag, z, kontext);
+}
+
+void Notenzeile(Notenquelle &q, Notenmatrix &m, int k, int schNummer, const QString &stufe, const QString &eintrag,
+                const NotenDaten::NotenZeile &z, const Lesekontext &kontext)
+{
     neueZeile(m, k);
-    m.set(k, 0, Faechernamen::HoleHauptfach(eintrag));
+    m.set(k, 0, q.hauptfach(eintrag));
     m.set(k, 1, eintrag);
     m.set(k, 2, z.noteJahr.isEmpty() ? z.note : z.noteJahr);
     m.set(k, 3, z.kursArt);
-    m.set(k, 4, Kurse::HoleWostu(eintrag, z.kursArt, stufe));
+    m.set(k, 4, q.wochenstunden(eintrag, z.kursArt, stufe));
     m.set(k, 5, QString::number(kontext.hj));
     if (kontext.hj == 2) {
-        const auto erste = NotenDaten::noteFachKursart(globalsModule::db(), schNummer, stufe.left(2) + QLatin1Char('1'),
-                                                       eintrag, z.kursArt);
+        const QString stufe1 = stufe.left(2) + QLatin1Char('1');
+        // The records read up front for a report, else the source.
+        const auto erste = kontext.vorrat && kontext.vorrat->umfasst(stufe1)
+                               ? kontext.vorrat->noteFachKursart(stufe1, eintrag, z.kursArt)
+                               : q.noteFachKursart(schNummer, stufe1, eintrag, z.kursArt);
         if (!erste || erste->isEmpty())
             m.set(k, 5, QStringLiteral("1"));
     }
@@ -55,12 +65,20 @@ void Notenzeile(Notenmatrix &m, int k, int schNummer, const QString &stufe, cons
 void ErsteHalbjahrZeilen(Notenmatrix &m, int &n, int schNummer, const QString &stufe, const QString &eintrag,
                          bool bilingual, const Lesekontext &kontext)
 {
+    ErsteHalbjahrZeilen(datenbankquelle(), m, n, schNummer, stufe, eintrag, bilingual, kontext);
+}
+
+void ErsteHalbjahrZeilen(Notenquelle &q, Notenmatrix &m, int &n, int schNummer, const QString &stufe,
+                         const QString &eintrag, bool bilingual, const Lesekontext &kontext)
+{
     if (kontext.hj != 2 || !kontext.jahresnoten)
         return;
     const QString stufe1 = stufe.left(2) + QLatin1Char('1');
-    for (const NotenDaten::NotenZeile &z :
-         NotenDaten::fachNoten(globalsModule::db(), schNummer, stufe1, eintrag, true)) {
-        const QString haupt = Faechernamen::HoleHauptfach(z.fach);
+    const QVector<NotenDaten::NotenZeile> zeilen = kontext.vorrat && kontext.vorrat->umfasst(stufe1)
+                                                       ? kontext.vorrat->fachNoten(stufe1, eintrag)
+                                                       : q.fachNoten(schNummer, stufe1, eintrag, true);
+    for (const NotenDaten::NotenZeile &z : zeilen) {
+        const QString haupt = q.hauptfach(z.fach);
         bool vorhanden = false;
         for (int r = 0; r <= n && !vorhanden; ++r)
             vorhanden = gleich(m.at(r, 1), z.fach) && gleich(m.at(r, 0), haupt);
@@ -74,9 +92,9 @@ void ErsteHalbjahrZeilen(Notenmatrix &m, int &n, int schNummer, const QString &s
         m.set(n, 3, z.kursArt);
         // The subject's own code for an assigned subject, else the entry
         // (the same code, perhaps in other letter case).
-        m.set(n, 4, Kurse::HoleWostu(gleich(z.fach, haupt) ? eintrag : z.fach, z.kursArt, stufe1));
+        m.set(n, 4, q.wochenstunden(gleich(z.fach, haupt) ? eintrag : z.fach, z.kursArt, stufe1));
         m.set(n, 5, QStringLiteral("1"));
-        if (bilingual && Faechernamen::FachBilingual(z.fach))
+        if (bilingual && q.bilingual(z.fach))
             m.set(n, 9, QStringLiteral("bilingual"));
     }
 }

@@ -18,6 +18,9 @@ struct Lesekontext {
     int hj = 1;               // working half-year, 1 or 2
     bool jahresnoten = false; // the class level gets a year report
     bool sts = false;         // Stadtteilschule (else Gymnasium)
+    // The student's records read up front, when the reading has them: the
+    // rows below are then taken from here instead of one select each.
+    const NotenDaten::Notenvorrat *vorrat = nullptr;
     static Lesekontext aktuell();
 };
 

@@ -39,6 +39,13 @@ double zahlWert(const QString &text)
     while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128)
         ++i;
     bool anyDigit = i > digitsStart;
+    if (anyDigit && i - digitsStart <= 15 && !(i < n && text.at(i) == QLatin1Char('.'))) {
+        // A whole number: exact in a double, no text conversion needed.
+        qint64 v = 0;
+        for (int k = digitsStart; k < i; ++k)
+            v = v * 10 + (text.at(k).unicode() - '0');
+        return text.at(start) == QLatin1Char('-') ? -double(v) : double(v);
+    }
     if (i < n && text.at(i) == QLatin1Char('.')) {
         int j = i + 1;
         while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)

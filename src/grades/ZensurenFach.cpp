@@ -2,6 +2,7 @@
 
 #include "core/globalsModule.h"
 #include "grades/NotenDaten.h"
+#include "grades/Notenquelle.h"
 #include "grades/Notenzeilen.h"
 #include "grades/Zensuren.h"
 #include "qualification/Pruefungen.h"
@@ -166,8 +167,13 @@ QString HoleGNote1(int schNummer, const QString &stufe, const QString &fachArg, 
 void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, Notenmatrix &m, bool pruefung,
                      const QStringList &faecher)
 {
-    Database &db = globalsModule::db();
-    if (!gleich(Faechernamen::HoleHauptfach(fach), fach)) {
+    ZNotenLesenFach(datenbankquelle(), schNummer, stufe, fach, m, pruefung, faecher);
+}
+
+void ZNotenLesenFach(Notenquelle &q, int schNummer, const QString &stufe, const QString &fach, Notenmatrix &m,
+                     bool pruefung, const QStringList &faecher)
+{
+    if (!gleich(q.hauptfach(fach), fach)) {
         m.set(0, 0, QStringLiteral("0"));
         return;
     }
@@ -175,33 +181,38 @@ void ZNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, N
     int n = 0;
 
     for (const QString &eintrag : faecher) {
-        if (!gleich(eintrag, fach) && !gleich(Faechernamen::HoleHauptfach(eintrag), fach))
+        if (!gleich(eintrag, fach) && !gleich(q.hauptfach(eintrag), fach))
             continue;
-        if (!Faechernamen::ImZeugnis(eintrag))
+        if (!q.imZeugnis(eintrag))
             continue;
 
-        for (const NotenDaten::NotenZeile &z : NotenDaten::fachNoten(db, schNummer, stufe, eintrag, true)) {
-            Notenzeile(m, ++n, schNummer, stufe, eintrag, z, kontext);
+        for (const NotenDaten::NotenZeile &z : q.fachNoten(schNummer, stufe, eintrag, true)) {
+            Notenzeile(q, m, ++n, schNummer, stufe, eintrag, z, kontext);
             if (kontext.hj == 2 && pruefung) {
                 // Here the exam is looked up under the row's own subject.
-                const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
+                const QString ziel = q.abschlussZiel(schNummer);
                 if (!ziel.isEmpty())
-                    m.set(n, 8, HolePrfNOte(schNummer, stufe, eintrag, ziel));
+                    m.set(n, 8, q.pruefungsnote(schNummer, stufe, eintrag, ziel));
             }
         }
-        ErsteHalbjahrZeilen(m, n, schNummer, stufe, eintrag, false, kontext);
+        ErsteHalbjahrZeilen(q, m, n, schNummer, stufe, eintrag, false, kontext);
     }
     m.set(0, 0, QString::number(n));
 }
 
 QString ZusammengefUNotenLesenFach(int schNummer, const QString &stufe, const QString &fach, bool pruefung)
 {
-    QStringList faecher;
-    Schuelerdat::SchFaecher(schNummer, faecher);
-    const bool gNiveau = GNoten(schNummer);
-    const QString ziel = Pruefungen::HoleAbschlZiel(schNummer);
-    Notenmatrix m(30, 11);
-    ZNotenLesenFach(schNummer, stufe, fach, m, pruefung, faecher);
+    return ZusammengefUNotenLesenFach(datenbankquelle(), schNummer, stufe, fach, pruefung);
+}
+
+QString ZusammengefUNotenLesenFach(Notenquelle &q, int schNummer, const QString &stufe, const QString &fach,
+                                   bool pruefung)
+{
+    const QStringList faecher = q.faecher(schNummer);
+    const bool gNiveau = q.gNoten(schNummer);
+    const QString ziel = q.abschlussZiel(schNummer);
+    Notenmatrix m(1, 11); // grows with the rows read
+    ZNotenLesenFach(q, schNummer, stufe, fach, m, pruefung, faecher);
     const int n = ganzzahl(m.at(0, 0));
 
     auto einzeln = [&]() -> QString {

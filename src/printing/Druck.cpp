@@ -1,5 +1,6 @@
 #include "printing/Druck.h"
 
+#include "core/Lesesitzung.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "printing/PrintPreview.h"
@@ -148,10 +149,31 @@ bool printerOk()
     return true;
 }
 
+namespace {
+bool blattBegonnen = false; // the run has begun a sheet on the printer
+bool neuesBlatt = false;    // the next document begins a new sheet
+} // namespace
+
+void neuerLauf()
+{
+    blattBegonnen = false;
+    neuesBlatt = false;
+}
+
+void folgendesDokument()
+{
+    neuesBlatt = blattBegonnen;
+}
+
 bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight)
 {
-    if (gPrintOkay)
+    if (gPrintOkay) {
+        if (neuesBlatt && g)
+            g->nextPage();
+        neuesBlatt = false;
+        blattBegonnen = true;
         return true;
+    }
     if (pageHeight == 0) {
         ui().showMessage(QStringLiteral("Bitte den Drucker in 'Druckereinstellungen' auswählen und bestätigen."));
         return false;
@@ -350,6 +372,7 @@ bool drawPreview(const PrintSetup &setup, const Document &document)
     Seitenzahl = 0;
     bild = 0;
     GraphicsRef g;
+    const Lesesitzung sitzung;
     document(g, setup.pageWidth(), setup.pageHeight());
     g.reset();
     return !p.isEmpty() && p.first();
@@ -365,6 +388,7 @@ bool drawOnPaged(std::unique_ptr<QPagedPaintDevice> device, const Document &docu
         return false;
     GraphicsRef g = pg;
     Texteigenschaft(*g);
+    const Lesesitzung sitzung;
     document(g, w, h);
     g.reset();
     return pg->finish();

@@ -75,6 +75,12 @@ bool printerOk();
 // Starts a document; true when the caller may draw on g. On the preview
 // path g becomes the context of the first preview page.
 bool SeiteEinrichten(GraphicsRef &g, int pageWidth, int pageHeight);
+// Printer path of a run that joins several documents: folgendesDokument()
+// before each one makes its SeiteEinrichten begin a new sheet, but only
+// when an earlier document began one; a document that draws nothing leaves
+// no empty sheet. neuerLauf() starts the count afresh.
+void neuerLauf();
+void folgendesDokument();
 // Ends the page and starts the next one on g.
 void neueSeite(GraphicsRef &g, int pageWidth, int pageHeight);
 // --- drawing primitives (positions in points) ---------------------------------

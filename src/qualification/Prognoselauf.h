@@ -10,6 +10,7 @@
 #include "qualification/Abschlussregeln.h"
 
 #include <functional>
+#include <optional>
 
 namespace Prognosen {
 
@@ -25,11 +26,24 @@ struct Prognosedienste {
     std::function<bool(qint64 schNummer)> pruefungESA10;
     std::function<bool(qint64 schNummer)> pruefungMSA10;
     std::function<void(qint64 schNummer, int code, const QString &stufe, const Meldungsmatrix &meld)> speichern;
+    // The refresh's further rows. Null: read and written on the database
+    // directly. Status of the student's row (nullopt without a row); the
+    // class-10 exam taken (AbschlPr10ESA "eESA" when `esa`, else
+    // AbschlPr10MSA "MSA"), written inside the open unit; the first foreign
+    // language; the name of a foreign-language subject ("" for another).
+    std::function<std::optional<QString>(qint64 schNummer)> status;
+    std::function<void(qint64 schNummer, bool esa)> pruefungEintragen;
+    std::function<QString(qint64 schNummer)> ersteFremdsprache;
+    std::function<QString(const QString &code)> fremdsprachname;
 };
 
 // The program's services: the grade readers and the storage of the
 // prognoses, the exam look-ups of the exam records.
 Prognosedienste programmdienste();
+class Prognosevorrat;
+// The same services on the rows of a Prognosevorrat (qualification/
+// Prognosevorrat.h) that holds the students; it must outlive the services.
+Prognosedienste vorratsdienste(Prognosevorrat &vorrat);
 
 // The student's first foreign language (Fremdsprachen.Sprache1), empty
 // without a row. A failed read raises QueryError: it must not pass for "no
@@ -52,10 +66,14 @@ int BerechnePrognose(qint64 schNummer, const QString &stufeOderDatum, Meldungsma
 // and the refresh goes on), then computes, lowers MSA/SEK II to the ESA for
 // the target "ESA" at "102", and stores.
 void PrognoseBer(qint64 schNummer, const QString &stufe, const Prognosedienste &dienste);
-// The refresh for the students of a list, one after another, each committed
-// on its own; an error stops the list there and reaches the caller.
+// The refresh for the students of a list, one after another; an error
+// stops the list there and reaches the caller.
 void PrognoseBer(const QList<qint64> &schueler, const QString &stufe, const Prognosedienste &dienste);
-// The same with the program's services.
+// The same on the database: the rows of all students are read at once
+// (Prognosevorrat) and the whole list is one unit; within it each student's
+// exam record and storage is a unit of its own, whose failure is reported
+// once and leaves the others. An error that stops the list rolls the list
+// back. One student is a list of one.
 void PrognoseBer(qint64 schNummer, const QString &stufe);
 void PrognoseBer(const QList<qint64> &schueler, const QString &stufe);
 

@@ -5,6 +5,8 @@
 #include "db/QueryError.h"
 #include "grades/Zensuren.h"
 #include "qualification/PrognosenIntern.h"
+#include "qualification/Prognosevorrat.h"
+#include "qualification/Pruefungsquelle.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
@@ -90,9 +92,9 @@ Ergebnistexte texte(int ergebnis, const Meldungsmatrix &m)
 }
 
 // Abschluss9 from the qualification key.
-QString abschluss9(qint64 nr, const QString &k)
+QString abschluss9(Pruefungen::Pruefungsquelle &q, qint64 nr, const QString &k)
 {
-    if (gleich(k, QStringLiteral("ESA")) && Pruefungen::pruefung_tgESA9(nr))
+    if (gleich(k, QStringLiteral("ESA")) && Pruefungen::pruefung_tgESA9(q, nr))
         return QStringLiteral("ESA");
     if (beginntMit(k, QStringLiteral("SEK")) || beginntMit(k, QStringLiteral("MSA")))
         return QStringLiteral("ESA");
@@ -100,22 +102,23 @@ QString abschluss9(qint64 nr, const QString &k)
 }
 
 // Abschluss from the qualification key; `bisher` when it stays.
-QString abschluss10(qint64 nr, const QString &k, const QString &bisher)
+QString abschluss10(Pruefungen::Pruefungsquelle &q, qint64 nr, const QString &k, const QString &bisher)
 {
     const bool sts = Jahrgaenge_Klassen::StS;
-    if (beginntMit(k, QStringLiteral("S")) && !sts && Pruefungen::pruefung_tgMSA10(nr))
+    if (beginntMit(k, QStringLiteral("S")) && !sts && Pruefungen::pruefung_tgMSA10(q, nr))
         return QStringLiteral("SEK II");
     if (gleich(k, QStringLiteral("eESA")))
         return QStringLiteral("eESA");
-    if (gleich(k, QStringLiteral("ESA")) && (Pruefungen::pruefung_tgESA10(nr) || ESAin9(nr) || AbschlussESA9(nr)))
+    if (gleich(k, QStringLiteral("ESA")) &&
+        (Pruefungen::pruefung_tgESA10(q, nr) || intern::esaIn9(q, nr) || intern::abschlussESA9(q, nr)))
         return QStringLiteral("eESA");
     if (gleich(k, QStringLiteral("oA")))
         return QStringLiteral("oA");
-    const bool ohneMSAPruefung = sts ? !Pruefungen::pruefung_tgMSA10(nr) : !Pruefungen::Pruefung_tgMSAGy(nr);
+    const bool ohneMSAPruefung = sts ? !Pruefungen::pruefung_tgMSA10(q, nr) : !Pruefungen::Pruefung_tgMSAGy(q, nr);
     if (ohneMSAPruefung) {
         if (gleich(k, QStringLiteral("MSA")))
             return QStringLiteral("eESA");
-        if (!sts && gleich(k, QStringLiteral("MSA*")) && Pruefungen::pruefung_tgMSA10(nr))
+        if (!sts && gleich(k, QStringLiteral("MSA*")) && Pruefungen::pruefung_tgMSA10(q, nr))
             return QStringLiteral("MSA");
         return bisher;
     }
@@ -140,14 +143,10 @@ int kernzeile(const QString &fach, QString *name)
     return 0;
 }
 
-bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
-                   const QString &erlaeuterung)
+void prognoseZeileSchreiben(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
+                            const QString &erlaeuterung, bool vorhanden)
 {
-    RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                             {schNummer, stufe});
-    if (!row.isValid())
-        return false;
-    if (!row.eof())
+    if (vorhanden)
         d.execute(
             QStringLiteral("UPDATE Prognosen SET Prognose = ?, Erlaeuterung = ? WHERE SchNummer = ? AND Stufe = ?"),
             {prognose, erlaeuterung, schNummer, stufe});
@@ -156,6 +155,16 @@ bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QS
                        {QStringLiteral("SchNummer"), QStringLiteral("Stufe"), QStringLiteral("Prognose"),
                         QStringLiteral("Erlaeuterung")},
                        {schNummer, stufe, prognose, erlaeuterung});
+}
+
+bool prognoseZeile(Database &d, qint64 schNummer, const QString &stufe, const QString &prognose,
+                   const QString &erlaeuterung)
+{
+    RecordSet row = d.select(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
+                             {schNummer, stufe});
+    if (!row.isValid())
+        return false;
+    prognoseZeileSchreiben(d, schNummer, stufe, prognose, erlaeuterung, !row.eof());
     return true;
 }
 
@@ -180,16 +189,28 @@ QString HoleAbschluss10(qint64 schNummer)
 
 bool AbschlussESA9(qint64 schNummer)
 {
-    return gleich(HoleAbschluss09(schNummer), QStringLiteral("ESA"));
+    return intern::abschlussESA9(Pruefungen::datenbankquelle(), schNummer);
 }
 
 bool ESAin9(qint64 schNummer)
 {
-    if (Pruefungen::ESA9ohnePruefung(schNummer))
+    return intern::esaIn9(Pruefungen::datenbankquelle(), schNummer);
+}
+
+bool intern::abschlussESA9(Pruefungen::Pruefungsquelle &q, qint64 schNummer)
+{
+    const auto s = q.schueler(schNummer);
+    return s && gleich(s->abschluss9, QStringLiteral("ESA"));
+}
+
+bool intern::esaIn9(Pruefungen::Pruefungsquelle &q, qint64 schNummer)
+{
+    if (Pruefungen::ESA9ohnePruefung(q, schNummer))
         return true;
-    if (!Pruefungen::pruefung_tgESA9(schNummer))
+    if (!Pruefungen::pruefung_tgESA9(q, schNummer))
         return false;
-    return beginntMit(HoleAbschluss09(schNummer), QStringLiteral("ESA"));
+    const auto s = q.schueler(schNummer);
+    return s && beginntMit(s->abschluss9, QStringLiteral("ESA"));
 }
 
 bool abschlussPrESA9(qint64 schNummer)
@@ -224,26 +245,40 @@ bool abschlussPrESA9(qint64 schNummer)
 
 void PrognoseSpeichern(qint64 schNummer, int ergebnis, const QString &stufe, const Meldungsmatrix &meldungen)
 {
+    // A failed read of the rows is reported like a failed write: once, and
+    // nothing is stored.
+    std::optional<Prognosevorrat> v;
+    try {
+        v.emplace(db(), QList<qint64>{schNummer});
+    } catch (const QueryError &e) {
+        reportDbError(e.message());
+        return;
+    }
+    intern::speichern(*v, schNummer, ergebnis, stufe, meldungen);
+}
+
+void intern::speichern(Prognosevorrat &v, qint64 schNummer, int ergebnis, const QString &stufe,
+                       const Meldungsmatrix &meldungen)
+{
     const Ergebnistexte e = texte(ergebnis, meldungen);
-    Database &d = db();
-    Transaction t(d);
-    // Every statement is checked by the guard: a failed selection ends the
-    // unit here, and commit() reports it and rolls everything back.
+    Transaction t(v.db());
+    // Every statement is checked by the guard: after a failed one nothing
+    // more is written, and commit() reports it and rolls everything back.
     auto speichern = [&]() {
-        if (!intern::prognoseZeile(d, schNummer, stufe, e.prognose, e.erlaeuterung))
-            return;
+        v.prognoseSchreiben(schNummer, stufe, e.prognose, e.erlaeuterung);
         const bool klasse9 = stufe == QLatin1String("092");
-        if (!klasse9 && stufe != QLatin1String("102"))
+        if (!t.ok() || (!klasse9 && stufe != QLatin1String("102")))
             return;
-        RecordSet sch = d.select(QStringLiteral("SELECT Abschluss FROM Schueler WHERE SchNummer = ?"), {schNummer});
-        if (!sch.isValid() || sch.eof())
+        if (!v.schueler(schNummer))
             return; // no student row: the prognosis alone is stored
         if (klasse9) {
-            d.execute(QStringLiteral("UPDATE Schueler SET Abschluss9 = ? WHERE SchNummer = ?"),
-                      {abschluss9(schNummer, e.schluessel), schNummer});
+            const QString wert = abschluss9(v, schNummer, e.schluessel);
+            if (t.ok())
+                v.schuelerSchreiben(schNummer, Prognosevorrat::Spalte::Abschluss9, wert);
         } else {
-            d.execute(QStringLiteral("UPDATE Schueler SET Abschluss = ? WHERE SchNummer = ?"),
-                      {abschluss10(schNummer, e.schluessel, sch.text(0)), schNummer});
+            const QString wert = abschluss10(v, schNummer, e.schluessel, v.abschluss(schNummer));
+            if (t.ok())
+                v.schuelerSchreiben(schNummer, Prognosevorrat::Spalte::Abschluss, wert);
         }
     };
     speichern();

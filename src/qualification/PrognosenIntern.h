@@ -1,9 +1,22 @@
 #pragma once
 // Small pieces shared by the prognosis files.
 
+#include "grades/Notenmatrix.h"
+#include "qualification/Prognosen.h"
+
 #include <QString>
 
 class Database;
+
+namespace Pruefungen
+{
+class Pruefungsquelle;
+}
+
+namespace Prognosen
+{
+class Prognosevorrat;
+}
 
 namespace Prognosen::intern
 {
@@ -17,5 +30,20 @@ int kernzeile(const QString &fach, QString *name);
 // failed: the unit has failed then, and its commit reports it.
 bool prognoseZeile(Database &db, qint64 schNummer, const QString &stufe, const QString &prognose,
                    const QString &erlaeuterung);
+// The write of it when the caller knows whether the row exists.
+void prognoseZeileSchreiben(Database &db, qint64 schNummer, const QString &stufe, const QString &prognose,
+                            const QString &erlaeuterung, bool vorhanden);
+
+// The readings and the storage of Prognosen.h on the rows of a Prognosevorrat
+// that holds the student; the forms there load one for the one student.
+void notenEMSA(Prognosevorrat &v, int schNummer, Zensuren::Notenmatrix &matrix, bool &kB, bool &zielDiff,
+               bool &nb);
+void spracheErsatz(Prognosevorrat &v, qint64 schNummer, QString &note, QString &sprache);
+// Stores the result in one unit (a savepoint inside an open one).
+void speichern(Prognosevorrat &v, qint64 schNummer, int ergebnis, const QString &stufe,
+               const Meldungsmatrix &meldungen);
+// ESAin9 and AbschlussESA9 on the rows of a source.
+bool esaIn9(Pruefungen::Pruefungsquelle &q, qint64 schNummer);
+bool abschlussESA9(Pruefungen::Pruefungsquelle &q, qint64 schNummer);
 
 } // namespace Prognosen::intern

@@ -8,13 +8,16 @@
 #include "grades/Zensuren.h"
 #include "grades/ZensurenFach.h"
 #include "qualification/PrognosenIntern.h"
+#include "qualification/Prognosevorrat.h"
+#include "qualification/Pruefungsquelle.h"
 #include "qualification/Pruefungen.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
 #include "schoolyear/Schuelerdat.h"
 
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Prognosen
 {
@@ -38,15 +41,32 @@ void leeren(Notenmatrix &m, int letzteZeile, int letzteSpalte)
             m.set(z, s, QString());
 }
 
+// A grade text: an optional level letter G or E, then 1 .. 5 with an
+// optional tendency, or 6 (without regard to case).
+bool istNotentext(const QString &t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t.at(i).toUpper() == QLatin1Char('G') || t.at(i).toUpper() == QLatin1Char('E')))
+        ++i;
+    if (i >= t.size())
+        return false;
+    const QChar z = t.at(i++);
+    if (z == QLatin1Char('6'))
+        return i == t.size();
+    if (z < QLatin1Char('1') || z > QLatin1Char('5'))
+        return false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+        ++i;
+    return i == t.size();
+}
+
 // The grade code of a grade text; a text that is no grade and no special
 // entry gets none rather than an invented one.
 QString codeVon(const QString &note)
 {
-    static const QRegularExpression noteMuster(QStringLiteral("^[GE]?([1-5][+-]?|6)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
     const QString t = note.trimmed();
     if (t.startsWith(QLatin1Char('*')) || gleich(t, QStringLiteral("kB")) || gleich(t, QStringLiteral("nb")) ||
-        noteMuster.match(t).hasMatch())
+        istNotentext(t))
         return Zensuren::Note_NoteNachCodiert(t);
     return QString();
 }
@@ -90,6 +110,12 @@ int lueckenSchliessen(Notenmatrix &m, int r)
 void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB, bool &zielDiff, bool &nb)
 {
     Q_UNUSED(stufe) // the grades are those of the working stage
+    Prognosevorrat v(db(), {schNummer});
+    intern::notenEMSA(v, schNummer, m, kB, zielDiff, nb);
+}
+
+void intern::notenEMSA(Prognosevorrat &v, int schNummer, Notenmatrix &m, bool &kB, bool &zielDiff, bool &nb)
+{
     if (m.rows() <= NotenmatrixLetzteZeile || m.columns() <= NotenmatrixLetzteSpalte)
         m = neueNotenmatrix();
     leeren(m, 19, 7);
@@ -97,26 +123,25 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
     int nbAnzahl = 0;
     const QString &arbeitsstufe = Jahrgaenge_Klassen::stufe;
     const bool sts = Jahrgaenge_Klassen::StS;
-    const bool gNiveau = Zensuren::GNoten(schNummer);
-    const bool msaGy = !sts && Pruefungen::MSAGyAktiv(schNummer);
+    const bool gNiveau = v.gNoten(schNummer);
+    const bool msaGy = !sts && Pruefungen::MSAGyAktiv(v, schNummer);
     kB = false;
     int r = 3;
     const bool abschlussstufe = arbeitsstufe == QLatin1String("102") || (sts && arbeitsstufe == QLatin1String("092"));
-    QStringList faecher;
-    Schuelerdat::SchFaecher(schNummer, faecher);
+    QStringList faecher = v.faecher(schNummer);
 
     // The scan ends when the further subjects have reached row 25.
     for (int e = 0; e < faecher.size() && r < 25; ++e) {
         const QString code = faecher.at(e);
-        if (code.isEmpty() || !Faechernamen::ImZeugnis(code))
+        if (code.isEmpty() || !v.imZeugnis(code))
             continue;
-        QString g = Zensuren::ZusammengefUNotenLesenFach(schNummer, arbeitsstufe, code, abschlussstufe);
+        QString g = Zensuren::ZusammengefUNotenLesenFach(v, schNummer, arbeitsstufe, code, abschlussstufe);
         // A repeated subject and the subjects assigned to this one are part
         // of its grade.
         for (int i = e + 1; i < faecher.size(); ++i) {
             if (gleich(faecher.at(i), code))
                 faecher[i].clear();
-            if (!faecher.at(i).isEmpty() && gleich(Faechernamen::HoleHauptfach(faecher.at(i)), code))
+            if (!faecher.at(i).isEmpty() && gleich(v.hauptfach(faecher.at(i)), code))
                 faecher[i].clear();
         }
         if (gleich(g, QStringLiteral("kB")))
@@ -133,7 +158,7 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
                     ++nbAnzahl;
                 }
                 if (msaGy) {
-                    const QString zeugnis = Zensuren::HoleZeugnNoteMSAGy(schNummer, fach);
+                    const QString zeugnis = v.zeugnisnoteMSAGy(schNummer, fach);
                     zeileFuellen(m, z, name, g, zeugnis, zeugnis, fach);
                 } else {
                     zeileFuellen(m, z, name, g, fach);
@@ -145,14 +170,14 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
                 kernzeile(2, QStringLiteral("Mathematik"), QStringLiteral("Mat"));
             } else if (gleich(code, QStringLiteral("Eng"))) {
                 QString ersatz, sprache;
-                HoleSpracheErsatz(schNummer, ersatz, sprache);
+                spracheErsatz(v, schNummer, ersatz, sprache);
                 if (!ersatz.isEmpty())
                     zeileFuellen(m, 3, sprache, ersatz, QStringLiteral("Eng"));
                 else
                     kernzeile(3, QStringLiteral("Englisch"), QStringLiteral("Eng"));
             } else {
                 ++r;
-                zeileFuellen(m, r, Faechernamen::Fachname(code), g, code);
+                zeileFuellen(m, r, v.fachname(code), g, code);
                 if (istNB)
                     ++nbAnzahl;
             }
@@ -163,22 +188,16 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
         // The practice-oriented exam of any half-year of the class level,
         // the company learning task of this half-year. The first record
         // counts (a stage and kind identify one record).
-        RecordSet pop = selectOrThrow(db(),
-                                      QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? "
-                                                     "AND Art = ? AND Stufe LIKE ? ORDER BY Stufe"),
-                                      {schNummer, QStringLiteral("PoP"), arbeitsstufe.left(2) + QLatin1Char('%')});
-        if (!pop.eof() && !pop.text(0).trimmed().isEmpty()) {
-            const QString p = pop.text(0);
+        const auto pop = v.zusatzleistung(schNummer, QStringLiteral("PoP"), arbeitsstufe.left(2), true);
+        if (pop && !pop->note.trimmed().isEmpty()) {
+            const QString p = pop->note;
             if (gleich(p.trimmed(), QStringLiteral("KB")))
                 kB = true;
             zeileFuellen(m, ++r, QStringLiteral("praxisor. Prüfung"), p, QString());
         }
-        RecordSet bla = selectOrThrow(db(),
-                                      QStringLiteral("SELECT Note FROM ZusatzLeistungen WHERE SchNummer = ? "
-                                                     "AND Art = ? AND Stufe = ?"),
-                                      {schNummer, QStringLiteral("BLA"), arbeitsstufe});
-        if (!bla.eof()) {
-            const QString b = bla.text(0).trimmed();
+        const auto bla = v.zusatzleistung(schNummer, QStringLiteral("BLA"), arbeitsstufe);
+        if (bla) {
+            const QString b = bla->note.trimmed();
             if (!b.isEmpty())
                 zeileFuellen(m, ++r, QStringLiteral("Betriebl. Lernaufgabe"), b, QString());
         }
@@ -194,32 +213,35 @@ void LeseNotenEMSA(int schNummer, const QString &stufe, Notenmatrix &m, bool &kB
 
 void HoleSpracheErsatz(qint64 schNummer, QString &note, QString &sprache)
 {
+    Prognosevorrat v(db(), {schNummer});
+    intern::spracheErsatz(v, schNummer, note, sprache);
+}
+
+void intern::spracheErsatz(Prognosevorrat &v, qint64 schNummer, QString &note, QString &sprache)
+{
     note.clear();
     sprache.clear();
     const QString &stufe = Jahrgaenge_Klassen::stufe;
-    RecordSet spr = selectOrThrow(db(),
-                                  QStringLiteral("SELECT Zusatz, Note, Thema FROM ZusatzLeistungen WHERE SchNummer = ? "
-                                                 "AND Art = ? AND Stufe = ?"),
-                                  {schNummer, QStringLiteral("Spr"), stufe});
-    if (!spr.eof()) {
-        if (gleich(spr.text(0), QStringLiteral("Englisch"))) {
-            note = spr.text(1);
-            sprache = spr.text(2);
+    if (const auto spr = v.zusatzleistung(schNummer, QStringLiteral("Spr"), stufe)) {
+        if (gleich(spr->zusatz, QStringLiteral("Englisch"))) {
+            note = spr->note;
+            sprache = spr->thema;
         }
         return;
     }
-    // The last heritage-language subject in subject-code order wins.
-    RecordSet rs =
-        selectOrThrow(db(),
-                      QStringLiteral("SELECT FachKuerzel, Note FROM NotenSch WHERE SchNummer = ? AND Stufe = ? "
-                                     "ORDER BY LOWER(FachKuerzel), KursArt"),
-                      {schNummer, stufe});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString fach = rs.text(0);
-        if (!Faechernamen::Herkunftssprache(fach))
-            continue;
-        sprache = Faechernamen::Fachname(fach);
-        note = Zensuren::Note_CodiertNachNote(rs.text(1));
+    // The last heritage-language subject in the order of subject code
+    // (without regard to case), then course kind, wins.
+    QVector<NotenDaten::NotenZeile> herkunft;
+    for (const NotenDaten::NotenZeile &z : v.stufenNoten(schNummer, stufe))
+        if (v.herkunftssprache(z.fach))
+            herkunft.append(z);
+    std::stable_sort(herkunft.begin(), herkunft.end(), [](const NotenDaten::NotenZeile &a, const NotenDaten::NotenZeile &b) {
+        const int c = a.fach.toLower().compare(b.fach.toLower());
+        return c != 0 ? c < 0 : a.kursArt < b.kursArt;
+    });
+    if (!herkunft.isEmpty()) {
+        sprache = v.fachname(herkunft.last().fach);
+        note = Zensuren::Note_CodiertNachNote(herkunft.last().note);
     }
 }
 

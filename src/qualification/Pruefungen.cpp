@@ -1,5 +1,6 @@
 #include "qualification/Pruefungen.h"
 #include "qualification/Prognosen.h"
+#include "qualification/Pruefungsquelle.h"
 
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
@@ -10,6 +11,12 @@
 
 namespace Pruefungen
 {
+
+bool genommen(const QString &pfNote)
+{
+    const QString n = pfNote.trimmed();
+    return !n.isEmpty() && !Zensuren::gleich(n, QStringLiteral("kB"));
+}
 
 namespace
 {
@@ -34,17 +41,6 @@ RecordSet lies(const QString &sql, const QVariantList &params)
 {
     return selectOrThrow(*globalsModule::WaboDb, sql, params);
 }
-
-bool genommen(const QString &pfNote)
-{
-    const QString n = pfNote.trimmed();
-    return !n.isEmpty() && !Zensuren::gleich(n, QStringLiteral("kB"));
-}
-
-struct Zaehlung {
-    int zeilen = 0;
-    int genommen = 0;
-};
 
 Zaehlung zaehle(RecordSet rs)
 {
@@ -89,29 +85,66 @@ QString spracheErsatzNote(qint64 schNummer)
 
 // The taken count, with exactly two taken rows raised to three when the
 // language substitute has a grade.
-int genommenMitErsatz(const Zaehlung &z, qint64 schNummer)
+int genommenMitErsatz(Pruefungsquelle &q, const Zaehlung &z, qint64 schNummer)
 {
-    if (z.genommen == 2 && !spracheErsatzNote(schNummer).isEmpty())
+    if (z.genommen == 2 && !q.spracheErsatzNote(schNummer).isEmpty())
         return 3;
     return z.genommen;
 }
 
 // The target: AbschlussPr9 for class 9, else Prognose ("MSA" when empty at a
 // Gymnasium in class level 10). Empty without a row.
-QString abschlussZiel(qint64 schNummer, bool klasse9)
+QString abschlussZiel(Pruefungsquelle &q, qint64 schNummer, bool klasse9)
 {
-    if (!globalsModule::WaboDb)
-        return QString();
-    RecordSet rs = lies(QStringLiteral("SELECT AbschlussPr9, Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
-    if (rs.eof())
+    const auto s = q.schueler(schNummer);
+    if (!s)
         return QString();
     if (klasse9)
-        return rs.text(0);
-    const QString p = rs.text(1);
+        return s->abschlussPr9;
+    const QString &p = s->prognose;
     if (p.isEmpty() && !Jahrgaenge_Klassen::StS && Jahrgaenge_Klassen::KlStufe == 10)
         return QStringLiteral("MSA");
     return p;
 }
+
+class Datenbankquelle : public Pruefungsquelle {
+public:
+    Zaehlung pruefung(qint64 schNummer, const QString &klStufe, const QString &abschl) override
+    {
+        return Pruefungen::pruefung(schNummer, qPrintable(klStufe), qPrintable(abschl));
+    }
+    Zaehlung pruefungMSAGy(qint64 schNummer) override { return Pruefungen::pruefungMSAGy(schNummer); }
+    QString spracheErsatzNote(qint64 schNummer) override { return Pruefungen::spracheErsatzNote(schNummer); }
+    std::optional<Schuelerzeile> schueler(qint64 schNummer) override
+    {
+        if (!globalsModule::WaboDb)
+            return std::nullopt;
+        RecordSet rs = lies(QStringLiteral("SELECT Jahrgang, AbschlussPr9, Prognose, AbschlPr10MSA, Abschluss9 FROM Schueler "
+                                           "WHERE SchNummer = ?"),
+                            {schNummer});
+        if (rs.eof())
+            return std::nullopt;
+        return Schuelerzeile{rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4)};
+    }
+    QString prognose(qint64 schNummer, const QString &stufe) override
+    {
+        if (!globalsModule::WaboDb)
+            return QString();
+        RecordSet rs = lies(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
+                            {schNummer, stufe});
+        return rs.eof() ? QString() : rs.text(0);
+    }
+    void abschlussPr9ESA(qint64 schNummer) override
+    {
+        // Inside a caller's unit this is a savepoint, so the caller's
+        // pending changes are neither committed nor lost.
+        Database &db = *globalsModule::WaboDb;
+        Transaction t(db);
+        db.execute(QStringLiteral("UPDATE Schueler SET AbschlussPr9 = ? WHERE SchNummer = ?"),
+                   {QStringLiteral("ESA"), schNummer});
+        t.commit();
+    }
+};
 
 void slotsLeeren(QStringList &liste)
 {
@@ -147,90 +180,114 @@ bool MSAGyTG(qint64 schNummer)
 
 bool Pruefung_tgMSAGy(qint64 schNummer)
 {
-    return pruefungMSAGy(schNummer).genommen > 2;
+    return Pruefung_tgMSAGy(datenbankquelle(), schNummer);
+}
+
+bool Pruefung_tgMSAGy(Pruefungsquelle &q, qint64 schNummer)
+{
+    return q.pruefungMSAGy(schNummer).genommen > 2;
 }
 
 bool pruefung_tgMSA10(qint64 schNummer)
 {
-    if (!globalsModule::WaboDb)
-        return false;
-    const Zaehlung z = pruefung(schNummer, "10", "MSA");
-    if (z.zeilen > 0 && genommenMitErsatz(z, schNummer) > 2)
+    return pruefung_tgMSA10(datenbankquelle(), schNummer);
+}
+
+bool pruefung_tgMSA10(Pruefungsquelle &q, qint64 schNummer)
+{
+    const Zaehlung z = q.pruefung(schNummer, QStringLiteral("10"), QStringLiteral("MSA"));
+    if (z.zeilen > 0 && genommenMitErsatz(q, z, schNummer) > 2)
         return true;
     if (Jahrgaenge_Klassen::StS)
         return false;
-    RecordSet rs = lies(QStringLiteral("SELECT AbschlPr10MSA FROM Schueler WHERE SchNummer = ? AND Jahrgang = ?"),
-                        {schNummer, Jahrgaenge_Klassen::Jhrg});
-    return !rs.eof() && Zensuren::gleich(rs.text(0), QStringLiteral("MSA"));
+    const auto s = q.schueler(schNummer);
+    return s && s->jahrgang == Jahrgaenge_Klassen::Jhrg && Zensuren::gleich(s->abschlPr10MSA, QStringLiteral("MSA"));
 }
 
 bool pruefung_tgESA10(qint64 schNummer)
 {
-    const Zaehlung z = pruefung(schNummer, "10", "ESA");
+    return pruefung_tgESA10(datenbankquelle(), schNummer);
+}
+
+bool pruefung_tgESA10(Pruefungsquelle &q, qint64 schNummer)
+{
+    const Zaehlung z = q.pruefung(schNummer, QStringLiteral("10"), QStringLiteral("ESA"));
     if (z.zeilen == 0)
         return false;
-    const int n = genommenMitErsatz(z, schNummer);
+    const int n = genommenMitErsatz(q, z, schNummer);
     if (n == 3)
         return true;
     if (n >= 1)
-        return pruefung_tgESA9(schNummer);
+        return pruefung_tgESA9(q, schNummer);
     return false;
 }
 
 bool pruefung_tgESA9(qint64 schNummer)
 {
-    if (!globalsModule::WaboDb)
+    return pruefung_tgESA9(datenbankquelle(), schNummer);
+}
+
+bool pruefung_tgESA9(Pruefungsquelle &q, qint64 schNummer)
+{
+    const auto s = q.schueler(schNummer);
+    if (!s)
         return false;
-    Database &db = *globalsModule::WaboDb;
-    RecordSet schueler = lies(QStringLiteral("SELECT AbschlussPr9 FROM Schueler WHERE SchNummer = ?"), {schNummer});
-    if (schueler.eof())
-        return false;
-    if (Zensuren::gleich(schueler.text(0), QStringLiteral("ESA")))
+    if (Zensuren::gleich(s->abschlussPr9, QStringLiteral("ESA")))
         return true;
-    const Zaehlung z = pruefung(schNummer, "09", "ESA");
+    const Zaehlung z = q.pruefung(schNummer, QStringLiteral("09"), QStringLiteral("ESA"));
     if (z.zeilen == 0)
         return false;
-    if (genommenMitErsatz(z, schNummer) <= 2)
+    if (genommenMitErsatz(q, z, schNummer) <= 2)
         return false;
-    // Record the participation; inside a caller's unit this is a savepoint,
-    // so the caller's pending changes are neither committed nor lost.
-    Transaction t(db);
-    db.execute(QStringLiteral("UPDATE Schueler SET AbschlussPr9 = ? WHERE SchNummer = ?"),
-               {QStringLiteral("ESA"), schNummer});
-    t.commit();
+    q.abschlussPr9ESA(schNummer);
     return true;
 }
 
 bool ESA9ohnePruefung(qint64 schNummer)
 {
-    if (!globalsModule::WaboDb)
-        return false;
-    RecordSet rs = lies(QStringLiteral("SELECT Prognose FROM Prognosen WHERE SchNummer = ? AND Stufe = ?"),
-                        {schNummer, QStringLiteral("092")});
-    if (rs.eof())
-        return false;
-    const QString p = rs.text(0);
+    return ESA9ohnePruefung(datenbankquelle(), schNummer);
+}
+
+bool ESA9ohnePruefung(Pruefungsquelle &q, qint64 schNummer)
+{
+    const QString p = q.prognose(schNummer, QStringLiteral("092"));
     return Zensuren::beginntMit(p, QStringLiteral("SEK")) || Zensuren::gleich(p, QStringLiteral("MSA"));
 }
 
 bool MSAGyAktiv(qint64 schNummer)
 {
-    if (Jahrgaenge_Klassen::StS || !globalsModule::WaboDb)
+    return MSAGyAktiv(datenbankquelle(), schNummer);
+}
+
+bool MSAGyAktiv(Pruefungsquelle &q, qint64 schNummer)
+{
+    if (Jahrgaenge_Klassen::StS)
         return false;
-    RecordSet rs = lies(QStringLiteral("SELECT Prognose FROM Schueler WHERE SchNummer = ?"), {schNummer});
-    return !rs.eof() && Zensuren::gleich(rs.text(0), QStringLiteral("MSAGy"));
+    const auto s = q.schueler(schNummer);
+    return s && Zensuren::gleich(s->prognose, QStringLiteral("MSAGy"));
+}
+
+Pruefungsquelle &datenbankquelle()
+{
+    static Datenbankquelle quelle;
+    return quelle;
 }
 
 // --- Target and subjects ------------------------------------------------------
 
 QString HoleAbschlZiel1(qint64 schNummer, const QString &stufe)
 {
-    return abschlussZiel(schNummer, stufe == QLatin1String("092"));
+    return abschlussZiel(datenbankquelle(), schNummer, stufe == QLatin1String("092"));
 }
 
 QString HoleAbschlZiel(qint64 schNummer)
 {
-    return abschlussZiel(schNummer, level() == QLatin1String("09"));
+    return HoleAbschlZiel(datenbankquelle(), schNummer);
+}
+
+QString HoleAbschlZiel(Pruefungsquelle &q, qint64 schNummer)
+{
+    return abschlussZiel(q, schNummer, level() == QLatin1String("09"));
 }
 
 void SuchePfKuerzelAbschl(qint64 schNummer, const QString &abschlussziel, QStringList &faecher, QStringList &muendl)

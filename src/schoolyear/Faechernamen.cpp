@@ -4,11 +4,13 @@
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "core/globalsModule_Jahrgang.h"
+#include "core/Lesesitzung.h"
 #include "core/Sicherungskopie.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 
-#include <QHash>
 #include <QSet>
+
+#include <optional>
 
 namespace Faechernamen {
 
@@ -40,23 +42,63 @@ bool has(const QString &text, const QString &piece)
     return text.contains(piece, CI);
 }
 
-// The rows read while a Zeilenspeicher lives (null otherwise).
-QHash<QString, RecordSet> *gespeicherteZeilen = nullptr;
+// The catalogue as read once in the open read session (core/Lesesitzung.h):
+// the report run asks for the same few subjects dozens of times per student.
+Sitzungsablage<RecordSet> &katalog()
+{
+    static Sitzungsablage<RecordSet> k;
+    return k;
+}
+
+// Every write to the catalogue through this module drops the copy.
+void katalogVergessen()
+{
+    katalog().vergessen();
+}
+
+// The catalogue of the open read session, read at its first look-up;
+// nullopt with no session open or when the read failed: the caller asks
+// the database itself.
+std::optional<RecordSet> katalogImSpeicher()
+{
+    if (Lesesitzung::aktuelle() == 0 || !db())
+        return std::nullopt;
+    RecordSet rs = katalog().wert(db(), QString(), [] { return db()->select(QStringLiteral("SELECT * FROM Faecher")); });
+    if (!rs.isValid() || rs.columnIndex(QStringLiteral("FachKuerzel")) < 0)
+        return std::nullopt;
+    return rs;
+}
+
+// The first catalogue row whose code matches: "FachKuerzel = ?" or, with
+// `lower`, "LOWER(FachKuerzel) = LOWER(?)" as the engine compares. The set
+// stands on that row; past the last row (eof) when none matches.
+RecordSet katalogZeile(const RecordSet &kat, const QString &code, bool lower)
+{
+    RecordSet rs = kat;
+    const int spalte = rs.columnIndex(QStringLiteral("FachKuerzel"));
+    const DbKind kind = db()->kind();
+    const QString gesucht = lower ? sqlKlein(code, kind) : code;
+    int i = 0;
+    for (; i < rs.rowCount(); ++i) {
+        const QVariant &v = rs.rows().at(i).at(spalte);
+        if (v.isNull())
+            continue;
+        const QString c = v.toString();
+        if (lower ? sqlKlein(c, kind) == gesucht : sqlGleich(c, code, kind))
+            break;
+    }
+    rs.setPosition(i);
+    return rs;
+}
 
 // The subject's row: the first catalogue row with exactly this code.
 RecordSet subjectRow(const QString &code)
 {
     if (!db())
         return RecordSet();
-    if (gespeicherteZeilen) {
-        const auto it = gespeicherteZeilen->constFind(code);
-        if (it != gespeicherteZeilen->constEnd())
-            return *it;
-    }
-    RecordSet rs = db()->select(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {code});
-    if (gespeicherteZeilen && rs.isValid())
-        gespeicherteZeilen->insert(code, rs);
-    return rs;
+    if (const auto kat = katalogImSpeicher())
+        return katalogZeile(*kat, code, false);
+    return db()->select(QStringLiteral("SELECT * FROM Faecher WHERE FachKuerzel = ?"), {code});
 }
 
 bool found(const RecordSet &rs)
@@ -162,6 +204,13 @@ QString holeFachKuerzel(const QString &name)
 {
     if (!db())
         return QString();
+    if (auto kat = katalogImSpeicher()) {
+        RecordSet &rs = *kat;
+        for (; !rs.eof(); rs.moveNext())
+            if (eq(rs.text(QStringLiteral("FachName")), name))
+                return rs.text(QStringLiteral("FachKuerzel"));
+        return QString();
+    }
     RecordSet rs = db()->select(QStringLiteral("SELECT FachKuerzel, FachName FROM Faecher"));
     for (; rs.isValid() && !rs.eof(); rs.moveNext())
         if (eq(rs.text(1), name))
@@ -214,7 +263,9 @@ QString HoleHauptfach(const QString &code)
     // failed query must not pass for "assigned to none".
     if (!db())
         return code;
-    RecordSet rs = selectOrThrow(*db(), QStringLiteral("SELECT Hauptfach FROM Faecher WHERE LOWER(FachKuerzel) = LOWER(?)"), {code});
+    const auto kat = katalogImSpeicher();
+    RecordSet rs = kat ? katalogZeile(*kat, code, true)
+                       : selectOrThrow(*db(), QStringLiteral("SELECT Hauptfach FROM Faecher WHERE LOWER(FachKuerzel) = LOWER(?)"), {code});
     if (rs.eof())
         return code;
     const QString hf = rs.text("Hauptfach");
@@ -228,26 +279,11 @@ void Fachzuordnung(const QString &code, const QString &hauptfach)
     RecordSet rs = subjectRow(code);
     if (!found(rs))
         return;
-    if (gespeicherteZeilen)
-        gespeicherteZeilen->remove(code);
     Transaction t(*db());
+    katalogVergessen();
     db()->execute(QStringLiteral("UPDATE Faecher SET Hauptfach = ? WHERE FachNummer = ?"),
                   {hauptfach, rs.integer("FachNummer")});
     t.commit();
-}
-
-Zeilenspeicher::Zeilenspeicher() : m_eigen(!gespeicherteZeilen)
-{
-    if (m_eigen)
-        gespeicherteZeilen = new QHash<QString, RecordSet>;
-}
-
-Zeilenspeicher::~Zeilenspeicher()
-{
-    if (m_eigen) {
-        delete gespeicherteZeilen;
-        gespeicherteZeilen = nullptr;
-    }
 }
 
 bool IstNebenfach(const QString &code, qint64 schNummer)
@@ -508,6 +544,7 @@ void Pruefefachnamen()
                 zus.clear();
                 hf = QStringLiteral("Geo");
             }
+            katalogVergessen();
             if (hf != rs.text("Hauptfach") || zus != rs.text("FachZusatz") || newKennung != kennung)
                 db()->execute(QStringLiteral("UPDATE Faecher SET Hauptfach = ?, FachZusatz = ?, FachKennung = ? "
                                              "WHERE FachNummer = ?"),
@@ -688,6 +725,7 @@ void PruefeNamenpflichtfaecher()
         const QString code = QString::fromUtf8(f.code);
         RecordSet rs = db()->select(QStringLiteral("SELECT FachNummer, FachName FROM Faecher WHERE FachKuerzel = ?"), {code});
         if (found(rs)) {
+            katalogVergessen();
             if (!eq(rs.text(1), f.name))
                 db()->execute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachNummer = ?"),
                               {f.name, rs.integer(0)});
@@ -697,6 +735,7 @@ void PruefeNamenpflichtfaecher()
         if (!mx.isValid())
             continue;
         const qint64 next = (mx.eof() ? 0 : mx.integer(0)) + 1;
+        katalogVergessen();
         db()->execute(QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, FachName, FachZusatz, Hauptfach) "
                                      "VALUES (?, ?, ?, ?, ?)"),
                       {next, code, f.name, QString(QLatin1String("")), QString(QLatin1String(""))});
@@ -859,6 +898,7 @@ bool FachGlobalAendern(const QString &alt, const QString &neu)
     }
 
     Transaction tr(*db());
+    katalogVergessen();
     for (const auto &t : tables)
         db()->execute(QStringLiteral("UPDATE ") + t.first + QStringLiteral(" SET ") + t.second
                           + QStringLiteral(" = ? WHERE ") + t.second + QStringLiteral(" = ?"),

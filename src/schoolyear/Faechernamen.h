@@ -38,19 +38,6 @@ bool Herkunftssprache(const QString &codeOrName);
 bool FachBilingual(const QString &code);
 QString HoleHauptfach(const QString &code);
 void Fachzuordnung(const QString &code, const QString &hauptfach);
-// While one lives, the look-ups above read a subject's catalogue row once
-// (a page's load asks for the same subjects many times); an inner guard
-// shares the outer one's rows, and Fachzuordnung forgets the row it changes.
-class Zeilenspeicher {
-public:
-    Zeilenspeicher();
-    ~Zeilenspeicher();
-    Zeilenspeicher(const Zeilenspeicher &) = delete;
-    Zeilenspeicher &operator=(const Zeilenspeicher &) = delete;
-
-private:
-    bool m_eigen;
-};
 bool IstNebenfach(const QString &code, qint64 schNummer);
 bool IstDoppelfach(const QString &code, qint64 schNummer);
 QString korrektesFach(const QString &typed);

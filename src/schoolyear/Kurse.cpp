@@ -1,6 +1,8 @@
 #include "schoolyear/Kurse.h"
+#include "schoolyear/Kursstunden.h"
 
 #include "core/FileNames.h"
+#include "core/Lesesitzung.h"
 #include "core/ProgramHome.h"
 #include "core/UserInteraction.h"
 #include "core/Zerlege.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -194,31 +197,71 @@ QString KorrekteKursnr(const QString &t)
     return t;
 }
 
+namespace {
+
+// The weekly hours of the year group's courses, by stage, subject and course
+// kind (compared as the look-up in HoleWostu compares them); the first
+// course of each key counts, as the look-up takes the first row.
+using Stundentafel = QHash<QString, qint64>;
+
+QString stundenSchluessel(const QString &stufe, const QString &fach, const QString &art, DbKind kind)
+{
+    return sqlSchluessel(stufe, kind) + QChar(0x1f) + sqlKlein(fach, kind) + QChar(0x1f) + sqlKlein(art, kind);
+}
+
+Stundentafel wochenstundenLesen()
+{
+    RecordSet rs = selectOrThrow(*db(),
+                                 QStringLiteral("SELECT Stufe, FachKuerzel, KursArt, KursWochenstdn FROM Kurse "
+                                                "WHERE LOWER(Jahrgang) = LOWER(?)"),
+                                 {Jahrgaenge_Klassen::Jhrg});
+    const DbKind kind = db()->kind();
+    Stundentafel w;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.isNull(0) || rs.isNull(1) || rs.isNull(2))
+            continue;
+        const QString key = stundenSchluessel(rs.text(0), rs.text(1), rs.text(2), kind);
+        if (!w.contains(key))
+            w.insert(key, rs.integer(3));
+    }
+    return w;
+}
+
+// Read once in the open read session (core/Lesesitzung.h); nullopt with no
+// session open: the caller asks the database.
+std::optional<Stundentafel> wochenstundenImSpeicher()
+{
+    static Sitzungsablage<Stundentafel> ablage;
+    if (Lesesitzung::aktuelle() == 0 || !db())
+        return std::nullopt;
+    return ablage.wert(db(), Jahrgaenge_Klassen::Jhrg, wochenstundenLesen);
+}
+
+} // namespace
+
 QString HoleWostu(const QString &fach, const QString &kursArt, const QString &stufe)
 {
-    auto hours = [&](const QString &art, bool *found) {
+    const std::optional<Stundentafel> gelesen = wochenstundenImSpeicher();
+    return Wochenstunden(kursArt, [&](const QString &art) -> std::optional<qint64> {
         // Codes compare without regard to case, on every engine; a failed
         // query must not pass for a course without hours.
         if (!db())
-            return QString();
+            return std::nullopt;
+        if (gelesen) {
+            const auto it = gelesen->constFind(stundenSchluessel(stufe, fach, art, db()->kind()));
+            if (it == gelesen->constEnd())
+                return std::nullopt;
+            return *it;
+        }
         RecordSet rs = selectOrThrow(*db(),
                                      QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE LOWER(Jahrgang) = LOWER(?) "
                                                     "AND Stufe = ? AND LOWER(FachKuerzel) = LOWER(?) "
                                                     "AND LOWER(KursArt) = LOWER(?)"),
                                      {Jahrgaenge_Klassen::Jhrg, stufe, fach, art});
-        *found = !rs.eof();
         if (rs.eof())
-            return QString();
-        const qint64 h = rs.integer(0);
-        return h > 0 ? QString::number(h) : QString();
-    };
-    bool found = false;
-    const QString h = hours(kursArt, &found);
-    if (found)
-        return h;
-    if (kursArt.compare(QLatin1String("K"), Qt::CaseInsensitive) == 0)
-        return hours(QStringLiteral("K2"), &found);
-    return QString();
+            return std::nullopt;
+        return rs.integer(0);
+    });
 }
 
 // ---------------------------------------------------------------------------

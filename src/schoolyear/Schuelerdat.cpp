@@ -1,4 +1,5 @@
 #include "schoolyear/Schuelerdat.h"
+#include "schoolyear/Faecherfolge.h"
 
 #include "core/UserInteraction.h"
 #include "db/QueryError.h"
@@ -348,53 +349,22 @@ qint64 LeseSchNummer(const QString &nameIn, const QString &vornameIn)
 
 void SchFaecher(qint64 schNummer, QStringList &faecher)
 {
-    faecher.clear();
-    QStringList coll;
-    auto has = [&coll](const QString &c) {
-        for (const QString &x : coll)
-            if (x.compare(c, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
+    QStringList codes, codes1;
     const QString stufe = Jahrgaenge_Klassen::stufe;
     if (db()) {
         // A failed query must not pass for a student without subjects.
         RecordSet rs = selectOrThrow(*db(), QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
                                      {stufe, schNummer});
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString s = rs.text(0);
-            if (has(s))
-                continue;
-            coll << s;
-            const QString m = Faechernamen::HoleHauptfach(s);
-            if (!has(m))
-                coll << m;
-        }
+        for (; !rs.eof(); rs.moveNext())
+            codes << rs.text(0);
         if (stufe.endsWith(QLatin1Char('2')) && Zensuren::Jahresnoten) {
             RecordSet first = selectOrThrow(*db(), QStringLiteral("SELECT FachKuerzel FROM NotenSch WHERE Stufe = ? AND SchNummer = ?"),
                                             {stufe.left(2) + QLatin1Char('1'), schNummer});
             for (; !first.eof(); first.moveNext())
-                if (!has(first.text(0)))
-                    coll << first.text(0);
+                codes1 << first.text(0);
         }
     }
-    bool spo = false;
-    for (const QString &e : Faechernamen::Fachreihe) {
-        bool found = false;
-        for (QString &c : coll) {
-            if (!c.isEmpty() && c.compare(e, Qt::CaseInsensitive) == 0) {
-                c.clear();
-                found = true;
-            }
-        }
-        if (found) {
-            faecher << e;
-            if (e.compare(QLatin1String("Spo"), Qt::CaseInsensitive) == 0)
-                spo = true;
-        }
-    }
-    if (!spo)
-        faecher << QStringLiteral("Spo");
+    faecher = Faecherfolge(codes, codes1, Faechernamen::HoleHauptfach);
 }
 
 } // namespace Schuelerdat

@@ -2,6 +2,7 @@
 
 #include "core/Jahrgangsart.h"
 #include "core/Lehrername.h"
+#include "core/Lesesitzung.h"
 #include "db/QueryError.h"
 #include "grades/Prognosen.h"
 #include "grades/Zensuren.h"
@@ -11,6 +12,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Kurse.h"
+#include "students/Abschlusshinweis.h"
 #include "students/Notenextras.h"
 #include "students/Personalien.h"
 
@@ -24,14 +26,6 @@ namespace {
 bool istWahlpflicht(const QString &kursArt)
 {
     return beginntMit(kursArt, QStringLiteral("W"));
-}
-
-// Replaces the first occurrence only; a text without it stays.
-void ersetzeErstes(QString &text, const QString &alt, const QString &neu)
-{
-    const int i = text.indexOf(alt);
-    if (i >= 0)
-        text.replace(i, alt.size(), neu);
 }
 
 } // namespace
@@ -260,14 +254,14 @@ void prognosen(Database &db, const NotenKontext &k, qint64 nr, const Pruefstand 
                     s.hinweisSichtbar = true;
             } else if (k.sts && k.klStufe == 10 && ms) {
                 if (!gleich(ziel, QStringLiteral("MSA")) || !Pruefungen::pruefung_tgMSA10(nr)) {
-                    ersetzeErstes(s.hinweis, QStringLiteral("Überprüfung/MSA-Prüfung"), QStringLiteral("den Prüfungen"));
+                    s.hinweis = Abschlusshinweis::fuer(s.hinweis, true);
                     s.hinweisSichtbar = true;
                 }
             } else if (!k.sts && k.klStufe == 10 && ms) {
                 if (!gleich(ziel.left(3), QStringLiteral("MSA"))
                     || (gleich(ziel, QStringLiteral("MSA")) && !Pruefungen::pruefung_tgMSA10(nr))
                     || (p.msaGyPruefung && !Pruefungen::Pruefung_tgMSAGy(nr))) {
-                    ersetzeErstes(s.hinweis, QStringLiteral("den Prüfungen"), QStringLiteral("Überprüfung/MSA-Prüfung"));
+                    s.hinweis = Abschlusshinweis::fuer(s.hinweis, false);
                     s.hinweisSichtbar = true;
                 }
             } else if (k.klStufe == 10 && code == QLatin1String("E")) {
@@ -424,7 +418,8 @@ void noten(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
 void laden(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s,
            const std::function<bool(qint64, const QString &)> &ohneKurs)
 {
-    const Faechernamen::Zeilenspeicher faecher;
+    // The subject catalogue is read once for the load's many look-ups.
+    const Lesesitzung sitzung;
     const Pruefstand p = seitenbloecke(db, k, nr, s, ohneKurs);
     prognosen(db, k, nr, p, s);
     wahlzeilen(db, k, nr, s);

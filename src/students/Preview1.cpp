@@ -2,6 +2,7 @@
 
 #include "ui_Preview1.h"
 
+#include "controls/Anker.h"
 #include "controls/AutoButton.h"
 #include "controls/PictureCache.h"
 #include "core/UserInteraction.h"
@@ -207,29 +208,7 @@ void Preview1::closeEvent(QCloseEvent *event)
 void Preview1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int dx = width() - m_entwurf.width();
-    const int dy = height() - m_entwurf.height();
-    m_entwurf = size();
-    if (dx == 0 && dy == 0)
-        return;
-    // Controls keep their distance to the edges they are anchored to.
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QString anker = w->property("anker").toString();
-        if (anker.isEmpty())
-            continue;
-        QRect g = w->geometry();
-        const bool l = anker.contains(QLatin1Char('L')), r = anker.contains(QLatin1Char('R'));
-        const bool t = anker.contains(QLatin1Char('T')), b = anker.contains(QLatin1Char('B'));
-        if (l && r)
-            g.setWidth(g.width() + dx);
-        else if (r)
-            g.translate(dx, 0);
-        if (t && b)
-            g.setHeight(g.height() + dy);
-        else if (b)
-            g.translate(0, dy);
-        w->setGeometry(g);
-    }
+    Anker::folgen(this, m_entwurf);
 }
 
 namespace Druck {

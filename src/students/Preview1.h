@@ -26,6 +26,8 @@ class Preview1;
 
 class Preview1 : public QWidget {
     Q_OBJECT
+    // The text without marks, for windows that reach this one by name.
+    Q_PROPERTY(QString text READ text)
 public:
     // The one instance: made, set up and shown on first use.
     static Preview1 *instance();

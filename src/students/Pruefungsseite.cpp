@@ -12,6 +12,7 @@
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/Schuelerdat.h"
+#include "students/Pruefungszusatz.h"
 
 #include <QStringList>
 
@@ -257,6 +258,19 @@ void obereZeileSchreiben(qint64 nr, int j, Zeile &z, const QString &ziel, const 
         notensatz(nr, c, z.prg);
 }
 
+// The exam grade of a row of the lower block, as both its "sichern" and the
+// page save store it: worked out when both grades are given (and shown),
+// stored without tendency.
+QString untereNote(Zeile &z)
+{
+    if (!z.ps.isEmpty() && !z.pm.isEmpty())
+        z.prg = Pruefungen::BerechneNotePruefungausMS(z.pm, z.ps, 0);
+    QString g = z.prg;
+    if (g.endsWith('+') || g.endsWith('-'))
+        g.chop(1);
+    return g;
+}
+
 void untereZeilenSchreiben(qint64 nr, Seite &s)
 {
     db().execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND KlStufe = ? "
@@ -270,7 +284,7 @@ void untereZeilenSchreiben(qint64 nr, Seite &s)
                           {QStringLiteral("SchNummer"), QStringLiteral("Jahrgang"), QStringLiteral("KlStufe"),
                            QStringLiteral("Fach"), QStringLiteral("sNote"), QStringLiteral("mNote"),
                            QStringLiteral("PFNote"), QStringLiteral("Abschl")},
-                          {nr, J::Jhrg, klasse(), c, z.ps, z.pm, z.prg, QStringLiteral("ESA")});
+                          {nr, J::Jhrg, klasse(), c, z.ps, z.pm, untereNote(z), QStringLiteral("ESA")});
         if (Pruefungen::HoleAbschlZiel(nr) == QLatin1String("ESA"))
             notensatz(nr, c, z.prg);
     }
@@ -280,6 +294,9 @@ bool frage(const QString &text, const QString &aktion)
 {
     return ui().ask(text, {aktion, QStringLiteral("Abbruch")}, 1) == 0;
 }
+
+void zielUndZeilenLaden(qint64 nr, Seite &s, const QString &gespeichert, bool gFlag);
+Ausgang ersteEinheit(qint64 nr, Seite &s);
 
 } // namespace
 
@@ -327,6 +344,7 @@ void laden(qint64 nr, Seite &s)
         s.zusaetzlSichtbar = kl == QLatin1String("10") && !s.doppelPruef;
         s.abschl1Sichtbar = !s.doppelPruef && !globalsModule::Basisklasse;
     } else {
+        s.abschl1Sichtbar = false;   // a Gymnasium's target is "MSA": the popup stays hidden
         const bool msaGy = Pruefungen::MSAGyAktiv(nr);
         s.unteresSichtbar = Pruefungen::MSAGyTG(nr);
         if (msaGy)
@@ -338,10 +356,19 @@ void laden(qint64 nr, Seite &s)
     }
     s.kugel.clear();
 
-    if (!(kl == QLatin1String("10") || (kl == QLatin1String("09") && sts))) {
-        msaGyLaden(nr, s);
-        return;
-    }
+    if (kl == QLatin1String("10") || (kl == QLatin1String("09") && sts))
+        zielUndZeilenLaden(nr, s, gespeichert, gFlag);
+    sprachersatzLaden(nr, s);
+    msaGyLaden(nr, s);
+    zusatzLaden(nr, s);
+}
+
+namespace {
+
+void zielUndZeilenLaden(qint64 nr, Seite &s, const QString &gespeichert, bool gFlag)
+{
+    const bool sts = J::StS;
+    const QString kl = klasse();
     if (sts && s.doppelPruef && gespeichert == QLatin1String("ESA"))
         s.schalter = true;
     const QString ziel = (s.doppelPruef || !sts) ? QStringLiteral("MSA") : gespeichert;
@@ -366,13 +393,31 @@ void laden(qint64 nr, Seite &s)
         zeilenDoppel(nr, s, gFlag);
     else
         zeilenEinZiel(nr, s, ziel, gFlag);
-    msaGyLaden(nr, s);
 }
+
+} // namespace
 
 bool speichern(qint64 nr, Seite &s)
 {
+    return speichereSeite(nr, s) == Ausgang::Gespeichert;
+}
+
+Ausgang speichereSeite(qint64 nr, Seite &s)
+{
     if (nr <= 0 || !globalsModule::WaboDb)
-        return false;
+        return Ausgang::Abbruch;
+    const Ausgang a = ersteEinheit(nr, s);
+    // The practice-oriented exam and the company learning task are stored
+    // after the first unit, each in a unit of its own, also when it failed.
+    if (a != Ausgang::Abbruch)
+        zusatzSpeichern(nr, s);
+    return a;
+}
+
+namespace {
+
+Ausgang ersteEinheit(qint64 nr, Seite &s)
+{
     const bool sts = J::StS;
     const QString kl = klasse();
     // One unit: an early end (cancelled question) or any failing statement
@@ -412,7 +457,7 @@ bool speichern(qint64 nr, Seite &s)
                 if (!frage(QStringLiteral("Sollen bei ") + name + QStringLiteral(" das Abschlussziel ") + gespeichert +
                                QStringLiteral(" und die Prüfungsdaten wirklich gelöscht werden?"),
                            QStringLiteral("Löschen")))
-                    return false;
+                    return Ausgang::Abbruch;
                 db().execute(QStringLiteral("UPDATE Schueler SET Prognose = '' WHERE SchNummer = ?"), {nr});
                 db().execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? "
                                             "AND KlStufe = ?"),
@@ -425,7 +470,7 @@ bool speichern(qint64 nr, Seite &s)
                     !frage(QStringLiteral("Soll bei ") + name + QStringLiteral(" das Abschlussziel ") + ziel +
                                QStringLiteral(" eingetragen werden?"),
                            QStringLiteral("Ändern")))
-                    return false;
+                    return Ausgang::Abbruch;
                 if (kl == QLatin1String("09"))
                     db().execute(QStringLiteral("UPDATE Schueler SET AbschlussPr9 = 'ESA' WHERE SchNummer = ?"), {nr});
                 else
@@ -447,8 +492,11 @@ bool speichern(qint64 nr, Seite &s)
             else if (s.abschl1 == QLatin1String("ESA") || s.abschl1 == QLatin1String("MSA"))
                 filter = s.abschl1;
         }
+        int leereZeilen = 0;
         for (int j = 0; j < 3 && obenSchreiben; ++j) {
             Zeile &z = s.oben[j];
+            if (fachCode(z.fach).isEmpty())
+                ++leereZeilen;
             if (s.doppelPruef && ziel == QLatin1String("ESA") && fachCode(z.fach).isEmpty()) {
                 if (frage(QStringLiteral("Soll bei ") + name + QStringLiteral(" die MSA-Prüfung gelöscht werden?"),
                           QStringLiteral("Löschen"))) {
@@ -468,9 +516,14 @@ bool speichern(qint64 nr, Seite &s)
         db().execute(QStringLiteral("DELETE FROM Pruefungen WHERE Jahrgang = ? AND SchNummer = ? AND KlStufe = ? "
                                     "AND (Fach = '' OR Fach IS NULL)"),
                      schueler);
+        sprachersatzSpeichern(nr, s, ziel, leereZeilen);
     }
-    return t.commit();
+    msaGySpeichern(nr, s);
+    return t.commit() ? Ausgang::Gespeichert : Ausgang::Fehler;
 }
+
+} // namespace
+
 
 bool speichereESA2(qint64 nr, Seite &s)
 {
@@ -481,10 +534,7 @@ bool speichereESA2(qint64 nr, Seite &s)
         const QString c = fachCode(z.fach);
         if (c.isEmpty())
             continue;
-        if (!z.ps.isEmpty() && !z.pm.isEmpty())
-            z.prg = Pruefungen::BerechneNotePruefungausMS(z.pm, z.ps, 0);
-        if (z.prg.endsWith('+') || z.prg.endsWith('-'))
-            z.prg.chop(1);
+        z.prg = untereNote(z);
         const QVariantList schluessel{nr, J::Jhrg, klasse(), c};
         const RecordSet rs = db().select(QStringLiteral("SELECT Fach FROM Pruefungen WHERE SchNummer = ? AND "
                                                         "Jahrgang = ? AND KlStufe = ? AND Fach = ? AND Abschl = 'ESA'"),

@@ -26,12 +26,7 @@ struct Seite {
     bool doppelPruef = false;      // double exam (window property DoppelPruef)
     bool unteresSichtbar = false;  // Rectangle14
     bool schalterSichtbar = false;
-    bool zusaetzlSichtbar = false; // "sichern" of the upper exam block: the target into the student record and
-// the rows with a subject, in one transaction; an empty target is refused
-// with a message. False when nothing was stored.
-bool speichereOberenBlock(qint64 schNummer, Seite &s);
-
-// "zusätzl. Prüfung anlegen"
+    bool zusaetzlSichtbar = false; // "zusätzl. Prüfung anlegen"
     bool abschl1Sichtbar = true;
     bool label35 = true, label38 = false;
     bool gnoteOben = true, gnoteUnten = false;
@@ -39,6 +34,11 @@ bool speichereOberenBlock(qint64 schNummer, Seite &s);
     QString kugel;                 // picture of Canvas2, empty for none
     QString titel;                 // title of the upper exam block (empty: left as it is)
     QString deuNiveau, englNiveau, matheNiveau;
+    // Language assessment exam (instead of English), practice-oriented exam,
+    // company learning task.
+    QString spracheFst, noteFst;
+    QString prxNote, popFach, prxThema;
+    QString blNote, blThema;
 };
 
 // Subject code of a caption: its first three characters, empty when they
@@ -49,7 +49,9 @@ QString fachCode(const QString &caption, bool trim = false);
 QString gNiveau(const QString &note, bool gNiveauFlag);
 
 // Fills the page for the student in the working year group and stage.
-// Reads only. Does nothing for a number of 0 or less.
+// Reads, except that several language exam records of one exam kind are
+// merged into one of the language assessment exam's language (one unit).
+// Does nothing for a number of 0 or less.
 void laden(qint64 schNummer, Seite &s);
 
 // Writes the page for the student in one transaction (levels, exam target,
@@ -57,6 +59,16 @@ void laden(qint64 schNummer, Seite &s);
 // stored: no student, the user cancelled, or a database error (reported
 // once, everything rolled back).
 bool speichern(qint64 schNummer, Seite &s);
+
+// How a page save ended: cancelled by the user (nothing written, the page
+// keeps what was typed), a database error (the first unit rolled back and
+// reported), or stored.
+enum class Ausgang { Abbruch, Fehler, Gespeichert };
+
+// The page save: the first unit (levels, exam target, exam rows, language
+// assessment exam, MSA exam at a Gymnasium), then the practice-oriented exam
+// and the company learning task in units of their own unless cancelled.
+Ausgang speichereSeite(qint64 schNummer, Seite &s);
 
 // Writes the ESA exam rows of the lower exam block (double exam at a
 // Stadtteilschule) in one transaction; false on a database error.

@@ -92,6 +92,8 @@ public:
     bool aufbau = false;        // course members selected on the exam page
     bool SchuelerNeu = false;   // the exam page is being filled by code
     bool DoppelPruef = false;
+    Vermerkvorlagen::Tabelle bemerkuVerm = Vermerkvorlagen::Tabelle(5);   // a template array's shape; unused
+    int BemAnzVerm = 0;
 
     int tab() const;
 

@@ -30,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <utility>
+
 namespace {
 
 QString text(const QWidget *w)
@@ -275,8 +277,12 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
         setText(findCtl(QStringLiteral("NoteGes"), j + 3), p.noteGes);
     }
     setText(findCtl(QStringLiteral("BLANote10")), s.blaNote10);
-    setText(findCtl(QStringLiteral("PoPNote10")), s.popNote10);
-    setText(findCtl(QStringLiteral("PoPNote09")), s.popNote09);
+    // No load colours the two exam fields: they stay black on white.
+    for (const auto &[name, note] : {std::pair{"PoPNote10", &s.popNote10}, std::pair{"PoPNote09", &s.popNote09}}) {
+        QWidget *pop = findCtl(QString::fromLatin1(name));
+        setText(pop, *note);
+        setFarben(pop, "#000000", "#FFFFFF");
+    }
 
     setText(findCtl(QStringLiteral("Progno")), s.prognose);
     setText(findCtl(QStringLiteral("kommentar")), s.kommentar);

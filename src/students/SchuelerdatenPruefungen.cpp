@@ -3,6 +3,8 @@
 
 #include "students/Pruefungsseite.h"
 #include "students/Schuelerdaten.h"
+#include "students/Pruefungszusatz.h"
+#include "students/SchuelerdatenPruefungszusatz.h"
 
 #include "controls/PictureCache.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -92,6 +94,7 @@ Pruefungsseite::Seite ausFenster(const Schuelerdaten &w)
     s.deuNiveau = text(w.findCtl(QStringLiteral("DeuNiveau")));
     s.englNiveau = text(w.findCtl(QStringLiteral("EnglNiveau")));
     s.matheNiveau = text(w.findCtl(QStringLiteral("MatheNiveau")));
+    Pruefungsseite::zusatzAusFenster(w, s);
     return s;
 }
 
@@ -132,11 +135,13 @@ void insFenster(Schuelerdaten &w, const Pruefungsseite::Seite &s)
     setText(w.findCtl(QStringLiteral("DeuNiveau")), s.deuNiveau);
     setText(w.findCtl(QStringLiteral("EnglNiveau")), s.englNiveau);
     setText(w.findCtl(QStringLiteral("MatheNiveau")), s.matheNiveau);
+    Pruefungsseite::zusatzInsFenster(w, s);
 }
 
 // The buttons of the exam block, connected once when the page is first used.
 void verbinden(Schuelerdaten &w)
 {
+    Pruefungsseite::zusatzVorbereiten(w);
     auto *zusaetzl = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("zusaetzlPruefung")));
     if (!zusaetzl || zusaetzl->property("verbunden").toBool())
         return;
@@ -160,8 +165,10 @@ void verbinden(Schuelerdaten &w)
     if (auto *sichern = qobject_cast<QPushButton *>(w.findCtl(QStringLiteral("PruefungSichern1"))))
         QObject::connect(sichern, &QPushButton::clicked, &w, [&w] {
             // At a Stadtteilschule the lower block holds the ESA rows of a double exam.
-            if (!Jahrgaenge_Klassen::StS)
+            if (!Jahrgaenge_Klassen::StS) {
+                Pruefungsseite::MSASichernImFenster(w);
                 return;
+            }
             Pruefungsseite::Seite s = ausFenster(w);
             Pruefungsseite::speichereESA2(w.SchNumber, s);
             w.AbschlussDaten();
@@ -176,9 +183,7 @@ void Schuelerdaten::AbschlClearData()
     SprachblockClear();
     // Every caption of both blocks is emptied, so nothing of the last
     // student can be saved as an exam of the next one.
-    Pruefungsseite::Seite leer;
-    leer.abschl1Sichtbar = true;
-    insFenster(*this, leer);
+    insFenster(*this, Pruefungsseite::leereSeite());
 }
 
 void Schuelerdaten::AbschlussDaten()
@@ -198,13 +203,14 @@ void Schuelerdaten::AbschlussSpeichern()
     // Saved for the student the page shows.
     if (SchNumber <= 0)
         return;
-    SprachblockSpeichern();
     Pruefungsseite::Seite s = ausFenster(*this);
-    const bool gespeichert = Pruefungsseite::speichern(SchNumber, s);
+    const Pruefungsseite::Ausgang ausgang = Pruefungsseite::speichereSeite(SchNumber, s);
     DoppelPruef = s.doppelPruef;
-    if (!gespeichert) {
+    if (ausgang == Pruefungsseite::Ausgang::Abbruch) {
         insFenster(*this, s);   // the typed values stay on the page
         return;
     }
+    SprachblockSpeichern();   // the second unit
+    // After a database error too the page shows what is stored.
     AbschlussDaten();
 }

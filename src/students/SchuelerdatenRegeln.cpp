@@ -6,6 +6,7 @@
 #include "printing/AusdruckeSchuelerNoten.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "students/Abschlusshinweis.h"
 
 #include <QItemSelectionModel>
 #include <QTableWidget>
@@ -58,18 +59,6 @@ QString zeilen(std::initializer_list<const char *> teile)
     return l.join(QLatin1Char('\n'));
 }
 
-const QString kHinweis = QStringLiteral(
-    "Die Berechnung zeigt nur den Abschluss aufgrund der Fachnoten. \n"
-    "Erst mit der Teilnahme an Überprüfung/MSA-Prüfung ergibt sich der tatsächliche Abschluss.");
-
-QString ersetzeErstes(QString text, const QString &alt, const QString &neu)
-{
-    const int i = text.indexOf(alt);
-    if (i >= 0)
-        text.replace(i, alt.size(), neu);
-    return text;
-}
-
 } // namespace
 
 QList<Einstellung> seitenEinstellung(const Kontext &k)
@@ -93,10 +82,7 @@ QList<Einstellung> seitenEinstellung(const Kontext &k)
     l.sichtbar("Prognose", prognoseBlock);
 
     // Page "Noten des Schülers".
-    l.text("TextAbschluss", k.StS ? ersetzeErstes(kHinweis, QStringLiteral("Überprüfung/MSA-Prüfung"),
-                                                   QStringLiteral("den Prüfungen"))
-                                  : ersetzeErstes(kHinweis, QStringLiteral("den Prüfungen"),
-                                                   QStringLiteral("Überprüfung/MSA-Prüfung")));
+    l.text("TextAbschluss", Abschlusshinweis::fuer(Abschlusshinweis::text(), k.StS));
     for (int i = 0; i <= 3; ++i) {
         l.sichtbar("erl", false, i);
         l.sichtbar("prgn", false, i);
@@ -158,7 +144,7 @@ QList<Einstellung> seitenEinstellung(const Kontext &k)
         l.bild("Canvas3", QStringLiteral("Kugelgelb2.png"));
         l.text("Label43", zeilen({"ESA-", "Prüfungsnoten berechnen und"}));
     } else {
-        l.bild("Canvas3", QString());
+        l.bild("Canvas3", QStringLiteral("Kugelgruen2.png"));
     }
     l.sichtbar("Label47", !pj && k.stufe == QLatin1String("102"));
     if ((k.StS && stufe > 8) || (gy && stufe == 10)) {

@@ -67,12 +67,17 @@ private:
 };
 
 // The subject names of the foreign languages, in the order of the list.
+// The list always begins with the five common languages; one that the
+// school's subject table does not hold is not offered (instead of a data
+// error every time the window opens).
 QStringList sprachnamen()
 {
     QStringList namen;
-    for (const QString &code : Faechernamen::Sprachen.split(QLatin1Char(',')))
-        if (!code.trimmed().isEmpty())
-            namen << Faechernamen::Fachname(code.trimmed());
+    for (const QString &roh : Faechernamen::Sprachen.split(QLatin1Char(','))) {
+        const QString code = roh.trimmed();
+        if (!code.isEmpty() && Faechernamen::FachkuerzelKorrekt(code))
+            namen << Faechernamen::Fachname(code);
+    }
     return namen;
 }
 

@@ -6,6 +6,7 @@
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "grades/Aggregation.h"
+#include "grades/NotenDaten.h"
 #include "grades/Zensuren.h"
 #include "schoolyear/Faechernamen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
@@ -85,6 +86,8 @@ private slots:
     void twoCoursesOfGerman();
     void twoStudentsInTheSameMatrices();
     void oversizeStudentReadWhole();
+    void recordsReadUpFront_data();
+    void recordsReadUpFront();
 
 private:
     std::unique_ptr<NotenFixture> f;
@@ -616,3 +619,49 @@ void TstAggregation::oversizeStudentReadWhole()
 
 QTEST_GUILESS_MAIN(TstAggregation)
 #include "tst_aggregation.moc"
+
+void TstAggregation::recordsReadUpFront_data()
+{
+    QTest::addColumn<QString>("stufe");
+    QTest::addColumn<QString>("fach");
+    QTest::addColumn<QString>("kursArt");
+    QTest::newRow("two course kinds") << "082" << "Deu" << "K1";
+    QTest::newRow("code in other case") << "082" << "DEU" << "k";
+    QTest::newRow("stored in lower case") << "081" << "Mat" << "K2";
+    QTest::newRow("first half-year") << "081" << "Phy" << "K1";
+    QTest::newRow("no such course kind") << "081" << "Phy" << "K";
+    QTest::newRow("no such subject") << "082" << "Bio" << "K";
+    QTest::newRow("other student's subject") << "082" << "Eng" << "K";
+}
+
+// The student's records read in one select answer as the one-subject
+// selects do: the same rows in the same order, the same first grade.
+void TstAggregation::recordsReadUpFront()
+{
+    QFETCH(QString, stufe);
+    QFETCH(QString, fach);
+    QFETCH(QString, kursArt);
+    QVERIFY(f->schueler(1));
+    QVERIFY(f->schueler(2));
+    QVERIFY(f->note(1, "Deu", "082", "K1", "8", "9", "E"));
+    QVERIFY(f->note(1, "Deu", "082", "K", "11"));
+    QVERIFY(f->note(1, "deu", "082", "K2", "5"));
+    QVERIFY(f->note(1, "mat", "081", "k2", "7"));
+    QVERIFY(f->note(1, "Phy", "081", "K2", "5"));
+    QVERIFY(f->note(1, "Phy", "081", "K1", ""));
+    QVERIFY(f->note(1, "Phy", "072", "K1", "3"));
+    QVERIFY(f->note(2, "Eng", "082", "K", "4"));
+    QVERIFY(f->note(2, "Deu", "082", "K1", "2"));
+    Database &db = globalsModule::db();
+    const NotenDaten::Notenvorrat vorrat(db, 1, {"082", "081"});
+    QVERIFY(vorrat.umfasst(stufe));
+    QVERIFY(!vorrat.umfasst("072"));
+    auto felder = [](const QVector<NotenDaten::NotenZeile> &zeilen) {
+        QStringList out;
+        for (const auto &z : zeilen)
+            out << (QStringList{z.fach, z.kursArt, z.note, z.noteJahr, z.niveau}).join('|');
+        return out;
+    };
+    QCOMPARE(felder(vorrat.fachNoten(stufe, fach)), felder(NotenDaten::fachNoten(db, 1, stufe, fach, true)));
+    QCOMPARE(vorrat.noteFachKursart(stufe, fach, kursArt), NotenDaten::noteFachKursart(db, 1, stufe, fach, kursArt));
+}

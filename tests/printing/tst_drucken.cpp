@@ -10,6 +10,7 @@
 #include "printing/drucken/DruckenZustand.h"
 #include "printing/drucken/Endtexte.h"
 #include "printing/drucken/Hilfetexte.h"
+#include "printing/drucken/Zweige.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,8 +83,8 @@ struct Fakes {
     {
         Routinen r;
         for (const char *n : {"ZeugnisAnfang", "UebersZensuren", "UebersVers", "NotenspiegelK", "NotenspiegelF",
-                              "MittStufung", "MittLaufbahn", "VorsatzblattKonf", "NotenspiegelKurs", "SchuelerKomp",
-                              "ErsatzZeugnisKomp", "Notenuebersicht1", "BriefOA", "Liste", "Liste2spaltig"}) {
+                              "NotenspiegelKGemeinsam", "MittStufung", "VorsatzblattKonf", "NotenspiegelKurs",
+                              "DruckePrognose", "Notenuebersicht1", "BriefOA", "Liste", "Liste2spaltig"}) {
             const QString name = QString::fromLatin1(n);
             r.dokumente.insert(name, [this, name](Druck::GraphicsRef &g, int w, int h, int unit, const ZeugnisKontext &) {
                 gerufen << QStringLiteral("%1 %2 %3").arg(name).arg(unit).arg(Druck::factor);
@@ -91,6 +92,31 @@ struct Fakes {
                 Druck::drawstring1(*g, QStringLiteral("Einheit %1").arg(unit), 50, 100);
             });
         }
+        // Competence sheets and substitutes: marker with page total or grid
+        // file and heading.
+        for (const char *n : {"SchuelerKomp", "SchuelerKompIVK", "ErsatzZeugnisKomp"}) {
+            const QString name = QString::fromLatin1(n);
+            r.dokumente.insert(name, [this, name](Druck::GraphicsRef &g, int w, int h, int unit, const ZeugnisKontext &k) {
+                const QString was = name == QLatin1String("ErsatzZeugnisKomp") ? QString::number(k.ErsatzSeiten)
+                                                                                : k.KompetenzListe + '|' + k.titel;
+                gerufen << QStringLiteral("%1 %2 %3").arg(name).arg(unit).arg(was);
+                Druck::SeiteEinrichten(g, w, h);
+                Druck::drawstring1(*g, QStringLiteral("Einheit %1").arg(unit), 50, 100);
+            });
+        }
+        // The career letter: none for student 2; no page begun then.
+        r.dokumente.insert("MittLaufbahn", [this](Druck::GraphicsRef &g, int w, int h, int unit, const ZeugnisKontext &) {
+            gerufen << QStringLiteral("MittLaufbahn %1").arg(unit);
+            if (unit == 2)
+                return;
+            Druck::SeiteEinrichten(g, w, h);
+            Druck::drawstring1(*g, QStringLiteral("Einheit %1").arg(unit), 50, 100);
+        });
+        r.klassEintragen = [this](qint64 kurs) { gerufen << QStringLiteral("KlassEintragen %1").arg(kurs); };
+        r.klassFaecher = [this](int klasse, QStringList &faecher) {
+            gerufen << QStringLiteral("KlassFaecher %1").arg(klasse);
+            faecher = QStringList{"De", "Ma"};
+        };
         for (const char *n : {"ListenDruck", "AbgZeugnisAnfang", "PruefungenDruck", "ListeExport"}) {
             const QString name = QString::fromLatin1(n);
             r.eigeneLaeufe.insert(name, [this, name](bool v) { gerufen << name + (v ? " Vorschau" : ""); });
@@ -117,6 +143,14 @@ struct Fakes {
         return z;
     }
     QStringList papierText() const { return papier->lines({QStringLiteral("text"), QStringLiteral("newpage")}); }
+    // The printed markers and page breaks.
+    QStringList gedruckt() const
+    {
+        QStringList kurz;
+        for (const QString &l : papierText())
+            kurz << (l.startsWith("text") ? l.section('"', 1, 1) : l.section(' ', 0, 0));
+        return kurz;
+    }
 };
 
 } // namespace
@@ -143,6 +177,16 @@ private slots:
     void laufFehler_data();
     void laufFehler();
     void laufPdf();
+    void zweigPruefen_data();
+    void zweigPruefen();
+    void kompetenzLauf_data();
+    void kompetenzLauf();
+    void briefe_data();
+    void briefe();
+    void kursMasken();
+    void keinBlattNachDemLauf();
+    void nochNichtGebaut_data();
+    void nochNichtGebaut();
 
     void endtexteLesen();
     void endtexteSichern();
@@ -416,17 +460,18 @@ void TstDrucken::lauf_data()
     const QString e0 = "text \"Einheit 0\" 50,100";
     QTest::newRow("two classes, one newpage")
         << 2 << 1 << QList<int>{0, 1} << false << QStringList{"Einheit 0", "newpage", "Einheit 1"}
-        << QStringList{"UebersZensuren 0 1", "UebersZensuren 1 1"};
+        << QStringList{"KlassFaecher 0", "UebersZensuren 0 1", "KlassFaecher 1", "UebersZensuren 1 1"};
     QTest::newRow("classes 0 and 2, no trailing sheet")
         << 2 << 2 << QList<int>{0, 2} << false << QStringList{"Einheit 0", "newpage", "Einheit 2"}
-        << QStringList{"UebersVers 0 1", "UebersVers 2 1"};
+        << QStringList{"KlassFaecher 0", "UebersVers 0 1", "KlassFaecher 2", "UebersVers 2 1"};
     QTest::newRow("three reports, preview then print")
         << 2 << 0 << QList<int>{} << true
         << QStringList{"Einheit 11", "newpage", "Einheit 12", "newpage", "Einheit 13"}
         << QStringList{"ZeugnisAnfang 11 2", "ZeugnisAnfang 12 2", "ZeugnisAnfang 13 2", "ZeugnisAnfang 11 1",
                        "ZeugnisAnfang 12 1", "ZeugnisAnfang 13 1"};
-    QTest::newRow("subjects: one unit") << 2 << 4 << QList<int>{} << false << QStringList{"Einheit 0"}
-                                        << QStringList{"NotenspiegelF 0 1"};
+    QTest::newRow("subjects: one unit, per-subject title") << 2 << 4 << QList<int>{} << false
+                                                           << QStringList{"Einheit -1"}
+                                                           << QStringList{"NotenspiegelF -1 1"};
     QTest::newRow("lists tab") << 0 << -1 << QList<int>{} << true << QStringList{} << QStringList{"ListenDruck Vorschau"};
     QTest::newRow("leaving tab") << 3 << -1 << QList<int>{} << false << QStringList{} << QStringList{"AbgZeugnisAnfang"};
 }
@@ -450,10 +495,7 @@ void TstDrucken::lauf()
     ZeugnisKontext k;
     druckLauf(a, vorschau, k, f.routinen(), f.ziele());
     QCOMPARE(f.gerufen, gerufen);
-    QStringList gedruckt;
-    for (const QString &l : f.papierText())
-        gedruckt << (l.startsWith("text") ? l.section('"', 1, 1) : l.section(' ', 0, 0));
-    QCOMPARE(gedruckt, papier);
+    QCOMPARE(f.gedruckt(), papier);
     QCOMPARE(f.druckdialoge, papier.isEmpty() ? 0 : 1);
     QCOMPARE(Druck::RaOb, 12);
     QCOMPARE(k.ZusatzTxt, QStringLiteral("Ende"));
@@ -503,7 +545,7 @@ void TstDrucken::laufFehler_data()
     QTest::newRow("no course") << 2 << 7 << "" << true << true << "Es sind keine Kurse ausgewählt";
     QTest::newRow("no student") << 2 << 0 << "" << false << true << "Es sind keine Schüler ausgewählt";
     QTest::newRow("bad date") << 2 << 0 << "31.02.2027" << true << true << "Zeugnisdatum nicht korrekt";
-    QTest::newRow("system date format") << 2 << 11 << "2027-01-29" << true << true << "Zeugnisdatum nicht korrekt";
+    QTest::newRow("system date format") << 2 << 11 << "2027-01-29" << true << true << "Ausgabedatum nicht korrekt";
     QTest::newRow("not built") << 2 << 6 << "" << true << false << "Noch nicht verfügbar";
 }
 
@@ -555,6 +597,289 @@ void TstDrucken::laufPdf()
     QCOMPARE(seiten.size(), 2);
     QVERIFY(seiten[0].contains("Einheit 0"));
     QVERIFY(seiten[1].contains("Einheit 2"));
+}
+
+// Checks of the report-tab branches: fields as "name=text", "name#index" or a
+// ticked box's name.
+void TstDrucken::zweigPruefen_data()
+{
+    QTest::addColumn<bool>("sts");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QDate>("ausgabe");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("unterschr");
+
+    const QDate vorher(2000, 1, 1), nil;
+    QTest::newRow("report") << false << "082" << 0 << QStringList{"Ausgabe=03.02.2027", "FZab=3", "Unterschrift#2", "Kopie",
+                                                                          "KlasseStufe=8/1", "Seite_1", "Sonderp", "!duplex"}
+                            << "" << QDate(2027, 2, 3) << true << 2;
+    QTest::newRow("report, word as date") << false << "082" << 0 << QStringList{"Ausgabe=morgen", "Kopie"}
+                                          << "Zeugnisdatum nicht korrekt" << nil << true << 9;
+    QTest::newRow("report, empty date") << false << "082" << 0 << QStringList{} << "Zeugnisdatum nicht korrekt" << nil
+                                        << false << 9;
+    QTest::newRow("levels letter, no date") << true << "072" << 5 << QStringList{"Ausgabe=03.02.2027"}
+                                            << "Datum des Beginns der Einstufung fehlt." << vorher << false << 9;
+    QTest::newRow("career letter, no date") << false << "061" << 5 << QStringList{} << "Datum fehlt." << vorher << false
+                                            << 9;
+    QTest::newRow("levels letter, not a date") << true << "072" << 5 << QStringList{"AusgabeStuf=1.8."}
+                                               << "Ausgabdatum nicht korrekt" << nil << false << 9;
+    QTest::newRow("levels letter") << true << "072" << 5 << QStringList{"AusgabeStuf=01.08.2027", "Unterschrift#3", "Kopie2"}
+                                   << "" << QDate(2027, 8, 1) << true << 3;
+    QTest::newRow("prognosis sheets need no date") << false << "082" << 5 << QStringList{} << "" << vorher << false << 9;
+    QTest::newRow("letter OA: copy before the date") << false << "092" << 11 << QStringList{"Kopie4"}
+                                                     << "Ausgabedatum nicht korrekt" << nil << true << 9;
+    QTest::newRow("letter OA") << false << "092" << 11 << QStringList{"Ausgabe=01.07.2027", "Unterschrift#1"} << ""
+                               << QDate(2027, 7, 1) << false << 1;
+    QTest::newRow("sheets without enclosure: no date check") << false << "082" << 8 << QStringList{"Ausgabe=xx", "Kopie3"}
+                                                             << "" << vorher << true << 9;
+    QTest::newRow("sheets as enclosure") << false << "082" << 8 << QStringList{"Ausgabe=xx", "fett1"}
+                                         << "Zeugnisdatum nicht korrekt" << nil << false << 9;
+    QTest::newRow("substitute with sheets") << false << "082" << 9 << QStringList{"Ausgabe="} << "Zeugnisdatum nicht korrekt"
+                                            << nil << false << 9;
+    QTest::newRow("substitute overview") << false << "082" << 10 << QStringList{"Ausgabe=30.06.2027", "Kopie3"} << ""
+                                         << QDate(2027, 6, 30) << true << 9;
+    QTest::newRow("cover sheet: conference date as typed")
+        << false << "082" << 6 << QStringList{"Konferenz=nächste Woche"} << "" << vorher << false << 9;
+}
+
+void TstDrucken::zweigPruefen()
+{
+    QFETCH(bool, sts);
+    QFETCH(QString, code);
+    QFETCH(int, c);
+    QFETCH(QStringList, felder);
+    QFETCH(QString, meldung);
+    QFETCH(QDate, ausgabe);
+    QFETCH(bool, copy);
+    QFETCH(int, unterschr);
+    ScriptedUserInteraction ui;
+    Fenster fe(sts, code.left(2).toInt(), code.right(1).toInt(), 2, c, {1});
+    fe.a.stand.stufe = fe.s.stufe = code;
+    fe.z["Ausgabe"].text.clear();
+    for (const QString &f : felder) {
+        if (f.contains('='))
+            fe.z[f.section('=', 0, 0)].text = f.section('=', 1);
+        else if (f.contains('#'))
+            fe.z[f.section('#', 0, 0)].index = f.section('#', 1).toInt();
+        else if (f.startsWith('!'))
+            fe.z.setze(f.mid(1), false);
+        else
+            fe.z.setze(f, true);
+    }
+    Druck::ZAusgabe = QDate(2000, 1, 1);
+    Druck::Unterschr = 9;
+    Druck::FehlAb = 7;
+    ZeugnisKontext k;
+    QCOMPARE(Drucken::zweigPruefen(c, fe.a, k), meldung.isEmpty());
+    QCOMPARE(ui.messages(), meldung.isEmpty() ? QStringList{} : QStringList{meldung});
+    QCOMPARE(Druck::ZAusgabe, ausgabe);
+    QCOMPARE(k.copy, copy);
+    QCOMPARE(Druck::Unterschr, unterschr);
+    if (c == 0 && meldung.isEmpty()) {
+        QVERIFY(k.BemFlag);
+        QCOMPARE(Druck::FehlAb, 3);
+        QCOMPARE(k.Unterschrift, QStringLiteral("Schulleiterin"));
+        // The report tab's choices reach the report documents.
+        QCOMPARE(k.KlasseStufe, QStringLiteral("8/1"));
+        QVERIFY(!k.duplex);
+        QCOMPARE(k.Seite, 1);
+        QVERIFY(k.Sonderp);
+    }
+    if (c == 8)
+        QCOMPARE(k.datumText, QString()); // no enclosure: today's date on the sheet
+    if (c == 6)
+        QCOMPARE(k.Konferenz, QStringLiteral("nächste Woche"));
+}
+
+// Competence sheets and substitutes, one student unless said: what each
+// pass draws, the page totals and the sheets.
+void TstDrucken::kompetenzLauf_data()
+{
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QStringList>("raster"); // "-": no grid choice
+    QTest::addColumn<bool>("ivki");
+    QTest::addColumn<bool>("vorschau");
+    QTest::addColumn<QList<int>>("schueler");
+    QTest::addColumn<QStringList>("gerufen");
+    QTest::addColumn<int>("blaetter");
+
+    const QString fueb = "KompetenzenFueb.txt|Titel";
+    QTest::newRow("substitute: totals 2 and 4")
+        << 9 << QStringList{"A", "B", "C"} << false << true << QList<int>{1}
+        << QStringList{"ErsatzZeugnisKomp 1 2", "ErsatzZeugnisKomp 1 4", "SchuelerKomp 1 A|Titel",
+                       "SchuelerKomp 1 B|Titel", "SchuelerKomp 1 C|Titel"}
+        << 4;
+    QTest::newRow("substitute, no grid chosen: no empty sheet")
+        << 9 << QStringList{} << false << false << QList<int>{1, 2}
+        << QStringList{"ErsatzZeugnisKomp 1 1", "ErsatzZeugnisKomp 2 1"} << 2;
+    QTest::newRow("substitute without grid choice: never the language sheet")
+        << 9 << QStringList{"-"} << true << false << QList<int>{1}
+        << QStringList{"ErsatzZeugnisKomp 1 2", "SchuelerKomp 1 " + fueb} << 2;
+    QTest::newRow("sheets: preview with standard heading")
+        << 8 << QStringList{"A", "B"} << false << true << QList<int>{1}
+        << QStringList{"SchuelerKomp 1 A|", "SchuelerKomp 1 A|Titel", "SchuelerKomp 1 B|Titel"} << 2;
+    QTest::newRow("sheets of two students") << 8 << QStringList{"A", "B"} << false << false << QList<int>{1, 2}
+                                            << QStringList{"SchuelerKomp 1 A|Titel", "SchuelerKomp 1 B|Titel",
+                                                           "SchuelerKomp 2 A|Titel", "SchuelerKomp 2 B|Titel"}
+                                            << 4;
+    QTest::newRow("language-level sheet") << 8 << QStringList{"-"} << true << true << QList<int>{1}
+                                          << QStringList{"SchuelerKompIVK 1 " + fueb, "SchuelerKompIVK 1 " + fueb} << 1;
+    QTest::newRow("chosen grids win over the language sheet")
+        << 8 << QStringList{"A"} << true << false << QList<int>{1} << QStringList{"SchuelerKomp 1 A|Titel"} << 1;
+    QStringList viele, bogen;
+    for (int i = 1; i <= 20; ++i) {
+        viele << QStringLiteral("R%1").arg(i);
+        bogen << QStringLiteral("SchuelerKomp 1 R%1|Titel").arg(i);
+    }
+    QTest::newRow("twenty grids, no limit") << 8 << viele << false << false << QList<int>{1} << bogen << 20;
+    QTest::newRow("substitute overview") << 10 << QStringList{"-"} << false << false << QList<int>{1, 2}
+                                         << QStringList{"Notenuebersicht1 1 1", "Notenuebersicht1 2 1"} << 2;
+}
+
+void TstDrucken::kompetenzLauf()
+{
+    QFETCH(int, c);
+    QFETCH(QStringList, raster);
+    QFETCH(bool, ivki);
+    QFETCH(bool, vorschau);
+    QFETCH(QList<int>, schueler);
+    QFETCH(QStringList, gerufen);
+    QFETCH(int, blaetter);
+    ScriptedUserInteraction ui;
+    Fenster fe(false, 8, 2, 2, c, schueler);
+    const bool wahl = raster != QStringList{"-"};
+    fe.z.setze("rasterwahl", wahl);
+    if (wahl)
+        fe.a.raster = raster;
+    fe.a.stand.IVKI = ivki;
+    fe.z["titel"].text = "Titel";
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(druckLauf(fe.a, vorschau, k, f.routinen(), f.ziele()));
+    QCOMPARE(f.gerufen, gerufen);
+    QCOMPARE(f.papierText().count("newpage"), blaetter - 1);
+    QStringList hinweise;
+    if (vorschau && c == 9)
+        hinweise << "Es wird nur die 1. Seite angezeigt. Im Druck folgen die Kompetenzbögen.";
+    if (vorschau && c == 8 && wahl)
+        hinweise << "Es wird nur der 1. Kompetenzbogen angezeigt. Im Druck folgen die weiteren.";
+    QCOMPARE(ui.messages(), hinweise);
+}
+
+// Document 5: letters by school type and level, prognosis sheets otherwise.
+void TstDrucken::briefe_data()
+{
+    QTest::addColumn<bool>("sts");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("gerufen");
+    QTest::addColumn<int>("vorschauSeiten");
+    QTest::addColumn<QStringList>("papier");
+
+    QTest::newRow("career letters: none for the middle student")
+        << false << "062"
+        << QStringList{"MittLaufbahn 1", "MittLaufbahn 2", "MittLaufbahn 3", "MittLaufbahn 1", "MittLaufbahn 2",
+                       "MittLaufbahn 3"}
+        << 2 << QStringList{"Einheit 1", "newpage", "Einheit 3"};
+    QTest::newRow("levels letters") << true << "082"
+                                    << QStringList{"MittStufung 1 2", "MittStufung 2 2", "MittStufung 3 2",
+                                                   "MittStufung 1 1", "MittStufung 2 1", "MittStufung 3 1"}
+                                    << 3 << QStringList{"Einheit 1", "newpage", "Einheit 2", "newpage", "Einheit 3"};
+    QTest::newRow("prognosis sheets") << false << "082"
+                                      << QStringList{"DruckePrognose 1 2", "DruckePrognose 2 2", "DruckePrognose 3 2",
+                                                     "DruckePrognose 1 1", "DruckePrognose 2 1", "DruckePrognose 3 1"}
+                                      << 3 << QStringList{"Einheit 1", "newpage", "Einheit 2", "newpage", "Einheit 3"};
+}
+
+void TstDrucken::briefe()
+{
+    QFETCH(bool, sts);
+    QFETCH(QString, code);
+    QFETCH(QStringList, gerufen);
+    QFETCH(int, vorschauSeiten);
+    QFETCH(QStringList, papier);
+    ScriptedUserInteraction ui;
+    Fenster fe(sts, code.left(2).toInt(), code.right(1).toInt(), 2, 5, {1, 2, 3});
+    fe.a.stand.stufe = code;
+    fe.z["AusgabeStuf"].text = "01.08.2027";
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(druckLauf(fe.a, true, k, f.routinen(), f.ziele()));
+    QCOMPARE(f.gerufen, gerufen);
+    QCOMPARE(f.vorschauen, 1);
+    QCOMPARE(f.vorschauSeiten, vorschauSeiten);
+    QCOMPARE(f.gedruckt(), papier);
+    QVERIFY(ui.messages().isEmpty());
+}
+
+void TstDrucken::kursMasken()
+{
+    // The class masks of every listed course are recomputed before the class
+    // check, also when it then fails.
+    ScriptedUserInteraction ui;
+    Fenster fe(true, 8, 2, 2, 2);
+    fe.a.alleKurse = {5, 6};
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(!druckLauf(fe.a, false, k, f.routinen(), f.ziele()));
+    QCOMPARE(f.gerufen, (QStringList{"KlassEintragen 5", "KlassEintragen 6"}));
+    QCOMPARE(ui.messages(), QStringList{"Es ist keine Klasse ausgewählt"});
+    QVERIFY(!k.drucke);
+    // Box 3 shared by all classes needs no class.
+    Fenster alle(true, 8, 2, 2, 3);
+    alle.z.setze("KlGemeinsam", true);
+    Fakes g;
+    QVERIFY(druckLauf(alle.a, false, k, g.routinen(), g.ziele()));
+    QCOMPARE(g.gerufen, QStringList{"NotenspiegelKGemeinsam 0 1"});
+}
+
+void TstDrucken::keinBlattNachDemLauf()
+{
+    // The last student gets no letter; the next printout still begins on
+    // its first sheet.
+    ScriptedUserInteraction ui;
+    Fenster fe(false, 6, 2, 2, 5, {1, 2});
+    fe.z["AusgabeStuf"].text = "01.08.2027";
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(druckLauf(fe.a, false, k, f.routinen(), f.ziele()));
+    QCOMPARE(f.gedruckt(), QStringList{"Einheit 1"});
+    auto papier = std::make_shared<Druck::RecordingGraphics>();
+    Druck::GraphicsRef g = papier;
+    Druck::gPrintOkay = true;
+    QVERIFY(Druck::SeiteEinrichten(g, 595, 842));
+    QVERIFY(papier->lines({QStringLiteral("newpage")}).isEmpty());
+}
+
+// The documents of later work: the run ends with one message, in the
+// preview as when printing directly.
+void TstDrucken::nochNichtGebaut_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<bool>("vorschau");
+    QTest::newRow("overview, preview") << 2 << 1 << true;
+    QTest::newRow("overview, printer") << 2 << 1 << false;
+    QTest::newRow("selection list") << 1 << -1 << false;
+}
+
+void TstDrucken::nochNichtGebaut()
+{
+    QFETCH(int, tab);
+    QFETCH(int, c);
+    QFETCH(bool, vorschau);
+    ScriptedUserInteraction ui;
+    Fenster fe(true, 8, 2, tab, c, {1, 2});
+    fe.z.setze("Klass_0", true);
+    fe.z.setze("Klass_1", true);
+    fe.z["spalten"].text = "1";
+    Fakes f;
+    ZeugnisKontext k;
+    QVERIFY(!druckLauf(fe.a, vorschau, k, standardRoutinen(), f.ziele()));
+    QCOMPARE(ui.messages().count("Noch nicht verfügbar"), 1);
+    QCOMPARE(f.druckdialoge, vorschau ? 0 : 1);
 }
 
 // --- end texts -------------------------------------------------------------------

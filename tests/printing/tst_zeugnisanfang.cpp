@@ -7,6 +7,7 @@
 
 #include "core/Druckeinstellungen.h"
 #include "core/Jahrgangsart.h"
+#include "core/Lesesitzung.h"
 #include "core/globalsModule.h"
 #include "grades/Zensuren.h"
 #include "printing/AusdruckeSprachniveau.h"
@@ -109,6 +110,7 @@ private slots:
     void reportAsPdf();
     void everyVariantPrints();
     void printRunCallsTheReports();
+    void oneSessionForManyReports();
 
 private:
     // Draws the report of student nr with the given choices.
@@ -921,6 +923,42 @@ void TstZeugnisanfang::printRunCallsTheReports()
     QVERIFY(!druckLauf(a, true, k, standardRoutinen(), ziele));
     QCOMPARE(vorschauSeiten, 4);
     QCOMPARE(ui.log.last().kind, QStringLiteral("print"));
+}
+
+// Reports drawn one after another in one read session, as a print run draws
+// them, are the reports drawn each alone: students of two classes, each
+// with its class teacher on the school's copy.
+void TstZeugnisanfang::oneSessionForManyReports()
+{
+    ScriptedUserInteraction ui;
+    const QString jg = Jahrgaenge_Klassen::Jhrg;
+    QVERIFY(f->exec("INSERT INTO Klassen (KlassNummer, KlasseKurz, Jahrgang, Tutor1, Tutor2) VALUES (2, '8b', ?, 'Sz', '')",
+                    {jg}));
+    QVERIFY(f->exec("INSERT INTO Lehrer (LehrerNummer, LehrerKuerzel, LehrerAnrede, LehrerTitel, LehrerName) "
+                    "VALUES (2, 'Sz', 'Herr', 'Dr.', 'Schulz')"));
+    QVERIFY(f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang, Klasse, Status, Geschl, Gebtag) "
+                    "VALUES (8, 'Acht', 'Anna', ?, '8b', '', 'w', '2008-02-02')",
+                    {jg}));
+    QVERIFY(f->note(8, "Deu", "082", "K", Zensuren::Note_NoteNachCodiert("1")));
+    QVERIFY(f->note(8, "Mat", "081", "K", Zensuren::Note_NoteNachCodiert("4")));
+    ZeugnisKontext k;
+    k.KlasseStufe = "8/2";
+    k.copy = true;
+    const QList<int> schueler{1, 8, 2, 8, 1};
+    QStringList einzeln, zusammen;
+    for (int nr : schueler)
+        einzeln << bericht(nr, k) << QStringLiteral("--");
+    {
+        const Lesesitzung sitzung;
+        for (int nr : schueler)
+            zusammen << bericht(nr, k) << QStringLiteral("--");
+    }
+    QCOMPARE(zusammen, einzeln);
+    QVERIFY(fehlt(einzeln, {"~Müller", "~Dr. Schulz", "Anna Acht"}).isEmpty());
+    QCOMPARE(ui.messages(), QStringList{});
+    for (const char *sql : {"DELETE FROM Klassen WHERE KlassNummer = 2", "DELETE FROM Lehrer WHERE LehrerNummer = 2",
+                            "DELETE FROM Schueler WHERE SchNummer = 8", "DELETE FROM NotenSch WHERE SchNummer = 8"})
+        QVERIFY(f->exec(sql));
 }
 
 QTEST_MAIN(TstZeugnisanfang)

@@ -2,6 +2,10 @@
 
 #include "SchoolyearFixture.h"
 
+#include "core/Lesesitzung.h"
+
+#include <optional>
+
 namespace F = Faechernamen;
 namespace J = Jahrgaenge_Klassen;
 
@@ -13,6 +17,7 @@ private Q_SLOTS:
     void fachKurz();
     void korrektesFach_data();
     void korrektesFach();
+    void zeugnisUndHauptfach_data();
     void zeugnisUndHauptfach();
     void nebenUndDoppelfach();
     void suchefachreihe_data();
@@ -97,9 +102,20 @@ void TestFaechernamen::korrektesFach()
     QCOMPARE(F::korrektesFach(typed), expected);
 }
 
+void TestFaechernamen::zeugnisUndHauptfach_data()
+{
+    QTest::addColumn<bool>("imSpeicher");
+    QTest::newRow("one select per look-up") << false;
+    QTest::newRow("catalogue kept in a read session") << true;
+}
+
 void TestFaechernamen::zeugnisUndHauptfach()
 {
+    QFETCH(bool, imSpeicher);
     SchoolyearFixture fx;
+    std::optional<Lesesitzung> sitzung;
+    if (imSpeicher)
+        sitzung.emplace();
     fx.fach(1, QStringLiteral("Orc"), QStringLiteral("Orchester"), QString(), QStringLiteral("Mus"));
     fx.fach(2, QStringLiteral("His"), QStringLiteral("History"), QStringLiteral("--"), QStringLiteral("SFx"));
     fx.fach(3, QStringLiteral("PoP"), QStringLiteral("Praxisprüfung"), QStringLiteral("---"));
@@ -113,6 +129,7 @@ void TestFaechernamen::zeugnisUndHauptfach()
     QVERIFY(F::ImZeugnis(QStringLiteral("Orc")));       // assigned to a main subject
     QVERIFY(!F::ImZeugnis(QStringLiteral("Fr")));       // "Frz" is listed, "Fr" is not
     QCOMPARE(F::HoleHauptfach(QStringLiteral("Orc")), QStringLiteral("Mus"));
+    QCOMPARE(F::HoleHauptfach(QStringLiteral("ORC")), QStringLiteral("Mus"));
     QCOMPARE(F::HoleHauptfach(QStringLiteral("His")), QStringLiteral("His"));
     QCOMPARE(F::HoleHauptfach(QStringLiteral("Nix")), QStringLiteral("Nix"));
     QVERIFY(F::IstSprache(QStringLiteral("Tür")));

@@ -5,6 +5,7 @@
 #include "TestHome.h"
 
 #include "core/DateiverwaltungUa.h"
+#include "core/Lesesitzung.h"
 #include "db/SQLManagement.h"
 #include "db/Schema.h"
 #include "core/globalsModule.h"
@@ -24,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QTest>
+
+#include <tuple>
 
 
 class TestLookups : public QObject {
@@ -177,6 +180,15 @@ private Q_SLOTS:
                QStringLiteral("2016"), 3);
         QCOMPARE(Kurse::HoleWostu(QStringLiteral("Bio"), QStringLiteral("K"), QStringLiteral("071")),
                  db().select(QStringLiteral("SELECT KursWochenstdn FROM Kurse WHERE FachKuerzel = 'Bio'")).text(0));
+        {
+            // Kept in a read session, the hours answer the same.
+            const Lesesitzung sitzung;
+            for (const auto &[fach, art, stunden] : {std::tuple{"Mat", "K", "4"}, {"mat", "k2", "4"}, {"Mat", "K1", "5"},
+                                                    {"Deu", "K1", ""}, {"Eng", "K", ""}, {"Bio", "K", "2"}})
+                QCOMPARE(Kurse::HoleWostu(QString::fromUtf8(fach), QString::fromUtf8(art), QStringLiteral("071")),
+                         QString::fromUtf8(stunden));
+            QCOMPARE(Kurse::HoleWostu(QStringLiteral("Mat"), QStringLiteral("K"), QStringLiteral("072")), QString());
+        }
         // A subject the catalogue lacks: reported, and its code stands in the label.
         ScriptedUserInteraction ui;
         course(7, QStringLiteral("Xyz"), QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("AB"));

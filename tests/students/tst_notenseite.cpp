@@ -68,6 +68,8 @@ private slots:
     void loeschen_data();
     void loeschen();
     void fenster();
+    void notenkontrolle_data();
+    void notenkontrolle();
 
 private:
     NotenKontext kontext(bool sts, int kl, int hj);
@@ -721,7 +723,11 @@ void TstNotenseite::fenster()
     QCOMPARE(seite.zeilen[20].wpFach, QStringLiteral("Spa"));
 
     // The next student: nothing of the first stays.
+    for (const char *pop : {"PoPNote09", "PoPNote10"})
+        w.ctl(QString::fromLatin1(pop))->setStyleSheet(QStringLiteral("background-color: #FF0000;"));
     w.SchuelerList->selectRow(1);
+    for (const char *pop : {"PoPNote09", "PoPNote10"})
+        QVERIFY(w.ctl(QString::fromLatin1(pop))->styleSheet().contains(QStringLiteral("background-color: #FFFFFF")));
     QCOMPARE(w.SchNumber, qint64(2));
     QCOMPARE(deu->text(), QStringLiteral("4+"));
     QVERIFY(deu->styleSheet().contains(QStringLiteral("#FFFFFF")));
@@ -788,4 +794,46 @@ void TstNotenseite::fenster()
 }
 
 QTEST_MAIN(TstNotenseite)
+// The grade check button repairs the grade records of the whole year group,
+// not only of the shown student; in 10/2 it also records the exam taking.
+void TstNotenseite::notenkontrolle_data()
+{
+    QTest::addColumn<int>("hj");
+    QTest::addColumn<QString>("msa");
+    QTest::newRow("10/1") << 1 << "";
+    QTest::newRow("10/2 records the MSA exam") << 2 << "MSA";
+}
+
+void TstNotenseite::notenkontrolle()
+{
+    QFETCH(int, hj);
+    QFETCH(QString, msa);
+    const NotenKontext k = kontext(true, 10, hj);
+    Faechernamen::Fachfolge[0] = QStringLiteral("Deu,Mat,Eng");
+    schueler(1, QStringLiteral("A"));
+    schueler(2, QStringLiteral("B"));
+    kurs(2, 300, k.stufe, QStringLiteral("K"), QStringLiteral("Deu"));
+    note(2, k.stufe, "Deu", "K", "3");
+    note(2, k.stufe, "Spa", "K", "");     // no course, no grade: goes
+    note(2, k.stufe, "Inf", "K", "4");    // no course, but a grade: stays
+    pruefungen(2, QStringLiteral("10"), QStringLiteral("MSA"));
+
+    Schuelerdaten w;
+    w.open();
+    w.TabPanel1->setCurrentIndex(1);
+    w.SchuelerList->selectRow(0);
+    QCOMPARE(w.SchNumber, qint64(1));
+    w.AutoButton11_Action();
+    qobject_cast<QPushButton *>(w.ctl("NotenKontrolle"))->click();
+
+    QStringList faecher;
+    for (RecordSet rs = f->db->select(QStringLiteral("SELECT FachKuerzel, KursArt FROM NotenSch WHERE SchNummer = 2 "
+                                                     "ORDER BY FachKuerzel"));
+         !rs.eof(); rs.moveNext())
+        faecher << rs.text(0) + QLatin1Char('/') + rs.text(1);
+    QCOMPARE(faecher.join(QLatin1Char(' ')), QStringLiteral("Deu/K Inf/K"));
+    QCOMPARE(f->value("SELECT COALESCE(AbschlPr10MSA, '') FROM Schueler WHERE SchNummer = 2"), msa);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
 #include "tst_notenseite.moc"

@@ -2,10 +2,11 @@
 // one unit, questions, and the ESA rows of a double exam.
 
 #include "../qualification/Pruefungskontext.h"
-#include "../schoolyear/SchoolyearFixture.h"
+#include "Pruefungsseitefixture.h"
 
 #include "core/Jahrgangsart.h"
 #include "grades/Zensuren.h"
+#include "qualification/Pruefungen.h"
 #include "students/Pruefungsseite.h"
 #include "controls/Autolistbox.h"
 #include "students/Schuelerdaten.h"
@@ -21,7 +22,7 @@
 using namespace Pruefungsseite;
 
 namespace {
-const QString kJg = QStringLiteral("2016");
+const QString kJg = kPruefJahrgang;
 } // namespace
 
 class TstPruefungsseite : public QObject {
@@ -54,13 +55,7 @@ private:
 
 void TstPruefungsseite::init()
 {
-    f = std::make_unique<SchoolyearFixture>();
-    Jahrgaenge_Klassen::Jhrg = kJg;
-    globalsModule::IVKI = false;
-    globalsModule::Basisklasse = false;
-    f->fach(1, "Deu", "Deutsch");
-    f->fach(2, "Mat", "Mathematik");
-    f->fach(3, "Eng", "Englisch");
+    f = pruefungsFixture();
 }
 
 void TstPruefungsseite::cleanup()
@@ -70,9 +65,7 @@ void TstPruefungsseite::cleanup()
 
 void TstPruefungsseite::schueler(qint64 nr, const QString &prognose)
 {
-    f->exec("INSERT INTO Schueler (SchNummer, Name, Vorname, Jahrgang, Prognose, AbschlussPr9, AbschlPr10MSA) "
-            "VALUES (?, 'Nam''e', 'Eva', ?, ?, '', '')",
-            {nr, kJg, prognose});
+    pruefungsSchueler(*f, nr, prognose);
 }
 
 void TstPruefungsseite::pruefung(qint64 nr, const QString &kl, const QString &abschl, const QString &fach,
@@ -349,14 +342,9 @@ void TstPruefungsseite::fenster()
             "(1, 'A', 'Eva', '10a', ?, ''), (2, 'B', 'Udo', '10a', ?, '')",
             {kJg, kJg});
     Schuelerdaten w;
-    w.open();
-    QVERIFY(w.SchuelerList->rowCount() >= 2);
-    w.SchuelerList->selectRow(0);
-    w.TabPanel1->setCurrentIndex(2);
-    const qint64 gezeigt = w.SchNumber;
+    const qint64 gezeigt = zweiGewaehlt(w);
     QVERIFY(gezeigt > 0);
-    w.SchuelerList->selectionModel()->select(w.SchuelerList->model()->index(1, 1),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(w.SchuelerList->selectionModel()->selectedRows().size(), 2);
     QCOMPARE(w.SchNumber, gezeigt);
     w.ctl<QComboBox>("Abschl1")->setCurrentText(QStringLiteral("MSA"));
     w.ctl<QPushButton>("BBP", 0)->setText(QStringLiteral("Deu: Deutsch"));
@@ -392,6 +380,18 @@ void TstPruefungsseite::fenster()
     w.AbschlClearData();
     w.AbschlussDaten();
     QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), QStringLiteral("2"));
+
+    // The page save stores the lower block's exam grade as its own "sichern" does.
+    w.ctl<QLineEdit>("Ps", 3)->setText(QStringLiteral("G3"));
+    w.ctl<QLineEdit>("Pm", 3)->setText(QStringLiteral("G1"));
+    w.ctl<QLineEdit>("PrG", 9)->setText(QStringLiteral("G5"));
+    const QString g = Pruefungen::BerechneNotePruefungausMS(QStringLiteral("G1"), QStringLiteral("G3"), 0);
+    QVERIFY(!g.isEmpty() && g != QLatin1String("G5"));
+    w.AbschlussSpeichern();
+    QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE SchNummer = ? AND Fach = 'Deu' AND Abschl = 'ESA'",
+                      {gezeigt}),
+             g);
+    QCOMPARE(w.ctl<QLineEdit>("PrG", 9)->text(), g);
     w.close();
 }
 

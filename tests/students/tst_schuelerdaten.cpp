@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTest::newRow("StS 8") << true << "081" << ""
             << QStringList{"Rectangle12.sichtbar=aus", "K1(4).sichtbar=an", "st(68).sichtbar=an",
                            "Rectangle10.sichtbar=an", "Latinum.sichtbar=aus", "Progn(5).sichtbar=an",
-                           "Label47.sichtbar=aus", "Canvas3.bild="};
+                           "Label47.sichtbar=aus", "Canvas3.bild=Kugelgruen2.png"};
         QTest::newRow("StS 10 basic class") << true << "101" << "Basis"
             << QStringList{"Rectangle12.sichtbar=aus", "Rectangle10.sichtbar=aus", "K1(0).sichtbar=aus",
                            "FoerderFaecher1.sichtbar=aus", "SchSprachen.sichtbar=an",

@@ -64,7 +64,9 @@ void TstSprachenblock::init()
     f = std::make_unique<SchoolyearFixture>();
     Jahrgaenge_Klassen::Jhrg = kJg;
     pruefungsKontext("091", true);
-    Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Lat,Kre");
+    // "Rus" is on the list but not among the school's subjects: not offered,
+    // and no data error.
+    Faechernamen::Sprachen = QStringLiteral("Eng,Frz,Rus,Lat,Kre");
     f->fach(1, "Eng", "Englisch");
     f->fach(2, "Frz", "Französisch");
     f->fach(3, "Lat", "Latein");
@@ -179,6 +181,7 @@ void TstSprachenblock::speichern()
     w.ctl<QLineEdit>("SprBis", 3)->setText(QStringLiteral(" 8"));
     schalter(w, "Latinum")->setValue(true);
     schalter(w, "Graec")->setValue(true);   // both on: only the Latinum is stored
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer = 2"), 1);
     QCOMPARE(f->value("SELECT Sprache1 FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("Kreyòl d'Ayiti"));
@@ -192,6 +195,7 @@ void TstSprachenblock::speichern()
     // A level emptied on the page is emptied in the row; the other students stay as they were.
     w.ctl<QLineEdit>("SprVon", 0)->clear();
     schalter(w, "Latinum")->setValue(false);
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Spr1Von FROM Fremdsprachen WHERE SchNummer = 2"), QString());
     QCOMPARE(f->value("SELECT Latinum FROM Fremdsprachen WHERE SchNummer = 2"), QString());
@@ -206,6 +210,7 @@ void TstSprachenblock::speichernFehler()
     Schuelerdaten w;
     zeige(w, 2);
     waehle(w, 0, QStringLiteral("Latein"));
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Sprache1 FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("Englisch"));
     QCOMPARE(f->ui.messages().filter(QStringLiteral("Datenbankfehler")).size(), 1);
@@ -284,6 +289,7 @@ void TstSprachenblock::kursauswahl()
     // The page still belongs to the student it shows, typing included.
     QCOMPARE(w.SchNumber, 2);
     QCOMPARE(w.ctl<QLineEdit>("SprVon", 0)->text(), QStringLiteral("getippt"));
+    f->ui.answerButton(QStringLiteral("Löschen"));   // the page asks about the empty exam target first
     w.AbschlussSpeichern();
     QCOMPARE(f->value("SELECT Spr1Von FROM Fremdsprachen WHERE SchNummer = 2"), QStringLiteral("getippt"));
     QCOMPARE(f->count("SELECT COUNT(*) FROM Fremdsprachen WHERE SchNummer <> 2"), 0);

@@ -224,6 +224,7 @@ private slots:
         QCOMPARE(p->TextArea1->toPlainText(), QStringLiteral("a\nb"));
         p->steuerz->setChecked(true);
         QCOMPARE(p->text(), QStringLiteral("a\nb"));   // read back without the marks
+        QCOMPARE(static_cast<QObject *>(p)->property("text").toString(), QStringLiteral("a\nb"));   // by name
         QCOMPARE(farbeBei(p->TextArea1, 0), QColor(Qt::black));
     }
 

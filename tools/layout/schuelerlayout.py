@@ -3,7 +3,7 @@
 from the window coordinates of the layout tables: page 2 (grade grid,
 frames, exam summary and competence block), page 1 (captions, contact and
 notes fields, buttons, the import box) and page 3 (the language frame; "3s":
-the language block on it).
+the language block on it; "3p": the exam block's controls beside the exam rows).
 
     tools/layout/schuelerlayout.py 2 > /tmp/seite2-widgets.xml
 
@@ -388,5 +388,68 @@ def seite2_zusatz():
     return out
 
 
-SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3, '3s': sprachblock}
+def pruefblock():
+    """The exam block's controls beside the exam rows on page 3: info signs,
+    the buttons under the rows, the language-test frame Rectangle15 and the
+    practical tasks; appended as one block at the end of the page's widget
+    list, in window coordinates, each moved into its frame when the window
+    is built: Rectangle12 (hiding it hides them); PFaendern2, the ball
+    Canvas3, the column heads and the notes of the lower exam block into
+    Rectangle14. Label38, the lower block's last column head, was laid out
+    with the rows."""
+    def knopf(name, x, y, w, caption, size=None):
+        return widget('QPushButton', name, [geom(x, y, w, 22), text(caption), font(size),
+                                            prop('focusPolicy', 'enum', 'Qt::NoFocus')])
+    o = (836, 198)
+    rahmen15 = ''.join([
+        widget('QLabel', 'InfoKomp11', [geom(917, 211, 20, 20, *o)]),
+        label('StaticText11211', 841, 232, 176, 22, 'Sprachfeststellungsprüfung', '#0000FF', 8, bold=True,
+              underline=True, align='Qt::AlignCenter', o=o),
+        label('StaticText112112', 845, 251, 170, 36, 'Herkunftssprache\n(statt Englisch):', '#000000', 10,
+              bold=True, align='Qt::AlignCenter', o=o),
+        label('Label29', 846, 289, 59, 20, 'Sprache', '#D2060B', bold=True, o=o),
+        field('SpracheFst', 908, 288, 110, 22, o=o),
+        label('Label28', 846, 319, 59, 20, 'Note', '#D2060B', bold=True, o=o),
+        field('NoteFst', 908, 318, 41, 22, o=o),
+        label('StaticText112111', 846, 346, 167, 41, '(Das zugehörige Kürzel der Sprache muss sich unter den '
+              'Fachkürzeln des Jahrgangs befinden)', '#000000', 7, align='Qt::AlignCenter', wrap=True, o=o)])
+    blau, dunkel = '#0511FF', '#004080'
+    rechts = 'Qt::AlignRight|Qt::AlignVCenter'
+    def im(frame, xml):
+        kopf = xml.index('>') + 1
+        return xml[:kopf] + rahmen(frame) + xml[kopf:]
+    mitte = 'Qt::AlignCenter'
+    unten = [im('Rectangle14', c) for c in [
+        knopf('PFaendern2', 240, 460, 57, '^ ändern'),
+        kugel('Canvas3', 387, 364),
+        label('Label41', 473, 352, 58, 38, '\n\nschriftl.', '#000000', 9, align=mitte),
+        label('Label40', 518, 352, 52, 38, '\n\nmündl.', '#000000', 9, align=mitte),
+        label('Label4', 562, 352, 52, 38, '\nPrüfungs\nnote', '#D2060B', 9, align=mitte),
+        label('Label39', 610, 352, 47, 38, 'E-/G-\nUnterr.\nnote', '#000000', 9, align=mitte),
+        label('Label47', 700, 371, 47, 99, 'Neube-\nrechnung ist erforder-\nlich nach Noten-\nänderung', '#FF0000',
+              8, bold=True, align=mitte, wrap=True),
+        label('Label43', 741, 388, 88, 39, 'MSA-Prüfungsnoten berechnen und', '#000000', 10, align=mitte,
+              wrap=True)]]
+    return unten + [im('Rectangle12', c) for c in [
+            widget('QLabel', 'InfoKompPruefungen', [geom(216, 202, 20, 20)]),
+            widget('QLabel', 'InfoKomp1221', [geom(221, 325, 20, 20)]),
+            knopf('PFaendern1', 239, 299, 57, '^ ändern'),
+            knopf('Vorwahl', 327, 299, 79, '^ Vorwahl ^'),
+            knopf('PruefungSichern112', 495, 299, 255, 'Bei ausgew. Sch. Teiln. an Überprüfung bestätigen', 7),
+            rect('Rectangle15', 836, 198, 187, 186, '#D1EBE0', children=rahmen15),
+            label('st_79', 216, 486, 145, 20, 'Praxisorientierte Prüfung', blau, 8, bold=True, underline=True),
+            label('st_78', 361, 486, 38, 20, 'Note:', blau, 9, align='Qt::AlignCenter'),
+            field('PrxNote', 399, 486, 41, 22),
+            label('st_102', 437, 487, 38, 20, 'Fach:', blau, 9, align='Qt::AlignCenter'),
+            field('PopFach', 472, 486, 41, 22),
+            label('st_80', 514, 484, 44, 26, 'Thema:', blau, 9, align=rechts),
+            field('PrxThema', 564, 486, 457, 22),
+            label('Label7', 216, 512, 145, 20, 'Betriebliche Lernaufgabe', dunkel, 8, bold=True, underline=True),
+            label('Label8', 361, 512, 41, 20, 'Note:', dunkel, 9, align='Qt::AlignCenter'),
+            field('BLNote', 399, 512, 41, 22),
+            label('st_85', 512, 513, 46, 20, 'Thema:', dunkel, 9, align=rechts),
+            field('BLThema', 564, 512, 457, 22)]]
+
+
+SEITEN = {'1': seite1, '2': seite2, '2z': seite2_zusatz, '3': seite3, '3s': sprachblock, '3p': pruefblock}
 print(''.join(SEITEN[sys.argv[1]]()), end='')

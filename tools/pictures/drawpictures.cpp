@@ -117,8 +117,78 @@ int main(int argc, char **argv)
         p.drawPath(arrow);
         return img;
     };
-    // The round arrow button pointing down, or right (20 x 20).
-    auto pfeilKnopf = [&](bool rechts) {
+    // The question mark of the print-problems note (25 x 25).
+    auto frage = [&] {
+        QImage img(25, 25, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(mark.darker(130), 1.2));
+        p.setBrush(mark);
+        p.drawEllipse(QRectF(1.5, 1.5, 22, 22));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(17);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(1.5, 1.5, 22, 22), Qt::AlignCenter, QStringLiteral("?"));
+        return img;
+    };
+    // The calendar sheet behind the day number of a date button (26 x 21).
+    auto kalender = [&] {
+        QImage img(26, 21, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.0));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(1.5, 2.5, 23, 17), 2, 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(215, 40, 40));
+        p.drawRect(QRectF(2, 3, 22, 4));
+        p.setPen(QPen(frame, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(7, 1), QPointF(7, 4.5));
+        p.drawLine(QPointF(19, 1), QPointF(19, 4.5));
+        return img;
+    };
+    // A text sheet with an arrow going in (loading) or coming out (saving);
+    // with margin lines for the saved print margins (24 x 28).
+    auto textblatt = [&](bool hinein, bool raender) {
+        QImage img(24, 28, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(fill);
+        QPainterPath blatt;
+        blatt.moveTo(3.5, 9.5);
+        blatt.lineTo(15.5, 9.5);
+        blatt.lineTo(20.5, 14.5);
+        blatt.lineTo(20.5, 26.5);
+        blatt.lineTo(3.5, 26.5);
+        blatt.closeSubpath();
+        p.drawPath(blatt);
+        p.setPen(QPen(QColor(150, 150, 150), 1.0));
+        for (int y = 16; y <= 24; y += 3)
+            p.drawLine(QPointF(raender ? 8 : 6, y + 0.5), QPointF(18, y + 0.5));
+        if (raender) {
+            p.setPen(QPen(QColor(0, 128, 64), 1.0, Qt::DashLine));
+            p.drawLine(QPointF(6.5, 11), QPointF(6.5, 25));
+            p.drawLine(QPointF(5, 13.5), QPointF(19, 13.5));
+        }
+        p.setPen(QPen(mark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(12, 1.5), QPointF(12, 9.5));
+        if (hinein) {
+            p.drawLine(QPointF(8.5, 6), QPointF(12, 9.5));
+            p.drawLine(QPointF(15.5, 6), QPointF(12, 9.5));
+        } else {
+            p.drawLine(QPointF(8.5, 5), QPointF(12, 1.5));
+            p.drawLine(QPointF(15.5, 5), QPointF(12, 1.5));
+        }
+        return img;
+    };
+    // The round arrow button pointing down ('u'), right ('r') or left ('l') (20 x 20).
+    auto pfeilKnopf = [&](char richtung) {
         QImage img = canvas();
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -128,10 +198,14 @@ int main(int argc, char **argv)
         p.setPen(Qt::NoPen);
         p.setBrush(mark);
         QPainterPath a;
-        if (rechts) {
+        if (richtung == 'r') {
             a.moveTo(8, 6);
             a.lineTo(8, 14);
             a.lineTo(14, 10);
+        } else if (richtung == 'l') {
+            a.moveTo(12, 6);
+            a.lineTo(12, 14);
+            a.lineTo(6, 10);
         } else {
             a.moveTo(6, 8);
             a.lineTo(14, 8);
@@ -143,8 +217,14 @@ int main(int argc, char **argv)
     };
     bool ok = exit().save(dir + QStringLiteral("/Exit.png"))
               && pfeil().save(dir + QStringLiteral("/r1.png"))
-              && pfeilKnopf(false).save(dir + QStringLiteral("/ArrowButtonOmin.png"))
-              && pfeilKnopf(true).save(dir + QStringLiteral("/ArrowButtonRmin.png"))
+              && pfeilKnopf('u').save(dir + QStringLiteral("/ArrowButtonOmin.png"))
+              && pfeilKnopf('r').save(dir + QStringLiteral("/ArrowButtonRmin.png"))
+              && pfeilKnopf('l').save(dir + QStringLiteral("/ArrowButtonLmin.png"))
+              && frage().save(dir + QStringLiteral("/Frage.png"))
+              && kalender().save(dir + QStringLiteral("/Datum4.png"))
+              && textblatt(true, false).save(dir + QStringLiteral("/txtin.png"))
+              && textblatt(false, false).save(dir + QStringLiteral("/txtout.png"))
+              && textblatt(false, true).save(dir + QStringLiteral("/txtoutPref.png"))
               && dataInPicture().save(dir + QStringLiteral("/DataIn.png"))
               && redMarker().save(dir + QStringLiteral("/sehrrot.png"))
               && square(false).save(dir + QStringLiteral("/ButtonQuadr.png"))

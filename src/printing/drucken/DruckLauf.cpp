@@ -3,7 +3,14 @@
 #include "core/Druckeinstellungen.h"
 #include "core/ShortDate.h"
 #include "core/UserInteraction.h"
+#include "printing/NichtVerfuegbar.h"
 #include "printing/PrintPreview.h"
+#include "printing/auswahllisten/Auswahllisten.h"
+#include "printing/briefe/Briefe.h"
+#include "printing/drucken/Zweige.h"
+#include "printing/kompetenzen/Kompetenzboegen.h"
+#include "printing/prognosen/DruckePrognose.h"
+#include "printing/uebersichten/Notenuebersichten.h"
 #include "printing/zeugnis/ZeugnisAnfang.h"
 
 namespace Drucken {
@@ -15,7 +22,7 @@ const QString wasDrucken = QStringLiteral("Was soll gedruckt werden?");
 
 enum class Art { Schueler, Klasse, Kurs, Jahrgang };
 
-Art artVon(int c, const Steuerzustand &z)
+Art artVon(int c, const Auftrag &a)
 {
     switch (c) {
     case 1:
@@ -23,7 +30,7 @@ Art artVon(int c, const Steuerzustand &z)
     case 6:
         return Art::Klasse;
     case 3:
-        return z.an(QStringLiteral("KlGemeinsam")) ? Art::Jahrgang : Art::Klasse;
+        return a.zustand->an(QStringLiteral("KlGemeinsam")) ? Art::Jahrgang : Art::Klasse;
     case 4:
         return Art::Jahrgang;
     case 7:
@@ -49,9 +56,12 @@ QList<int> einheiten(Art art, const Auftrag &a)
                 liste.append(i);
         return liste;
     case Art::Kurs:
-        if (a.kurse.isEmpty())
+        // One document; the routine goes through the chosen courses.
+        if (a.kurse.isEmpty()) {
             ui().showMessage(QStringLiteral("Es sind keine Kurse ausgewählt"));
-        return a.kurse;
+            return {};
+        }
+        return {0};
     case Art::Schueler:
         if (a.schueler.isEmpty())
             ui().showMessage(QStringLiteral("Es sind keine Schüler ausgewählt"));
@@ -66,10 +76,16 @@ Druck::Document verbunden(const Einheitsroutine &routine, const QList<int> &unit
 {
     return [routine, units, &kontext](Druck::GraphicsRef &g, int w, int h) {
         QList<std::shared_ptr<QImage>> seiten;
+        // The sheet count ends with the run, also when a unit fails, so no
+        // later printout begins with a new sheet.
+        struct Blaetter {
+            Blaetter() { Druck::neuerLauf(); }
+            ~Blaetter() { Druck::neuerLauf(); }
+        } blaetter;
         for (int i = 0; i < units.size(); ++i) {
             if (Druck::gPrintOkay) {
-                if (i > 0 && g)
-                    g->nextPage();
+                // A new sheet before every unit that draws after the first.
+                Druck::folgendesDokument();
                 routine(g, w, h, units[i], kontext);
             } else {
                 routine(g, w, h, units[i], kontext);
@@ -101,11 +117,7 @@ bool ausgeben(const Druck::Document &doc, bool vorschau, const Druck::PrintSetup
     return ziele.drucker(setup, doc);
 }
 
-bool datumOk(const QString &text, QDate &datum)
-{
-    datum = ShortDate::parse(text.trimmed());
-    return datum.isValid();
-}
+bool lauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen, const Seitenziele &ziele);
 
 } // namespace
 
@@ -132,12 +144,32 @@ Seitenziele standardSeitenziele()
 
 Routinen standardRoutinen()
 {
-    // The documents enter this table as they are built; until then a run
-    // says "Noch nicht verfügbar".
+    // A routine not built yet raises NichtVerfuegbar; the run then says
+    // "Noch nicht verfügbar".
     Routinen r;
     r.dokumente.insert(QStringLiteral("ZeugnisAnfang"), &zeugnisAnfangLauf);
     r.dokumente.insert(QStringLiteral("Notenuebersicht1"), &notenuebersichtLauf);
     r.dokumente.insert(QStringLiteral("ErsatzZeugnisKomp"), &ersatzZeugnisLauf);
+    const std::pair<const char *, Einheitsroutine> dokumente[] = {
+        {"UebersZensuren", &UebersZensuren},
+        {"UebersVers", &UebersVers},
+        {"NotenspiegelK", &NotenspiegelK},
+        {"NotenspiegelKGemeinsam", &NotenspiegelKGemeinsam},
+        {"NotenspiegelF", &NotenspiegelF},
+        {"NotenspiegelKurs", &NotenspiegelKurs},
+        {"MittStufung", &MittStufung},
+        {"MittLaufbahn", &MittLaufbahn},
+        {"DruckePrognose", &Ausdrucke::DruckePrognose},
+        {"VorsatzblattKonf", &VorsatzblattKonf},
+        {"BriefOA", &BriefOA},
+        {"SchuelerKomp", &Ausdrucke::SchuelerKomp},
+        {"SchuelerKompIVK", &Ausdrucke::SchuelerKompIVK},
+        {"Liste", &Liste},
+        {"Liste2spaltig", &Liste2spaltig},
+    };
+    for (const auto &[name, routine] : dokumente)
+        r.dokumente.insert(QString::fromLatin1(name), routine);
+    r.klassFaecher = &KlassFaecher;
     return r;
 }
 
@@ -165,6 +197,29 @@ QString dokumentRoutine(int c, const Arbeitsstand &stand, const Steuerzustand &z
 
 bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen,
                const Seitenziele &ziele)
+{
+    try {
+        return lauf(a, vorschau, kontext, routinen, ziele);
+    } catch (const Druck::NichtVerfuegbar &) {
+        ui().showMessage(nichtVerfuegbar);
+        return false;
+    }
+}
+
+bool einzelLauf(const Druck::Document &dokument, bool vorschau, const Seitenziele &ziele)
+{
+    try {
+        const auto setup = ziele.einrichten();
+        return setup && ausgeben(dokument, vorschau, *setup, ziele);
+    } catch (const Druck::NichtVerfuegbar &) {
+        ui().showMessage(nichtVerfuegbar);
+        return false;
+    }
+}
+
+namespace {
+
+bool lauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen, const Seitenziele &ziele)
 {
     const Steuerzustand &z = *a.zustand;
     auto eigenerLauf = [&](const QString &name, bool mitVorschau) {
@@ -228,41 +283,29 @@ bool druckLauf(const Auftrag &a, bool vorschau, ZeugnisKontext &kontext, const R
         ui().showMessage(wasDrucken);
         return false;
     }
-    // Checks of the branch.
-    if (z.sichtbar(QStringLiteral("Ausgabe")) && (c == 0 || c == 5 || c == 9 || c == 10 || c == 11)) {
-        QDate datum;
-        if (!datumOk(z.wert(QStringLiteral("Ausgabe")).text, datum)) {
-            ui().showMessage(QStringLiteral("Zeugnisdatum nicht korrekt"));
-            return false;
-        }
-        Druck::ZAusgabe = datum;
-    }
-    if (c == 0) {
-        kontext.copy = z.an(QStringLiteral("Kopie"));
-        // "leere Felder entwerten" is BemEntw; BemFlag is the run's flag for
-        // the one message on missing remarks.
-        kontext.BemEntw = z.an(QStringLiteral("BemEntw"));
-        kontext.BemFlag = true;
-        kontext.Tendenz = z.an(QStringLiteral("Tendenz"));
-        kontext.Spalte2 = z.an(QStringLiteral("Spalte2"));
-        kontext.Spalte21 = z.an(QStringLiteral("Spalte21"));
-    } else if (c == 9 || c == 10) {
-        kontext.copy = z.an(QStringLiteral("Kopie3"));
-    } else if (c == 11) {
-        kontext.copy = z.an(QStringLiteral("Kopie4"));
-    }
-    const QString name = dokumentRoutine(c, a.stand, z);
-    const auto routine = routinen.dokumente.value(name);
+    // The overviews find the subjects of a class by the class masks of the
+    // courses: recomputed for every listed course first.
+    if ((c == 1 || c == 2) && routinen.klassEintragen)
+        for (const qint64 kurs : a.alleKurse)
+            routinen.klassEintragen(kurs);
+    if (!zweigPruefen(c, a, kontext))
+        return false;
+    const auto routine = zweigRoutine(c, a, routinen);
     if (!routine) {
         ui().showMessage(nichtVerfuegbar);
         return false;
     }
-    const QList<int> units = einheiten(artVon(c, z), a);
+    const QList<int> units = einheiten(artVon(c, a), a);
     if (units.isEmpty()) {
         kontext.drucke = false;
         return false;
     }
+    if (vorschau)
+        if (const QString hinweis = vorschauHinweis(c, z); !hinweis.isEmpty())
+            ui().showMessage(hinweis);
     return ausgeben(verbunden(routine, units, kontext), vorschau, *setup, ziele);
 }
+
+} // namespace
 
 } // namespace Drucken

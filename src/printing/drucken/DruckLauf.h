@@ -43,6 +43,10 @@ struct Routinen {
     // Tab dispatchers and list routines that run their own passes; the
     // argument is the preview flag.
     QHash<QString, std::function<void(bool)>> eigeneLaeufe;
+    // Grade and absence overview: the class masks of a course recomputed,
+    // and the subjects of a class gathered into the list.
+    std::function<void(qint64 kurs)> klassEintragen;
+    std::function<void(int klasse, QStringList &klFaecher)> klassFaecher;
 };
 Routinen standardRoutinen();
 
@@ -53,6 +57,8 @@ struct Auftrag {
     const Steuerzustand *zustand = nullptr;
     QList<int> schueler; // student numbers of the selected rows
     QList<int> kurse;    // course numbers of the selected courses
+    QList<qint64> alleKurse; // course numbers of every row of the course list
+    QStringList raster;  // selected grid files of "Kompet", in list order
     QString randOben, randLinks, zusatztext;
 };
 
@@ -64,5 +70,10 @@ QString dokumentRoutine(int c, const Arbeitsstand &stand, const Steuerzustand &z
 // options the documents read; returns true when pages went to a target.
 bool druckLauf(const Auftrag &auftrag, bool vorschau, ZeugnisKontext &kontext, const Routinen &routinen,
            const Seitenziele &ziele);
+
+// A document of a button of its own (the list of missing grades): preview
+// first when vorschau, else straight to the printer. A routine not built
+// yet gives "Noch nicht verfügbar".
+bool einzelLauf(const Druck::Document &dokument, bool vorschau, const Seitenziele &ziele);
 
 } // namespace Drucken

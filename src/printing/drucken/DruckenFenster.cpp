@@ -1,18 +1,30 @@
 #include "printing/drucken/DruckenFenster.h"
 #include "ui_DruckenFenster.h"
 
+#include "calendar/Datumswahl.h"
+#include "controls/PictureCache.h"
+#include "controls/SelectCellLB.h"
 #include "controls/WindowRegistry.h"
 #include "core/Arbeitskontext.h"
+#include "core/Clock.h"
 #include "core/DateiverwaltungUa.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Lehrername.h"
 #include "core/Messages.h"
 #include "core/Schultermine.h"
 #include "core/UserInteraction.h"
+#include "core/Jahrgangsart.h"
 #include "core/WindowToCenter.h"
+#include "core/Zerlege.h"
 #include "core/globalsModule.h"
 #include "db/Database.h"
+#include "printing/auswahllisten/Auswahllisten.h"
+#include "printing/briefe/Briefe.h"
 #include "printing/drucken/Hilfetexte.h"
+#include "printing/drucken/Zweige.h"
+#include "printing/klassenlisten/ListenDruck.h"
+#include "printing/pruefungen/PruefungenDruck.h"
+#include "printing/uebersichten/Notenuebersichten.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
 
@@ -22,15 +34,53 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
 
 using namespace Drucken;
 
 namespace {
 
 std::function<void(const QList<qint64> &)> g_pruefen;
+
+// A press on a date field opens the date picker; the press then goes on as
+// usual.
+class DatumBeiKlick : public QObject {
+public:
+    DatumBeiKlick(QLineEdit *feld, std::function<void()> waehlen)
+        : QObject(feld)
+        , m_waehlen(std::move(waehlen))
+    {
+        feld->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_waehlen();
+        return false;
+    }
+
+private:
+    std::function<void()> m_waehlen;
+};
+
+// Rows of the grid list: light rose and white.
+class RasterZeilen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool gewaehlt = option.state & QStyle::State_Selected;
+        if (!gewaehlt)
+            painter->fillRect(option.rect, rasterZeilenfarbe(index.row(), false));
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
 const QStringList optionen{"Alles",     "Alles1",    "Spalte2",   "Spalte21", "Uebergang", "Sonderp",
                            "Tendenz1",  "duplex",    "fett1",     "Kopie",    "Kopie4",    "Kopie2",
@@ -54,6 +104,15 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     setFixedSize(1007, 571);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     m_controls.scan(this);
+    // The tab dispatchers read this window's controls.
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListenDruck"),
+                                 [this](bool v) { ListenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("AbgZeugnisAnfang"),
+                                 [this](bool v) { AbgZeugnisAnfang(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("PruefungenDruck"),
+                                 [this](bool v) { PruefungenDruck(m_controls, v, m_kontext); });
+    routinen.eigeneLaeufe.insert(QStringLiteral("ListeExport"), [this](bool) { ListeExport(m_controls); });
+    routinen.klassEintragen = &Jahrgaenge_Klassen::KlassEintragen;
 
     namespace JK = Jahrgaenge_Klassen;
     // The year group's school form (bound value).
@@ -83,6 +142,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
     kompet->setSelectionMode(QAbstractItemView::MultiSelection);
+    kompet->setItemDelegate(new RasterZeilen(kompet));
     kompet->addItems(DateiverwaltungUa::KompFiles);
     if (kompet->count() > 0)
         kompet->item(0)->setSelected(true);
@@ -93,9 +153,7 @@ DruckenFenster::DruckenFenster(QWidget *parent)
 
     // Signer: preset by the head of department of the class level.
     auto *unterschrift = m_controls.ctl<QComboBox>(QStringLiteral("Unterschrift"));
-    unterschrift->addItems({QStringLiteral("Schulleitung"), QStringLiteral("Schulleiter"), QStringLiteral("Schulleiterin"),
-                            QStringLiteral("Abteilungsleiter"), QStringLiteral("Abteilungsleiterin"),
-                            QStringLiteral("Abteilungsleitung")});
+    unterschrift->addItems(unterschriftEintraege());
     const QString geschlecht = globalsModule::Abteilunsltng1();
     unterschrift->setCurrentIndex(geschlecht == QLatin1String("w") ? 4 : geschlecht == QLatin1String("m") ? 3 : 0);
     connect(unterschrift, &QComboBox::currentTextChanged, this, [this](const QString &text) {
@@ -106,7 +164,37 @@ DruckenFenster::DruckenFenster(QWidget *parent)
     auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
     schueler->setSelectionBehavior(QAbstractItemView::SelectRows);
     schueler->setSelectionMode(QAbstractItemView::MultiSelection);
+    schueler->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Column 0 holds the number of the student or course and is not seen.
+    const std::pair<const char *, QStringList> listen[] = {
+        {"SchuelerList", {QString(), QStringLiteral("Name"), QStringLiteral("Vorname")}},
+        {"KurseList", {QString(), QStringLiteral("Art"), QStringLiteral("Kurzbezeichn."), QStringLiteral("Lhr")}}};
+    for (const auto &[n, koepfe] : listen) {
+        auto *liste = m_controls.ctl<QTableWidget>(QString::fromLatin1(n));
+        liste->setColumnCount(int(koepfe.size()));
+        liste->setHorizontalHeaderLabels(koepfe);
+        liste->setColumnWidth(1, koepfe.size() == 3 ? 90 : 40);
+        if (koepfe.size() == 4)
+            liste->setColumnWidth(2, 100);
+        liste->verticalHeader()->hide();
+        liste->setColumnHidden(0, true);
+        liste->horizontalHeader()->setStretchLastSection(true);
+    }
     MenueListboxPopup::PopFuellSch(m_controls.ctl<QComboBox>(QStringLiteral("SchWahl")));
+
+    // Date fields: the picker on a press; the calendar button shows today's day.
+    datumWaehlen = &Datumsroutinen::datum;
+    for (const char *n : {"Ausgabe", "AusgabeStuf", "Konferenz"}) {
+        auto *feld = m_controls.ctl<QLineEdit>(QString::fromLatin1(n));
+        new DatumBeiKlick(feld, [this, feld] { datumWaehlen(feld); });
+    }
+    auto *dat1 = m_controls.ctl<QAbstractButton>(QStringLiteral("dat1"));
+    dat1->setText(QString::number(Clock::today().day()));
+    connect(dat1, &QAbstractButton::pressed, this,
+            [this] { datumWaehlen(m_controls.ctl<QLineEdit>(QStringLiteral("Konferenz"))); });
+    MenueListboxPopup::attachContextMenu(this);
+    bilderSetzen();
+    listenVerbinden();
 
     m_zustand = neuesFenster(m_stand, Druck::RaOb, Druck::RaLi);
     klassenLaden();
@@ -132,7 +220,51 @@ void DruckenFenster::Neueintrag()
         QSignalBlocker block(c);
         c->setCurrentIndex(1);
     }
-    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(anzahl));
+    schuelerZahlZeigen();
+}
+
+void DruckenFenster::schuelerZahlZeigen()
+{
+    const int zeilen = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"))->rowCount();
+    m_controls.ctl<QLabel>(QStringLiteral("SchZahl"))->setText(QString::number(zeilen));
+    // The letter strip only for long lists.
+    m_controls.ctl<QWidget>(QStringLiteral("Alpha"))->setVisible(zeilen > 56);
+}
+
+void DruckenFenster::listenVerbinden()
+{
+    auto *schueler = m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"));
+    auto *gruppe = m_controls.ctl<QComboBox>(QStringLiteral("SchWahl"));
+    connect(gruppe, &QComboBox::currentIndexChanged, this, [this, gruppe, schueler] {
+        MenueListboxPopup::PopSchAuswahl(gruppe, schueler);
+        schuelerZahlZeigen();
+    });
+    auto *alpha = m_controls.ctl<SelectCellLB>(QStringLiteral("Alpha"));
+    alpha->setColumnCount(13);
+    alpha->verticalHeader()->setMinimumSectionSize(1);
+    alpha->verticalHeader()->setDefaultSectionSize(14);
+    alpha->horizontalHeader()->setMinimumSectionSize(1);
+    alpha->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    alpha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alpha->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alpha->setFocusPolicy(Qt::NoFocus);
+    alpha->fillLetters();
+    connect(alpha, &SelectCellLB::CellClick, this, [alpha, schueler](int zeile, int spalte) {
+        if (QTableWidgetItem *zelle = alpha->item(zeile, spalte))
+            MenueListboxPopup::LocateSchueler(schueler, zelle->text());
+    });
+    // The courses of the year group and stage, of the kind chosen below the list.
+    auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
+    kurse->setSelectionBehavior(QAbstractItemView::SelectRows);
+    kurse->setSelectionMode(QAbstractItemView::MultiSelection);
+    kurse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The teacher column takes the rest of the width, however narrow.
+    kurse->horizontalHeader()->setMinimumSectionSize(1);
+    kurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *art = m_controls.ctl<QComboBox>(QStringLiteral("KuWahl"));
+    const auto kurseFuellen = [kurse, art] { MenueListboxPopup::OrdneKurse(kurse, 3, qMax(0, art->currentIndex()), false); };
+    connect(art, &QComboBox::currentIndexChanged, this, kurseFuellen);
+    kurseFuellen();
 }
 
 DruckenFenster::~DruckenFenster() = default;
@@ -203,7 +335,9 @@ void DruckenFenster::einlesen()
             m_zustand[it.key()].index = c->currentIndex();
     }
     for (const char *n : {"CheckPrev", "Kursfehl", "Exportliste", "Tendenz", "Kurz", "fett", "BemEntw", "OhneVers",
-                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen"}) {
+                          "CheckKomp", "CheckVers", "CheckKomp1", "CheckKomp2", "Kopie3", "Fehlz", "KompBogen",
+                          "Alles12", "AllesVers", "fett1", "rasterwahl", "Kopie", "Kopie2", "Kopie4", "KlGemeinsam",
+                          "Uebergang", "JahrZeugn", "Spalte2", "Spalte21", "Alles", "Alles1"}) {
         if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
             m_zustand.setze(QString::fromLatin1(n), b->isChecked());
     }
@@ -217,7 +351,13 @@ void DruckenFenster::einlesen()
         if (auto *b = m_controls.ctl<QAbstractButton>(QStringLiteral("Klass"), i))
             m_zustand.setze(Steuerzustand::name(QStringLiteral("Klass"), i), b->isChecked());
     m_zustand[QStringLiteral("spalten")].text = m_controls.ctl<QComboBox>(QStringLiteral("spalten"))->currentText();
-    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz"})
+    // The report tab's half-year and the page of a report printed without duplex.
+    m_zustand[QStringLiteral("KlasseStufe")].text = m_controls.ctl<QComboBox>(QStringLiteral("KlasseStufe"))->currentText();
+    for (const char *n : {"duplex", "Sonderp", "Seite_1"})
+        if (auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)))
+            m_zustand.setze(QString::fromLatin1(n), b->isChecked());
+    for (const char *n : {"Ausgabe", "RandOben2", "RandLinks2", "FZab", "AusgabeStuf", "Konferenz", "SLName",
+                          "TutName", "titel"})
         if (auto *e = m_controls.ctl<QLineEdit>(QString::fromLatin1(n)))
             m_zustand[QString::fromLatin1(n)].text = e->text();
 }
@@ -245,6 +385,8 @@ void DruckenFenster::verbinden()
         }
         tabGewechselt(tab, m_stand, m_zustand);
         anwenden();
+        if (tab == 1)
+            Listenspaltenbreite(m_controls, 0);
         if (tab != 1)
             Neueintrag();
     });
@@ -266,6 +408,8 @@ void DruckenFenster::verbinden()
             [this] { Druck(false); });
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), &QAbstractButton::clicked, this,
             [this] { Druck(true); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("PushButton1")), &QAbstractButton::clicked, this,
+            &DruckenFenster::fehlendeNoten);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), &QAbstractButton::clicked, this,
             &QWidget::close);
     connect(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton4")), &QAbstractButton::clicked, this, [this] {
@@ -335,6 +479,90 @@ void DruckenFenster::verbinden()
     }
 }
 
+void DruckenFenster::bilderSetzen()
+{
+    const auto bild = [](QAbstractButton *b, const QString &datei) {
+        const QPixmap p = PictureCache::pixmap(datei);
+        if (!b || p.isNull())
+            return;
+        b->setIcon(p);
+        b->setIconSize(b->size() - QSize(4, 4));
+        b->setText(QString());
+    };
+    for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+        if (b->objectName().startsWith(QLatin1String("InfoKomp")) && b->objectName() != QLatin1String("InfoKomp13"))
+            bild(b, QStringLiteral("InfominiRot2.png"));
+    }
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("InfoKomp13")), QStringLiteral("Frage.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("export1")), QStringLiteral("txtoutPref.png"));
+    // The end texts: load and save, named by the labels beneath.
+    for (const auto &[n, datei] : {std::pair{"BemLaden", "txtin.png"}, std::pair{"TexteSichern", "txtout.png"}}) {
+        auto *b = m_controls.ctl<QAbstractButton>(QString::fromLatin1(n));
+        b->setToolTip(b->text());
+        bild(b, QString::fromLatin1(datei));
+    }
+    // The calendar button: today's day on the calendar sheet; the caption
+    // stays the day for reading.
+    if (auto *dat1 = m_controls.ctl<QToolButton>(QStringLiteral("dat1"))) {
+        QPixmap blatt = PictureCache::pixmap(QStringLiteral("Datum4.png"));
+        if (!blatt.isNull()) {
+            QPainter p(&blatt);
+            QFont f = dat1->font();
+            f.setBold(true);
+            f.setPixelSize(11);
+            p.setFont(f);
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.drawText(QRect(0, 6, blatt.width(), blatt.height() - 6), Qt::AlignCenter,
+                       QString::number(Clock::today().day()));
+            p.end();
+            dat1->setIcon(blatt);
+            dat1->setIconSize(blatt.size());
+            dat1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    // "Alle auswählen": the arrow towards its list.
+    for (const auto &[n, datei] :
+         {std::pair{"BevelButton2", "ArrowButtonLmin.png"}, std::pair{"BevelButton1", "ArrowButtonRmin.png"}}) {
+        auto *b = m_controls.ctl<QToolButton>(QString::fromLatin1(n));
+        const QPixmap p = PictureCache::pixmap(QString::fromLatin1(datei));
+        if (!b || p.isNull())
+            continue;
+        b->setIcon(p);
+        b->setIconSize(QSize(16, 16));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        if (b->objectName() == QLatin1String("BevelButton1"))
+            b->setLayoutDirection(Qt::RightToLeft);
+    }
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton2")), QStringLiteral("print.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("AutoButton3")), QStringLiteral("Screen.png"));
+    bild(m_controls.ctl<QAbstractButton>(QStringLiteral("Ausgang11")), QStringLiteral("Exit.png"));
+    for (const char *n : {"AutoButton5", "AutoButton6"})
+        bild(m_controls.ctl<QAbstractButton>(QString::fromLatin1(n)), QStringLiteral("applications.png"));
+    // A chosen class button shows the red mark.
+    for (const char *satz : {"Klass", "Kla", "kla1"}) {
+        for (QWidget *w : m_controls.array(QString::fromLatin1(satz))) {
+            auto *b = qobject_cast<QAbstractButton *>(w);
+            if (!b)
+                continue;
+            connect(b, &QAbstractButton::toggled, b, [b](bool an) {
+                b->setIcon(an ? QIcon(PictureCache::pixmap(QStringLiteral("sehrrot.png"))) : QIcon());
+            });
+        }
+    }
+    // "Alle auswählen" beside each list.
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton2")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("SchuelerList"))->selectAll(); });
+    connect(m_controls.ctl<QAbstractButton>(QStringLiteral("BevelButton1")), &QAbstractButton::clicked, this,
+            [this] { m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"))->selectAll(); });
+}
+
+void DruckenFenster::fehlendeNoten()
+{
+    const bool vorschau = m_controls.ctl<QAbstractButton>(QStringLiteral("CheckPrev"))->isChecked();
+    const bool nurKurse = m_controls.ctl<QAbstractButton>(QStringLiteral("Kursfehl"))->isChecked();
+    einzelLauf([nurKurse](Druck::GraphicsRef &g, int w, int h) { NotenFehl(g, w, h, nurKurse); }, vorschau, ziele);
+}
+
 void DruckenFenster::Druck(bool vorschau)
 {
     einlesen();
@@ -347,9 +575,18 @@ void DruckenFenster::Druck(bool vorschau)
         if (schueler->item(r, 0) && schueler->item(r, 0)->isSelected())
             a.schueler.append(schueler->item(r, 0)->text().toInt());
     auto *kurse = m_controls.ctl<QTableWidget>(QStringLiteral("KurseList"));
-    for (int r = 0; r < kurse->rowCount(); ++r)
-        if (kurse->item(r, 0) && kurse->item(r, 0)->isSelected())
+    for (int r = 0; r < kurse->rowCount(); ++r) {
+        if (!kurse->item(r, 0))
+            continue;
+        a.alleKurse.append(qint64(globalsModule::numericValue(kurse->item(r, 0)->text())));
+        if (kurse->item(r, 0)->isSelected())
             a.kurse.append(kurse->item(r, 0)->text().toInt());
+    }
+    auto *kompet = m_controls.ctl<QListWidget>(QStringLiteral("Kompet"));
+    for (int r = 0; r < kompet->count(); ++r)
+        if (kompet->item(r)->isSelected())
+            a.raster.append(kompet->item(r)->text());
+    a.stand.IVKI = globalsModule::IVKI;
     a.randOben = m_controls.ctl<QLineEdit>(QStringLiteral("RandOben2"))->text();
     a.randLinks = m_controls.ctl<QLineEdit>(QStringLiteral("RandLinks2"))->text();
     a.zusatztext = m_controls.ctl<QPlainTextEdit>(QStringLiteral("Zusatztext"))->toPlainText();

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class DruckenFenster;
 }
@@ -36,11 +38,16 @@ public:
     // Replaceable for tests.
     Drucken::Routinen routinen = Drucken::standardRoutinen();
     Drucken::Seitenziele ziele = Drucken::standardSeitenziele();
+    // The date picker of the date fields (the month calendar).
+    std::function<void(QLineEdit *)> datumWaehlen;
 
     void Druck(bool vorschau);
     // Clears the selection criteria and refills the student list with all
     // students of the year group.
     void Neueintrag();
+    // "fehlende Noten?": the list of missing grades, previewed first while
+    // "CheckPrev" is ticked, for courses only while "Kursfehl" is.
+    void fehlendeNoten();
 
 private:
     void Event_Open();
@@ -49,6 +56,10 @@ private:
     void klassenLaden();
     void endtexteZeigen();
     void verbinden();
+    void bilderSetzen();
+    // The group pop-up, the letter strip and the course kinds of the two lists.
+    void listenVerbinden();
+    void schuelerZahlZeigen();
 
     std::unique_ptr<Ui::DruckenFenster> m_ui;
     ControlRegistry m_controls;

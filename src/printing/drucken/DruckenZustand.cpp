@@ -295,4 +295,9 @@ int randWert(const QString &text)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+QColor rasterZeilenfarbe(int zeile, bool gewaehlt)
+{
+    return zeile % 2 == 0 && !gewaehlt ? QColor(0xFF, 0xEB, 0xE8) : QColor(Qt::white);
+}
+
 } // namespace Drucken

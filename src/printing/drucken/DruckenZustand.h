@@ -5,6 +5,7 @@
 // and the rules of the report tab's document boxes and options. The window
 // copies these states onto its controls; tests read them directly.
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -24,6 +25,7 @@ struct Arbeitsstand {
     int AnzKlass = 0;        // classes of the year group
     bool Jahresnoten = false; // year grades are kept in half-year 2
     int kompFiles = 0;       // grid files in the folder "Kompetenzraster"
+    bool IVKI = false;       // preparatory class reported without a leaving target
     QString zeugnisdatum;    // stored report date of the working stage (ShortDate text or empty)
     // Print settings that outlive the window.
     int FontSize = 10;
@@ -92,6 +94,10 @@ QString halbjahrGewaehlt(const QString &eintrag, const Arbeitsstand &stand, Steu
 
 // Caption of a class button: the short name after the working class level.
 QString klassKnopfText(const QString &klasseKurz, const QString &stufeKl);
+
+// Background of a row of the grid list "Kompet": light rose for an even row
+// that is not selected, else white.
+QColor rasterZeilenfarbe(int zeile, bool gewaehlt);
 
 // The leading number of a margin field, fraction cut toward zero; 0 when
 // the text does not begin with a number.

@@ -6,6 +6,7 @@
 
 #include "core/Druckeinstellungen.h"
 #include "core/Jahrgangsart.h"
+#include "core/Lesesitzung.h"
 #include "core/UserInteraction.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
@@ -464,6 +465,9 @@ void ZeugnisAnfang(Druck::GraphicsRef &g, int pageWidth, int pageHeight, int sch
         return;
     if (!Druck::SeiteEinrichten(g, pageWidth, pageHeight))
         return;
+    // The subject and course look-ups of the report come from memory; in a
+    // print run the session of the whole run serves every report.
+    const Lesesitzung sitzung;
     Zeugnis(g, pageWidth, pageHeight, schueler, k).drucken();
 }
 

@@ -5,7 +5,9 @@
 // collector (ZeugnisNotenerfassen) sets the company learning task and the
 // practice-oriented exam; NoteAufbereiten sets ZieldiffPlus.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Drucken
 {
@@ -72,6 +74,20 @@ struct ZeugnisKontext {
     bool abschluss = false; // leaving or final certificate
     bool BemFlag = false;   // set for a run: the message on missing remarks is still to come
     QString ZusatzTxt;      // end text printed under lists and overviews
+
+    // Set by the print window for the other documents of the report tab.
+    bool Alles = false;        // "mit allen Halbjahren" (grade overview)
+    bool Alles1 = false;       // "mit 1. Halbjahr" (grade overview)
+    bool Alles12 = false;      // "getrennte Niveaus" (grade overview)
+    bool AllesVers = false;    // "Hj 1+2" (absence overview)
+    QStringList KlFaecher;     // subjects of the class being printed
+    QList<int> Kurse;          // chosen courses (course grade distribution)
+    bool fett = false;         // "fett" (competence sheets)
+    bool Kurz = false;         // "Kurzform" (competence sheets)
+    QString titel;             // heading of the competence sheets; empty: the standard one
+    QString datumText;         // date of a competence sheet as an enclosure; empty: today's
+    QString KompetenzListe;    // grid file of the next competence sheet
+    QString Konferenz;         // date of the report conference (cover sheet), as typed
 
     // Starts a new student's report: the per-student values back to False.
     void neuerSchueler(bool zieldiff, bool gNote)

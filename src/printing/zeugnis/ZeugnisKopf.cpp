@@ -6,6 +6,7 @@
 #include "core/Datumsroutinen.h"
 #include "core/Druckeinstellungen.h"
 #include "core/Jahrgangsart.h"
+#include "core/Lesesitzung.h"
 #include "core/ShortDate.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
@@ -114,8 +115,12 @@ int Zeugniskopf(Druck::Graphics &g, qint64 schueler, ZeugnisKontext &k)
     Druck::setTextSize(g, 24);
     if (k.copy)
         Kopie(g, 0);
-    RecordSet schule = selectOrThrow(
-        db, QStringLiteral("SELECT Schule, SchuleStrasse, SchuleOrt, SchuleTelefon FROM Schule ORDER BY SchuleNummer"));
+    // The school's row is the same on every report: read once per read session.
+    static Sitzungsablage<RecordSet> ablage;
+    const RecordSet schule = ablage.wert(&db, QString(), [&db] {
+        return selectOrThrow(
+            db, QStringLiteral("SELECT Schule, SchuleStrasse, SchuleOrt, SchuleTelefon FROM Schule ORDER BY SchuleNummer"));
+    });
     globalsModule::Schule = schule.text(QStringLiteral("Schule"));
     const QString strasse = schule.text(QStringLiteral("SchuleStrasse"));
     const QString ort = schule.text(QStringLiteral("SchuleOrt"));

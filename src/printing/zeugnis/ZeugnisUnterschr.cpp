@@ -4,6 +4,7 @@
 #include "printing/zeugnis/ZeugnisRahmen.h"
 
 #include "core/Druckeinstellungen.h"
+#include "core/Lesesitzung.h"
 #include "core/globalsModule.h"
 #include "db/QueryError.h"
 #include "printing/Druck.h"
@@ -25,9 +26,11 @@ QString siegelText()
                                                                                        : QStringLiteral("Dienstsiegel");
 }
 
-Klassenleitung klassenleitungVon(qint64 schueler)
+namespace {
+
+// The class teacher of a class of the working year group.
+Klassenleitung klassenleitungDerKlasse(const QString &klasse)
 {
-    const QString klasse = Schuelerdat::SchNrKlasse(schueler);
     const QString k1 = Jahrgaenge_Klassen::KlassLehrer1(klasse);
     const QString k2 = Jahrgaenge_Klassen::KlassLehrer2(klasse);
     if (k2.contains(QLatin1Char('/')))
@@ -45,6 +48,17 @@ Klassenleitung klassenleitungVon(qint64 schueler)
     const QString titel = rs.text(0).startsWith(QLatin1Char('F')) ? QStringLiteral("Klassenlehrerin")
                                                                   : QStringLiteral("Klassenlehrer");
     return {titel, (rs.text(1) + QLatin1Char(' ') + rs.text(2)).trimmed()};
+}
+
+} // namespace
+
+Klassenleitung klassenleitungVon(qint64 schueler)
+{
+    // The students of a class share it: read once per class in a read session.
+    static Sitzungsablage<Klassenleitung> ablage;
+    const QString klasse = Schuelerdat::SchNrKlasse(schueler);
+    return ablage.wert(globalsModule::WaboDb.get(), Jahrgaenge_Klassen::Jhrg + QChar(0x1f) + klasse,
+                       [&] { return klassenleitungDerKlasse(klasse); });
 }
 
 void ZeugnisUnterschr(Druck::Graphics &g, int &y, qint64 schueler, bool mitKopf, const ZeugnisKontext &k)

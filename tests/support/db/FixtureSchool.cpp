@@ -60,6 +60,7 @@ Summary fill(Database &db, const Options &o)
     Summary s;
     Transaction tx(db);
     auto pick = [&rng](int n) { return int(rng.bounded(n)); };
+    const bool sts = o.schoolType.compare(QLatin1String("StS"), Qt::CaseInsensitive) == 0;
 
     db.insertRecord(QStringLiteral("Schule"),
                     {QStringLiteral("SchuleNummer"), QStringLiteral("Schule"), QStringLiteral("SchuleKurz"),
@@ -175,7 +176,13 @@ Summary fill(Database &db, const Options &o)
                                     {QStringLiteral("Jahrgang"), QStringLiteral("Stufe"), QStringLiteral("SchNummer"),
                                      QStringLiteral("KursNummer"), QStringLiteral("ID")},
                                     {jg, st, no, course, ++s.memberships});
-                    const int grade = 1 + pick(6);
+                    // Points 4 to 14 ("4-" to "1"); at a Stadtteilschule from
+                    // class 7 on graded at level G (100 + points) or E (-points),
+                    // as the grade page expects them there.
+                    const int base = pick(6);
+                    int grade = 4 + 2 * base;
+                    if (sts && st >= QLatin1String("071"))
+                        grade = base % 2 == 0 ? -grade : 100 + grade;
                     db.insertRecord(QStringLiteral("NotenSch"),
                                     {QStringLiteral("SchNummer"), QStringLiteral("FachKuerzel"), QStringLiteral("Stufe"),
                                      QStringLiteral("KursArt"), QStringLiteral("Niveau"), QStringLiteral("Note"),
