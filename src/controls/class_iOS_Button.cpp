@@ -26,7 +26,7 @@ void class_iOS_Button::setValue(bool value)
     if (value == xValue)
         return;
     xValue = value;
-    repaint();
+    update();   // painted with the rest of a change, not at once
 }
 
 void class_iOS_Button::Change(bool value)

@@ -96,9 +96,18 @@ QString holeKursArt(qint64 kursNummer)
     return rs.eof() ? QString() : rs.text(QStringLiteral("KursArt"));
 }
 
+RecordSet kursZeile(qint64 kursNummer)
+{
+    return courseRow(kursNummer);
+}
+
 QString Kursname3(qint64 kursNummer)
 {
-    RecordSet rs = courseRow(kursNummer);
+    return Kursname3(courseRow(kursNummer));
+}
+
+QString Kursname3(const RecordSet &rs)
+{
     if (rs.eof())
         return QString();
     return rs.text(QStringLiteral("FachKuerzel")) + rs.text(QStringLiteral("KursNr")).trimmed() + QLatin1Char('(')

@@ -3,6 +3,8 @@
 // participation, timetable text and blocks, and the course-student
 // assignment file of a year group.
 
+#include "db/Database.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,8 @@ namespace Kurse {
 QString KursFachKuerzel(qint64 kursNummer);
 QString holeKursArt(qint64 kursNummer);
 QString Kursname3(qint64 kursNummer);          // "Deu2(AB)"
+RecordSet kursZeile(qint64 kursNummer);        // the course's row (all columns)
+QString Kursname3(const RecordSet &kursZeile); // the same name from a row read before
 QString Kursname2(qint64 kursNummer);          // "Mathematik 1"
 QString KursartKurz(const QString &codeOrLabel);
 QString KursArtKurz2(const QString &code);

@@ -2,6 +2,7 @@
 
 #include "core/Jahrgangsart.h"
 #include "core/Lehrername.h"
+#include "core/Lesesitzung.h"
 #include "db/QueryError.h"
 #include "grades/Prognosen.h"
 #include "grades/Zensuren.h"
@@ -14,6 +15,8 @@
 #include "students/Abschlusshinweis.h"
 #include "students/Notenextras.h"
 #include "students/Personalien.h"
+
+#include <QHash>
 
 using Zensuren::beginntMit;
 using Zensuren::gleich;
@@ -285,18 +288,25 @@ void wahlzeilen(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
     if (!kurse.isValid())
         return;
     s.kurse.clear();
+    QHash<QString, QString> lehrerNamen;
     for (; !kurse.eof(); kurse.moveNext()) {
-        const qint64 n = kurse.integer("KursNummer");
-        QString name = Kurse::Kursname3(n);
+        // The course's row is read once for its name and its kind.
+        const RecordSet kurs = Kurse::kursZeile(kurse.integer("KursNummer"));
+        QString name = Kurse::Kursname3(kurs);
         QString lehrer;
         const int klammer = name.indexOf(QLatin1Char('('));
         if (klammer >= 0) {
-            lehrer = globalsModule::lehrername(name.mid(klammer + 1).chopped(1));
+            // A teacher of several courses is read once.
+            const QString kuerzel = name.mid(klammer + 1).chopped(1);
+            auto it = lehrerNamen.constFind(kuerzel);
+            if (it == lehrerNamen.constEnd())
+                it = lehrerNamen.insert(kuerzel, globalsModule::lehrername(kuerzel));
+            lehrer = *it;
             name = name.left(klammer);
         }
         const QString fach = name.left(3);
         const QString nummer = name.mid(3);
-        const QString art = Kurse::holeKursArt(n);
+        const QString art = kurs.eof() ? QString() : kurs.text(QStringLiteral("KursArt"));
         if (istWahlpflicht(art)) {
             ++r;
             if (r <= NotenSeite::LetzteWahlzeile) {
@@ -322,11 +332,11 @@ void wahlzeilen(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
     RecordSet frueher = db.select(sql, {nr, erstesHj});
     if (frueher.isValid()) {
         for (; !frueher.eof(); frueher.moveNext()) {
-            const qint64 n = frueher.integer("KursNummer");
-            const QString art = Kurse::holeKursArt(n);
+            const RecordSet kurs = Kurse::kursZeile(frueher.integer("KursNummer"));
+            const QString art = kurs.eof() ? QString() : kurs.text(QStringLiteral("KursArt"));
             if (!istWahlpflicht(art))
                 continue;
-            const QString fach = Kurse::Kursname3(n).left(3);
+            const QString fach = Kurse::Kursname3(kurs).left(3);
             bool vorhanden = false;
             for (int row = NotenSeite::ErsteWahlzeile; row <= NotenSeite::LetzteWahlzeile; ++row)
                 vorhanden = vorhanden || gleich(s.zeilen[row].wpFach, fach);
@@ -358,6 +368,14 @@ void noten(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
                                  {spalte, nr});
         if (!rs.isValid())
             continue;
+        // A subject with two or more rows in the working stage is a double
+        // subject; the rows are at hand, so they are counted here.
+        QHash<QString, int> zeilenJeFach;
+        if (aktuell) {
+            for (; !rs.eof(); rs.moveNext())
+                ++zeilenJeFach[rs.text("FachKuerzel")];
+            rs.moveFirst();
+        }
         for (; !rs.eof(); rs.moveNext()) {
             const QString fach = rs.text("FachKuerzel");
             const QString art = rs.text("KursArt");
@@ -376,7 +394,7 @@ void noten(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
             if (row < 0)
                 continue;
             auto etiketten = [&] {
-                if (aktuell && (Faechernamen::IstDoppelfach(fach, nr) || Faechernamen::IstNebenfach(fach, nr)))
+                if (aktuell && (zeilenJeFach.value(fach) >= 2 || Faechernamen::IstNebenfach(fach, nr)))
                     s.zeilen[row].fachGrau = true;
             };
             if (istWahlpflicht(art))
@@ -400,6 +418,8 @@ void noten(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s)
 void laden(Database &db, const NotenKontext &k, qint64 nr, NotenSeite &s,
            const std::function<bool(qint64, const QString &)> &ohneKurs)
 {
+    // The subject catalogue is read once for the load's many look-ups.
+    const Lesesitzung sitzung;
     const Pruefstand p = seitenbloecke(db, k, nr, s, ohneKurs);
     prognosen(db, k, nr, p, s);
     wahlzeilen(db, k, nr, s);

@@ -28,24 +28,34 @@ Marker marker(const QString &att)
 std::array<Versaeumnisspalte, 4> versaeumnisseLesen(Database &db, qint64 schNummer, const QStringList &stufen)
 {
     std::array<Versaeumnisspalte, 4> spalten;
+    // The markers of all columns come from one read of the student's row;
+    // the column names come from the fixed list of stage codes above.
+    QList<int> gueltig;
+    QStringList markerSpalten;
     for (int k = 0; k < 4 && k < stufen.size(); ++k) {
-        const QString &s = stufen.at(k);
-        if (!istStufe(s))
+        if (!istStufe(stufen.at(k)))
             continue;
-        Versaeumnisspalte &sp = spalten[k];
-        // The column name comes from the fixed list of stage codes above.
-        RecordSet rs = db.select(QStringLiteral("SELECT Att%1 FROM Schueler WHERE SchNummer = ?").arg(s), {schNummer});
-        if (!rs.eof()) {
+        gueltig << k;
+        markerSpalten << QStringLiteral("Att") + stufen.at(k);
+    }
+    if (gueltig.isEmpty())
+        return spalten;
+    const RecordSet att = db.select(
+        QStringLiteral("SELECT %1 FROM Schueler WHERE SchNummer = ?").arg(markerSpalten.join(QStringLiteral(", "))),
+        {schNummer});
+    for (int i = 0; i < gueltig.size(); ++i) {
+        Versaeumnisspalte &sp = spalten[gueltig.at(i)];
+        if (!att.eof()) {
             sp.schuelerGefunden = true;
-            sp.att = rs.text(0).trimmed();
+            sp.att = att.text(i).trimmed();
         }
-        rs = db.select(QStringLiteral("SELECT Tage, TageU, Stunden, StundenU, Versp FROM FehlzSch "
-                                      "WHERE Stufe = ? AND SchNummer = ?"),
-                       {s, schNummer});
+        const RecordSet rs = db.select(QStringLiteral("SELECT Tage, TageU, Stunden, StundenU, Versp FROM FehlzSch "
+                                                      "WHERE Stufe = ? AND SchNummer = ?"),
+                                       {stufen.at(gueltig.at(i)), schNummer});
         if (!rs.eof())
-            for (int i = 0; i < 5; ++i)
-                if (const qint64 n = rs.integer(i); n > 0)
-                    sp.zahlen[i] = QString::number(n);
+            for (int j = 0; j < 5; ++j)
+                if (const qint64 n = rs.integer(j); n > 0)
+                    sp.zahlen[j] = QString::number(n);
     }
     return spalten;
 }

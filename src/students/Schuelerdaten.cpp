@@ -406,6 +406,7 @@ void Schuelerdaten::SchuelerList_Change()
     const int zeile = ersteGewaehlteZeile(SchuelerList);
     if (zeile < 0)
         return;
+    const Wechsel wechsel(*this);
     SchNumber = nummerDerZeile(SchuelerList, zeile);
     globalsModule::SchuelNumber = SchNumber;
     NameSchueler->setText(Schuelerdat::Schuelername2(SchNumber));
@@ -496,6 +497,7 @@ void Schuelerdaten::TabPanel1_Change()
         SchDaten();
         break;
     case 1: {
+        const Wechsel wechsel(*this);
         QWidget *vorher = nullptr;
         for (int row = 0; row < Rasterzeilen; ++row) {
             for (int kk = 1; kk <= 4; ++kk) {

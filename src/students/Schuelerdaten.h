@@ -149,6 +149,20 @@ public:
     virtual void VersDaten();
     virtual void NotenClear();
     virtual void NotenDaten();
+    // While a switch of student (or of tab) loads the pages, the absences
+    // and the grade page are cleared and loaded as values and shown once,
+    // and the absences are read once; what is still to be shown when the
+    // switch ends is shown then.
+    class Wechsel {
+    public:
+        explicit Wechsel(Schuelerdaten &w) : m_w(w) { ++m_w.m_wechsel; }
+        ~Wechsel() { m_w.wechselEnde(); }
+        Wechsel(const Wechsel &) = delete;
+        Wechsel &operator=(const Wechsel &) = delete;
+
+    private:
+        Schuelerdaten &m_w;
+    };
     virtual void loesche(bool zeigen);
     virtual void ZeigeBemerkung();
     virtual void ZeigeZusammenfassungen();
@@ -305,4 +319,15 @@ private:
     bool m_fuellt = false;
     int m_kompetenz[3] = {-1, -1, -1};
     std::unique_ptr<NotenSeite> m_notenSeite;   // the grade page as last shown
+    int m_wechsel = 0;                           // open switches (Wechsel)
+    bool m_versLeerAusstehend = false;           // absences cleared, not yet shown
+    qint64 m_versGeladenFuer = 0;                // absences read in this switch for
+    std::unique_ptr<NotenSeite> m_notenAusstehend; // grade page cleared, not yet shown
+    void versLeeren();
+    void wechselEnde();
+    NotenSeite ausstehendeNotenSeite();   // a cleared page still to be shown, taken over
+    // The grade grid's fields N1..N4 and labels FA of each row, found once.
+    mutable QWidget *m_notenfelder[27][5] = {};   // rows × (FA, N1..N4)
+    mutable bool m_notenfelderGefunden = false;
+    QWidget *notenfeld(int zeile, int spalte) const;   // spalte 0: FA, 1..4: N1..N4
 };

@@ -158,6 +158,18 @@ void Schuelerdaten::notenextrasOeffnen()
 
 void Schuelerdaten::VersClear()
 {
+    // In a switch the clearing is shown together with the load that follows.
+    m_versGeladenFuer = 0;
+    if (m_wechsel > 0) {
+        m_versLeerAusstehend = true;
+        return;
+    }
+    versLeeren();
+}
+
+void Schuelerdaten::versLeeren()
+{
+    m_versLeerAusstehend = false;
     for (int i = 0; i < 4; ++i) {
         for (const char *n : {"AAufl", "Attest"})
             if (auto *s = qobject_cast<class_iOS_Button *>(findCtl(QString::fromLatin1(n), i)))
@@ -174,34 +186,53 @@ void Schuelerdaten::VersDaten()
     nummerAusListe();
     if (!globalsModule::WaboDb)
         return;
+    // Read once per switch: the grade page's load asks again.
+    if (m_wechsel > 0 && m_versGeladenFuer == SchNumber && SchNumber > 0)
+        return;
     const QStringList stufen = {Jahrgaenge_Klassen::Kls[1], Jahrgaenge_Klassen::Kls[2], Jahrgaenge_Klassen::Kls[3],
                                 Jahrgaenge_Klassen::Kls[4]};
     const auto spalten = Notenextras::versaeumnisseLesen(*globalsModule::WaboDb, SchNumber, stufen);
+    // A clearing still to be shown starts every control from empty; each
+    // control is then set once.
+    const bool leer = m_versLeerAusstehend;
     for (int k = 0; k < 4; ++k) {
         const Notenextras::Versaeumnisspalte &sp = spalten[k];
         auto *attest = qobject_cast<class_iOS_Button *>(findCtl(QStringLiteral("Attest"), k));
         auto *aufl = qobject_cast<class_iOS_Button *>(findCtl(QStringLiteral("AAufl"), k));
+        bool at = attest && !leer && attest->Value();
+        bool au = aufl && !leer && aufl->Value();
         if (sp.schuelerGefunden && attest && aufl) {
             switch (Notenextras::marker(sp.att)) {
             case Notenextras::Marker::Attest:
-                attest->setValue(true);
-                aufl->setValue(false);
+                at = true;
+                au = false;
                 break;
             case Notenextras::Marker::Auflage:
-                aufl->setValue(true);
-                attest->setValue(false);
+                au = true;
+                at = false;
                 break;
             case Notenextras::Marker::Keiner:
-                aufl->setValue(false);
+                au = false;
                 break;
             }
         }
-        for (int i = 0; i < 5; ++i)
-            if (!sp.zahlen[i].isEmpty())
-                if (auto *f = qobject_cast<QLineEdit *>(findCtl(QString::fromLatin1(kVersFelder[i]), k));
-                    f && f->text() != sp.zahlen[i])
+        if (attest)
+            attest->setValue(at);
+        if (aufl)
+            aufl->setValue(au);
+        for (int i = 0; i < 5; ++i) {
+            QWidget *c = findCtl(QString::fromLatin1(kVersFelder[i]), k);
+            if (!sp.zahlen[i].isEmpty()) {
+                if (auto *f = qobject_cast<QLineEdit *>(c); f && f->text() != sp.zahlen[i])
                     f->setText(sp.zahlen[i]);
+            } else if (leer) {
+                leere(c);
+            }
+        }
     }
+    m_versLeerAusstehend = false;
+    if (m_wechsel > 0)
+        m_versGeladenFuer = SchNumber;
 }
 
 void Schuelerdaten::Attest_Open(int index)

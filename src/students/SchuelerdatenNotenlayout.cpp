@@ -122,6 +122,11 @@ void Schuelerdaten::AutoButton7_Action()
 
 bool Schuelerdaten::notenseiteEreignis(QObject *watched, QEvent *event)
 {
+    // Only these events reach a handler; the many others (painting, text
+    // changes of a switch of student) pass without looking at the control.
+    const QEvent::Type typ = event->type();
+    if (typ != QEvent::KeyPress && typ != QEvent::FocusOut && typ != QEvent::MouseButtonPress)
+        return false;
     const QVariant art = watched->property(kArt);
     if (!art.isValid())
         return false;

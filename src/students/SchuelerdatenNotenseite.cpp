@@ -19,6 +19,8 @@
 #include "schoolyear/MenueListboxPopup.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QPair>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -94,14 +96,19 @@ void setSichtbar(QWidget *w, bool an)
 }
 
 // Text and back colour of a grade field or label, set only when they change.
+// The few style sheets are made once.
 void setFarben(QWidget *w, const char *vorn, const char *hinten)
 {
     if (!w)
         return;
-    const QString stil = hinten ? QStringLiteral("color: %1; background-color: %2;").arg(QLatin1String(vorn), QLatin1String(hinten))
-                                : QStringLiteral("color: %1;").arg(QLatin1String(vorn));
-    if (w->styleSheet() != stil)
-        w->setStyleSheet(stil);
+    static QHash<QPair<const char *, const char *>, QString> stile;
+    auto it = stile.constFind({vorn, hinten});
+    if (it == stile.constEnd())
+        it = stile.insert({vorn, hinten},
+                          hinten ? QStringLiteral("color: %1; background-color: %2;").arg(QLatin1String(vorn), QLatin1String(hinten))
+                                 : QStringLiteral("color: %1;").arg(QLatin1String(vorn)));
+    if (w->styleSheet() != *it)
+        w->setStyleSheet(*it);
 }
 
 const char *grundFarbe(NotenSeite::Grund g)
@@ -129,18 +136,47 @@ void setBild(QWidget *w, const QString &name)
 
 const char *const kFehlfelder[5] = {"SuTage", "SuTageu", "SuF", "SuU", "SuV"};
 
+// The absences block's controls into the page value.
+void fehlzeitenLesen(const Schuelerdaten &w, NotenSeite &s)
+{
+    for (int i = 0; i < NotenSeite::Spalten; ++i) {
+        NotenSeite::Fehlzeiten &f = s.fehlzeiten[i];
+        QString *werte[5] = {&f.tage, &f.tageU, &f.stunden, &f.stundenU, &f.versp};
+        for (int j = 0; j < 5; ++j)
+            if (QWidget *c = w.findCtl(QString::fromLatin1(kFehlfelder[j]), i))
+                *werte[j] = text(c);
+        f.attest = schalter(w.findCtl(QStringLiteral("Attest"), i));
+        f.auflage = schalter(w.findCtl(QStringLiteral("AAufl"), i));
+    }
+}
+
 } // namespace
+
+QWidget *Schuelerdaten::notenfeld(int zeile, int spalte) const
+{
+    static_assert(std::size(decltype(m_notenfelder){}) == NotenSeite::Zeilen
+                  && std::size(decltype(m_notenfelder){}[0]) == NotenSeite::Spalten + 1);
+    if (!m_notenfelderGefunden) {
+        for (int row = 0; row < NotenSeite::Zeilen; ++row) {
+            m_notenfelder[row][0] = findCtl(QStringLiteral("FA"), row);
+            for (int k = 1; k <= NotenSeite::Spalten; ++k)
+                m_notenfelder[row][k] = findCtl(QStringLiteral("N%1").arg(k), row);
+        }
+        m_notenfelderGefunden = true;
+    }
+    return m_notenfelder[zeile][spalte];
+}
 
 NotenSeite Schuelerdaten::notenSeite() const
 {
     NotenSeite s = m_notenSeite ? *m_notenSeite : NotenSeite{};
     for (int row = 0; row < NotenSeite::Zeilen; ++row) {
         NotenSeite::Zeile &z = s.zeilen[row];
-        if (QWidget *fa = findCtl(QStringLiteral("FA"), row)) {
+        if (QWidget *fa = notenfeld(row, 0)) {
             z.fach = text(fa).trimmed();
             z.fachSichtbar = !fa->isHidden();
         }
-        if (QWidget *n1 = findCtl(QStringLiteral("N1"), row))
+        if (QWidget *n1 = notenfeld(row, 1))
             z.sichtbar = !n1->isHidden();
         if (QWidget *bar = findCtl(QStringLiteral("Recbil"), row))
             z.bilingual = !bar->isHidden();
@@ -149,18 +185,10 @@ NotenSeite Schuelerdaten::notenSeite() const
             z.wpFach = text(findCtl(QStringLiteral("WPFach"), row));
         }
         for (int k = 1; k <= NotenSeite::Spalten; ++k)
-            if (QWidget *n = findCtl(QStringLiteral("N%1").arg(k), row))
+            if (QWidget *n = notenfeld(row, k))
                 z.n[k - 1].text = text(n);
     }
-    for (int i = 0; i < NotenSeite::Spalten; ++i) {
-        NotenSeite::Fehlzeiten &f = s.fehlzeiten[i];
-        QString *werte[5] = {&f.tage, &f.tageU, &f.stunden, &f.stundenU, &f.versp};
-        for (int j = 0; j < 5; ++j)
-            if (QWidget *c = findCtl(QString::fromLatin1(kFehlfelder[j]), i))
-                *werte[j] = text(c);
-        f.attest = schalter(findCtl(QStringLiteral("Attest"), i));
-        f.auflage = schalter(findCtl(QStringLiteral("AAufl"), i));
-    }
+    fehlzeitenLesen(*this, s);
     s.kurse = Kurse;
     s.foerderFaecher = text(findCtl(QStringLiteral("FoerderFaecher1")));
     for (int g = 1; g <= 3; ++g)
@@ -192,7 +220,7 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
 
     for (int row = 0; row < NotenSeite::Zeilen; ++row) {
         const NotenSeite::Zeile &z = s.zeilen[row];
-        QWidget *fa = findCtl(QStringLiteral("FA"), row);
+        QWidget *fa = notenfeld(row, 0);
         setFarben(fa, z.fachGrau ? "#939393" : "#000000", nullptr);
         const bool wahl = row >= NotenSeite::ErsteWahlzeile && row <= NotenSeite::LetzteWahlzeile;
         if (wahl) {
@@ -206,7 +234,7 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
             setSichtbar(bar, z.bilingual);
         }
         for (int k = 1; k <= NotenSeite::Spalten; ++k) {
-            QWidget *n = findCtl(QStringLiteral("N%1").arg(k), row);
+            QWidget *n = notenfeld(row, k);
             const NotenSeite::Zelle &c = z.n[k - 1];
             setFarben(n, c.niveau1 ? "#0000FF" : "#000000", grundFarbe(c.grund));
             setText(n, c.text);
@@ -270,8 +298,14 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
 
 void Schuelerdaten::NotenClear()
 {
-    NotenSeite s = notenSeite();
+    NotenSeite s = m_notenAusstehend ? *m_notenAusstehend : notenSeite();
     NotenSeiteLaden::leeren(s, Jahrgaenge_Klassen::StS);
+    // In a switch the cleared page is shown together with the load that
+    // follows, so that a control the load sets again is set only once.
+    if (m_wechsel > 0) {
+        m_notenAusstehend = std::make_unique<NotenSeite>(std::move(s));
+        return;
+    }
     zeigeNotenSeite(s);
 }
 
@@ -281,7 +315,7 @@ void Schuelerdaten::NotenDaten()
         return;
     if (SchNumber > 0)
         VersDaten();
-    NotenSeite s = notenSeite();
+    NotenSeite s = ausstehendeNotenSeite();
     // What was loaded before a failure stays on the page; the failure goes on
     // to the caller.
     try {
@@ -292,6 +326,28 @@ void Schuelerdaten::NotenDaten()
         throw;
     }
     zeigeNotenSeite(s);
+}
+
+NotenSeite Schuelerdaten::ausstehendeNotenSeite()
+{
+    if (!m_notenAusstehend)
+        return notenSeite();
+    NotenSeite s = std::move(*m_notenAusstehend);
+    m_notenAusstehend.reset();
+    // The absences may have been loaded into their controls since.
+    fehlzeitenLesen(*this, s);
+    return s;
+}
+
+void Schuelerdaten::wechselEnde()
+{
+    if (--m_wechsel > 0)
+        return;
+    m_versGeladenFuer = 0;
+    if (m_versLeerAusstehend)
+        versLeeren();
+    if (m_notenAusstehend)
+        zeigeNotenSeite(ausstehendeNotenSeite());
 }
 
 // --- Grade fields ----------------------------------------------------------------------

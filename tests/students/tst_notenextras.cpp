@@ -126,6 +126,49 @@ private slots:
         QVERIFY(sui.messages().isEmpty());
     }
 
+    // A switch of student shows the absences of the one chosen and nothing
+    // of the one before, both ways.
+    void wechsel()
+    {
+        TestHome home;
+        ScriptedUserInteraction sui;
+        SchemaSchule s;
+        QVERIFY(s.ok());
+        QVERIFY(s.db().execute("INSERT INTO Schueler (SchNummer, Name, Jahrgang, Att091) VALUES (7, 'M', '2016', 'A'), "
+                               "(8, 'N', '2016', NULL)"));
+        QVERIFY(s.db().execute("INSERT INTO FehlzSch (SchNummer, Stufe, Tage, TageU, Stunden, StundenU, Versp) "
+                               "VALUES (7, '091', 3, 1, 12, 2, 4)"));
+        Schuelerdaten w;
+        w.open();
+        {
+            const QSignalBlocker b(w.SchuelerList);
+            w.SchuelerList->setRowCount(2);
+            for (int row = 0; row < 2; ++row) {
+                w.SchuelerList->setItem(row, 0, new QTableWidgetItem(QString::number(7 + row)));
+                w.SchuelerList->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Muster")));
+                w.SchuelerList->setItem(row, 2, new QTableWidgetItem(QStringLiteral("Eva")));
+            }
+        }
+        w.TabPanel1->setCurrentIndex(1);
+        auto felder = [&w] {
+            QStringList f;
+            for (const char *n : {"SuTage", "SuTageu", "SuF", "SuU", "SuV"})
+                f << w.ctl<QLineEdit>(QString::fromLatin1(n), 0)->text();
+            return f.join('|');
+        };
+        for (int runde = 0; runde < 2; ++runde) {
+            w.SchuelerList->selectRow(0);
+            QCOMPARE(w.SchNumber, 7);
+            QCOMPARE(felder(), QStringLiteral("3|1|12|2|4"));
+            QVERIFY(schalter(w, "Attest", 0)->Value());
+            w.SchuelerList->selectRow(1);
+            QCOMPARE(w.SchNumber, 8);
+            QCOMPARE(felder(), QStringLiteral("||||"));
+            QVERIFY(!schalter(w, "Attest", 0)->Value());
+        }
+        QVERIFY(sui.messages().isEmpty());
+    }
+
     void einMarkerJeHalbjahr()
     {
         TestHome home;
