@@ -330,4 +330,5 @@ private:
     mutable QWidget *m_notenfelder[27][5] = {};   // rows × (FA, N1..N4)
     mutable bool m_notenfelderGefunden = false;
     QWidget *notenfeld(int zeile, int spalte) const;   // spalte 0: FA, 1..4: N1..N4
+    static void notenfarben(QWidget *feld, QRgb schrift, QRgb grund);   // N1..N4: palette, set only when changed
 };

@@ -64,6 +64,7 @@ void Schuelerdaten::bindeNotenseite()
             if (!feld)
                 continue;
             beobachte(feld, Art::Note, k);
+            notenfarben(feld, 0xFF000000, 0xFFFFFFFF);
             connect(feld, &QLineEdit::textChanged, this, [this, feld, k] {
                 switch (k) {
                 case 1: N1_TextChange(feld); break;

@@ -111,14 +111,14 @@ void setFarben(QWidget *w, const char *vorn, const char *hinten)
         w->setStyleSheet(*it);
 }
 
-const char *grundFarbe(NotenSeite::Grund g)
+QRgb grundFarbe(NotenSeite::Grund g)
 {
     switch (g) {
-    case NotenSeite::Grund::Gruen: return "#E9FFD9";
-    case NotenSeite::Grund::Grau: return "#B7B7B7";
+    case NotenSeite::Grund::Gruen: return 0xFFE9FFD9;
+    case NotenSeite::Grund::Grau: return 0xFFB7B7B7;
     case NotenSeite::Grund::Weiss: break;
     }
-    return "#FFFFFF";
+    return 0xFFFFFFFF;
 }
 
 void setBild(QWidget *w, const QString &name)
@@ -165,6 +165,22 @@ QWidget *Schuelerdaten::notenfeld(int zeile, int spalte) const
         m_notenfelderGefunden = true;
     }
     return m_notenfelder[zeile][spalte];
+}
+
+// The grade fields take their colours from the palette, not from a style sheet:
+// a style sheet routes every paint of the field through the style-sheet style,
+// which made repainting the grid the dearest part of a switch of student.
+void Schuelerdaten::notenfarben(QWidget *feld, QRgb schrift, QRgb grund)
+{
+    if (!feld)
+        return;
+    const QPalette &jetzt = feld->palette();
+    if (jetzt.color(QPalette::Text).rgba() == schrift && jetzt.color(QPalette::Base).rgba() == grund)
+        return;
+    QPalette p = jetzt;
+    p.setColor(QPalette::Text, QColor::fromRgba(schrift));
+    p.setColor(QPalette::Base, QColor::fromRgba(grund));
+    feld->setPalette(p);
 }
 
 NotenSeite Schuelerdaten::notenSeite() const
@@ -236,7 +252,7 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
         for (int k = 1; k <= NotenSeite::Spalten; ++k) {
             QWidget *n = notenfeld(row, k);
             const NotenSeite::Zelle &c = z.n[k - 1];
-            setFarben(n, c.niveau1 ? "#0000FF" : "#000000", grundFarbe(c.grund));
+            notenfarben(n, c.niveau1 ? 0xFF0000FF : 0xFF000000, grundFarbe(c.grund));
             setText(n, c.text);
             setSichtbar(n, z.sichtbar);
         }

@@ -712,8 +712,8 @@ void TstNotenseite::fenster()
     QCOMPARE(w.SchNumber, qint64(1));
     auto *deu = w.ctl<QLineEdit>("N3", 0);
     QCOMPARE(deu->text(), QStringLiteral("E3+"));
-    QVERIFY(deu->styleSheet().contains(QStringLiteral("#E9FFD9")));
-    QVERIFY(w.ctl("N3", 1)->styleSheet().contains(QStringLiteral("color: #0000FF")));
+    QCOMPARE(deu->palette().color(QPalette::Base), QColor(0xE9, 0xFF, 0xD9));
+    QCOMPARE(w.ctl("N3", 1)->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(w.ctl<QLabel>("FA", 20)->text(), QStringLiteral("1:Spanisch"));
     QCOMPARE(w.ctl<QLineEdit>("N3", 20)->text(), QStringLiteral("2+"));
     QVERIFY(!w.ctl("N3", 20)->isHidden());
@@ -730,7 +730,8 @@ void TstNotenseite::fenster()
         QVERIFY(w.ctl(QString::fromLatin1(pop))->styleSheet().contains(QStringLiteral("background-color: #FFFFFF")));
     QCOMPARE(w.SchNumber, qint64(2));
     QCOMPARE(deu->text(), QStringLiteral("4+"));
-    QVERIFY(deu->styleSheet().contains(QStringLiteral("#FFFFFF")));
+    QCOMPARE(deu->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(w.ctl("N3", 1)->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x00));
     QCOMPARE(w.ctl<QLabel>("FA", 20)->text(), QString());
     QVERIFY(w.ctl("N3", 20)->isHidden());
     QVERIFY(!w.notenSeite().zelle(1, 3).niveau1);

@@ -15,6 +15,7 @@
 #include "students/Schuelerdaten.h"
 #include "students/SchuelerdatenRegeln.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,11 @@ private slots:
                 QCOMPARE(n->font().bold(), fett);
                 QVERIFY(!n->isReadOnly());
                 QVERIFY(n->text().isEmpty());
+                // Colours through the palette: no style sheet on the field or above it.
+                QVERIFY(n->styleSheet().isEmpty());
+                QCOMPARE(n->style(), QApplication::style());
+                QCOMPARE(n->palette().color(QPalette::Base), QColor(Qt::white));
+                QCOMPARE(n->palette().color(QPalette::Text), QColor(Qt::black));
             }
             auto *bar = w.ctl<RoundRectangle>("Recbil", row);
             QCOMPARE(fensterRect(w, bar), QRect(erstesFeld(row) - 4, z.mt, 4, 22));

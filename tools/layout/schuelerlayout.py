@@ -87,9 +87,10 @@ def label(name, x, y, w, h, caption, col, size=None, bold=False, underline=False
 
 
 def field(name, x, y, w, h, col='#000000', bg='#FFFFFF', size=None, bold=False, visible=True,
-          readonly=False, align=None, tip=None, o=(0, 0)):
+          readonly=False, align=None, tip=None, o=(0, 0), sheet=True):
+    # sheet=False: no style sheet, the window sets the colours through the palette.
     return widget('QLineEdit', name, [geom(x, y, w, h, *o), font(size, bold),
-                                      style('color: %s; background-color: %s;' % (col, bg)),
+                                      style('color: %s; background-color: %s;' % (col, bg)) if sheet else '',
                                       prop('readOnly', 'bool', 'true') if readonly else '',
                                       prop('alignment', 'set', align) if align else '',
                                       text(tip, 'toolTip') if tip else '',
@@ -243,7 +244,7 @@ def seite2():
         out.append(rect('Recbil_%d' % row, mx, my, 4, 22, '#FFFF00' if row == 0 else '#E6E600',
                         '#FFFFFF' if row == 0 else '#000000'))
         for k in range(1, 5):
-            out.append(field('N%d_%d' % (k, row), fx + 36 * (k - 1), fy, 36, 22, size=11, bold=bold))
+            out.append(field('N%d_%d' % (k, row), fx + 36 * (k - 1), fy, 36, 22, size=11, bold=bold, sheet=False))
     stores = {20: (1015, 331, 11, 333, 17), 21: (1015, 355, 11, 357, 22), 22: (1014, 379, 11, 381, 22),
               23: (1014, 405, 11, 407, 22), 24: (1014, 286, 11, 288, 22), 25: (1015, 308, 8, 307, 22)}
     for row, (wx, wy, ws, fy, fh) in stores.items():
