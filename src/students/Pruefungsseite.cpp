@@ -591,6 +591,15 @@ bool zusaetzlichePruefung(qint64 nr, const QString &abschl1)
         y = QStringLiteral("ESA");
     else
         return false;
+    // A second click would meet the rows of the first on the table's key.
+    const QVariant vorhanden = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = ? AND "
+                                                          "Jahrgang = ? AND KlStufe = ? AND Abschl = ?"),
+                                           {nr, J::Jhrg, klasse(), y});
+    if (vorhanden.toLongLong() > 0) {
+        ui().showMessage(QStringLiteral("Die ") + y + QStringLiteral("-Prüfung ist bei ") + Schuelerdat::SchuelerName(nr) +
+                         QStringLiteral(" bereits angelegt."));
+        return false;
+    }
     if (!frage(QStringLiteral("Soll bei ") + Schuelerdat::SchuelerName(nr) + QStringLiteral(" neben der ") + abschl1 +
                    QStringLiteral("-Prüfung auch eine ") + y + QStringLiteral("-Prüfung angelegt werden?"),
                QStringLiteral("Anlegen")))

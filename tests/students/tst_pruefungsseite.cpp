@@ -43,6 +43,7 @@ private slots:
     void abbruchSpeichertNichts();
     void leereFaecherNurDesSchuelers();
     void esa2();
+    void zusaetzlicheZweimal();
     void obererBlock();
     void fenster();
 
@@ -308,6 +309,23 @@ void TstPruefungsseite::esa2()
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Deu' AND Abschl = 'ESA'"), QStringLiteral("2"));
     QCOMPARE(f->value("SELECT PFNote FROM Pruefungen WHERE Fach = 'Mat' AND Abschl = 'ESA'"), s.unten[1].prg);
     QVERIFY(!s.unten[1].prg.isEmpty());
+}
+
+// "zusätzl. Prüfung anlegen" twice: the second click says the exam is there
+// already instead of meeting the first rows on the table's key.
+void TstPruefungsseite::zusaetzlicheZweimal()
+{
+    pruefungsKontext("101", true);
+    schueler(7, "MSA");
+    f->ui.answerButton(QStringLiteral("Anlegen"));
+    QVERIFY(zusaetzlichePruefung(7, QStringLiteral("MSA")));
+    QCOMPARE(f->value("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 7 AND Abschl = 'ESA'"), QStringLiteral("3"));
+    f->ui.answerButton(QStringLiteral("Anlegen"));
+    QVERIFY(!zusaetzlichePruefung(7, QStringLiteral("MSA")));
+    QCOMPARE(f->ui.messages().size(), 1);
+    QVERIFY(f->ui.messages().at(0).endsWith(QStringLiteral(" bereits angelegt.")));
+    QVERIFY(!f->ui.messages().at(0).contains(QStringLiteral("Datenbankfehler")));
+    QCOMPARE(f->value("SELECT COUNT(*) FROM Pruefungen WHERE SchNummer = 7 AND Abschl = 'ESA'"), QStringLiteral("3"));
 }
 
 void TstPruefungsseite::obererBlock()
