@@ -14,6 +14,7 @@
 #include "controls/Autolistbox.h"
 #include "core/globalsModule.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
+#include "shell/AppStart.h"
 #include "students/NotenSeite.h"
 #include "students/Schuelerdaten.h"
 
@@ -90,7 +91,10 @@ void boden(Database &db, qint64 nr, const NotenKontext &k)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own look: font size and style, as the program starts.
+    AppStart::vorDerAnwendung();
     QApplication app(argc, argv);
+    AppStart::darstellung();
     FixtureSchool::Options vorgabe;
     vorgabe.students = 500;
     const FixtureSchool::Options o = benchOptionen(argc, argv, vorgabe);

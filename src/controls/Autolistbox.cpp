@@ -27,6 +27,52 @@ public:
 private:
     Autolistbox *m_list;
 };
+
+// The column header. Qt repaints a header at every change of selection in
+// the list; a section shows only whether its column meets the selection and
+// whether all of it is selected, which in a list of whole-row choice stays
+// as it was when another row is chosen. The header is repainted only when
+// that changes.
+class Kopfzeile : public QHeaderView {
+public:
+    explicit Kopfzeile(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        // As the table's own header.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        const QList<int> jetzt = markierung();
+        if (jetzt == m_markierung && !m_markierung.isEmpty())
+            return;
+        m_markierung = jetzt;
+        QHeaderView::selectionChanged(selected, deselected);
+    }
+
+private:
+    // Per section: 1 where its column meets the selection, 2 where the whole
+    // column is selected.
+    QList<int> markierung() const
+    {
+        QList<int> m;
+        const QItemSelectionModel *auswahl = selectionModel();
+        if (!auswahl || !model())
+            return m;
+        const QModelIndex wurzel = rootIndex();
+        const int n = count();
+        m.reserve(n);
+        for (int c = 0; c < n; ++c)
+            m.append((auswahl->columnIntersectsSelection(c, wurzel) ? 1 : 0)
+                     | (auswahl->isColumnSelected(c, wurzel) ? 2 : 0));
+        return m;
+    }
+
+    QList<int> m_markierung;
+};
 } // namespace
 
 Autolistbox::Autolistbox(QWidget *parent)
@@ -34,6 +80,7 @@ Autolistbox::Autolistbox(QWidget *parent)
 {
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    setHorizontalHeader(new Kopfzeile(this));
     setItemDelegate(new RowDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

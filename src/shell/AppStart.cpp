@@ -17,6 +17,7 @@
 #include "shell/DBOeffne.h"
 #include "core/ExceptionHandler.h"
 #include "controls/RoundRectangle.h"
+#include "controls/Wabostil.h"
 #include "core/Sprachen.h"
 #include "schoolyear/Jahrgaenge_Klassen.h"
 #include "schoolyear/MenueListboxPopup.h"
@@ -39,6 +40,8 @@
 #include "core/globalsModule.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 
 #include <QApplication>
@@ -47,6 +50,27 @@
 #include <QFileInfo>
 
 namespace AppStart {
+
+void vorDerAnwendung()
+{
+    // The windows are laid out in points with absolute positions; fonts in
+    // points must then take as many pixels as there are points, as on the
+    // screens the layouts were made for.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "72");
+}
+
+void darstellung()
+{
+    // The layouts were made for a narrow sans-serif user-interface font; the
+    // metric-compatible Liberation Sans keeps their texts inside their boxes.
+    QFont standard = QApplication::font();
+    if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        standard.setFamily(QStringLiteral("Liberation Sans"));
+    standard.setPointSize(13);
+    QApplication::setFont(standard);
+    QApplication::setStyle(new Wabostil);
+}
 
 namespace {
 

@@ -9,6 +9,13 @@ class QApplication;
 namespace AppStart {
 int run(QApplication &app);
 
+// The program's look, in two steps around building the application object
+// (main and the benchmarks take both): before it, fonts in points take as
+// many pixels as there are points; after it, the user-interface font and
+// the program's style (controls/Wabostil).
+void vorDerAnwendung();
+void darstellung();
+
 // Registers every built work window with the window registry (the school
 // record window, the shared text window and the windows of the areas), so
 // that menus and context entries open the real window. Part of run().

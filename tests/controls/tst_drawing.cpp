@@ -282,6 +282,47 @@ private Q_SLOTS:
         QVERIFY(colourAt() != QColor(150, 200, 255));
     }
 
+    // Choosing another whole row leaves the column header as it is: it is
+    // not repainted, and it shows what a fresh header shows.
+    void autolistboxHeaderRepaint()
+    {
+        Autolistbox list;
+        list.setColumnCount(2);
+        list.setRowCount(4);
+        list.setSelectionBehavior(QAbstractItemView::SelectRows);
+        list.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Vorname")});
+        for (int r = 0; r < 4; ++r)
+            list.setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+        list.resize(200, 150);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        struct Zaehler : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } zaehler;
+        QWidget *kopf = list.horizontalHeader()->viewport();
+        kopf->installEventFilter(&zaehler);
+        auto gemalt = [&](auto schritt) {
+            zaehler.paints = 0;
+            schritt();
+            QCoreApplication::processEvents();
+            return zaehler.paints;
+        };
+        QVERIFY(gemalt([&] { list.selectRow(0); }) > 0);   // nothing chosen before
+        const QImage nachErsterWahl = kopf->grab().toImage();
+        QCOMPARE(gemalt([&] { list.selectRow(2); }), 0);
+        QCOMPARE(gemalt([&] { list.selectRow(3); }), 0);
+        kopf->update();
+        QCoreApplication::processEvents();
+        QCOMPARE(kopf->grab().toImage(), nachErsterWahl);
+        QVERIFY(gemalt([&] { list.clearSelection(); }) > 0);
+        QVERIFY(gemalt([&] { list.selectAll(); }) > 0);   // whole columns chosen: the sections change
+    }
+
     void selectCell()
     {
         SelectCellLB strip;

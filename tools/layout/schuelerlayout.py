@@ -86,10 +86,23 @@ def label(name, x, y, w, h, caption, col, size=None, bold=False, underline=False
                                    prop('wordWrap', 'bool', 'true') if wrap else ''])
 
 
+def palette(col, bg):
+    # Text and base colour in every colour group, as a style sheet would give them.
+    def rolle(role, hexa):
+        r, g, b = int(hexa[1:3], 16), int(hexa[3:5], 16), int(hexa[5:7], 16)
+        return ('<colorrole role="%s"><brush brushstyle="SolidPattern"><color alpha="255"><red>%d</red>'
+                '<green>%d</green><blue>%d</blue></color></brush></colorrole>' % (role, r, g, b))
+    gruppe = rolle('Text', col) + rolle('Base', bg)
+    return ('<property name="palette"><palette><active>%s</active><inactive>%s</inactive>'
+            '<disabled>%s</disabled></palette></property>' % (gruppe, gruppe, gruppe))
+
+
 def field(name, x, y, w, h, col='#000000', bg='#FFFFFF', size=None, bold=False, visible=True,
-          readonly=False, align=None, tip=None, o=(0, 0), sheet=True):
+          readonly=False, align=None, tip=None, o=(0, 0), sheet=True, pal=False):
     # sheet=False: no style sheet, the window sets the colours through the palette.
+    # pal=True: the colours through the palette, set here.
     return widget('QLineEdit', name, [geom(x, y, w, h, *o), font(size, bold),
+                                      palette(col, bg) if pal else
                                       style('color: %s; background-color: %s;' % (col, bg)) if sheet else '',
                                       prop('readOnly', 'bool', 'true') if readonly else '',
                                       prop('alignment', 'set', align) if align else '',
@@ -324,7 +337,9 @@ def seite2_zusatz():
         top = 460 if zeile % 2 == 0 else 483
         seite = zeile // 2
         for name, lefts, bg in felder:
-            out.append(field('%s_%d' % (name, zeile), lefts[seite], top, 32, 22, bg=bg)
+            # Repainted at every change of student: colours through the palette,
+            # which the style draws without a style sheet's detour.
+            out.append(field('%s_%d' % (name, zeile), lefts[seite], top, 32, 22, bg=bg, pal=True)
                        .replace('</widget>', rahmen('Rectangle8') + '</widget>', 1))
         for name, lefts in (('Attest', (469, 748)), ('AAufl', (502, 781))):
             out.append(schalter('%s_%d' % (name, zeile), lefts[seite], top, 21, 22, extra=rahmen('Rectangle8')))
