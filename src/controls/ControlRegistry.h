@@ -44,4 +44,8 @@ private:
     QPointer<QWidget> m_root;
     QHash<QString, QPointer<QWidget>> m_single;                  // lower-case full name
     QHash<QString, QHash<int, QPointer<QWidget>>> m_arrays;      // lower-case base -> index
+    // The same entries under the names as the controls spell them, so that
+    // the usual look-up needs no lower-case copy of the name.
+    QHash<QString, QPointer<QWidget>> m_singleExact;
+    QHash<QString, QHash<int, QPointer<QWidget>>> m_arraysExact;
 };

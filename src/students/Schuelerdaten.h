@@ -168,7 +168,10 @@ public:
     virtual void ZeigeZusammenfassungen();
     // The grade page as a value: the controls' editable parts over what the
     // last load or clearing gave; and the value shown on the controls.
-    NotenSeite notenSeite() const;
+    // `zumLeeren`: for a clearing only; what the clearing empties anyway
+    // (grades, electives, competences, prognosis, comment, the class-10
+    // exam switches, support subjects) is not read.
+    NotenSeite notenSeite(bool zumLeeren = false) const;
     void zeigeNotenSeite(const NotenSeite &s);
     // Prognosis ball `glied` (0..5) in the colour of a prognosis code.
     void PrognFarben(const QString &code, int glied);

@@ -93,6 +93,13 @@ void Schuelerdaten::rahmenEinsetzen()
 
 void Schuelerdaten::bindeNotenextras()
 {
+    // Repainted at every change of student: fields that fill their own
+    // background are painted by themselves, without the page and the frame
+    // beneath them.
+    for (int i = 0; i < 4; ++i)
+        for (const char *n : kVersFelder)
+            if (QWidget *c = findCtl(QString::fromLatin1(n), i))
+                c->setAutoFillBackground(true);
     for (const char *n : {"AutoButton8", "AutoButton10"})
         if (QWidget *b = findCtl(QString::fromLatin1(n)))
             setzeBild(b, QStringLiteral("InfominiRot2.png"));

@@ -64,6 +64,9 @@ void Schuelerdaten::bindeNotenseite()
             if (!feld)
                 continue;
             beobachte(feld, Art::Note, k);
+            // Repainted at every change of student: a field that fills its
+            // own background is painted by itself, without the page beneath.
+            feld->setAutoFillBackground(true);
             notenfarben(feld, 0xFF000000, 0xFFFFFFFF);
             connect(feld, &QLineEdit::textChanged, this, [this, feld, k] {
                 switch (k) {

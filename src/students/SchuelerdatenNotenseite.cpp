@@ -183,48 +183,54 @@ void Schuelerdaten::notenfarben(QWidget *feld, QRgb schrift, QRgb grund)
     feld->setPalette(p);
 }
 
-NotenSeite Schuelerdaten::notenSeite() const
+NotenSeite Schuelerdaten::notenSeite(bool zumLeeren) const
 {
     NotenSeite s = m_notenSeite ? *m_notenSeite : NotenSeite{};
     for (int row = 0; row < NotenSeite::Zeilen; ++row) {
         NotenSeite::Zeile &z = s.zeilen[row];
+        // The clearing empties the elective rows' subjects and every grade.
+        const bool wahl = row >= NotenSeite::ErsteWahlzeile && row <= NotenSeite::LetzteWahlzeile;
         if (QWidget *fa = notenfeld(row, 0)) {
-            z.fach = text(fa).trimmed();
+            if (!(zumLeeren && wahl))
+                z.fach = text(fa).trimmed();
             z.fachSichtbar = !fa->isHidden();
         }
         if (QWidget *n1 = notenfeld(row, 1))
             z.sichtbar = !n1->isHidden();
         if (QWidget *bar = findCtl(QStringLiteral("Recbil"), row))
             z.bilingual = !bar->isHidden();
-        if (row >= NotenSeite::ErsteWahlzeile && row <= NotenSeite::LetzteWahlzeile) {
+        if (wahl && !zumLeeren) {
             z.wp = text(findCtl(QStringLiteral("WP"), row));
             z.wpFach = text(findCtl(QStringLiteral("WPFach"), row));
         }
-        for (int k = 1; k <= NotenSeite::Spalten; ++k)
-            if (QWidget *n = notenfeld(row, k))
-                z.n[k - 1].text = text(n);
+        if (!zumLeeren)
+            for (int k = 1; k <= NotenSeite::Spalten; ++k)
+                if (QWidget *n = notenfeld(row, k))
+                    z.n[k - 1].text = text(n);
     }
     fehlzeitenLesen(*this, s);
     s.kurse = Kurse;
-    s.foerderFaecher = text(findCtl(QStringLiteral("FoerderFaecher1")));
-    for (int g = 1; g <= 3; ++g)
-        s.kompetenz[g - 1] = qMax(0, kompetenz(g));
     s.esa9ok = schalter(findCtl(QStringLiteral("ESA9OK")));
     s.esaPr9 = schalter(findCtl(QStringLiteral("ESAPr9")));
-    s.esaPr10 = schalter(findCtl(QStringLiteral("ESAPr10")));
-    s.msaPr10 = schalter(findCtl(QStringLiteral("MSAPr10")));
     if (QWidget *c = findCtl(QStringLiteral("ESA9OK")))
         s.esa9okSichtbar = !c->isHidden();
     if (QWidget *c = findCtl(QStringLiteral("st"), 76))
         s.pruefKopf = text(c);
     if (QWidget *c = findCtl(QStringLiteral("st"), 91))
         s.pruefKopfAbschluss = text(c);
+    if (QWidget *c = findCtl(QStringLiteral("TextAbschluss")))
+        s.hinweis = text(c);
+    if (zumLeeren)
+        return s;
+    s.foerderFaecher = text(findCtl(QStringLiteral("FoerderFaecher1")));
+    for (int g = 1; g <= 3; ++g)
+        s.kompetenz[g - 1] = qMax(0, kompetenz(g));
+    s.esaPr10 = schalter(findCtl(QStringLiteral("ESAPr10")));
+    s.msaPr10 = schalter(findCtl(QStringLiteral("MSAPr10")));
     if (QWidget *c = findCtl(QStringLiteral("Progno")))
         s.prognose = text(c);
     if (QWidget *c = findCtl(QStringLiteral("kommentar")))
         s.kommentar = text(c);
-    if (QWidget *c = findCtl(QStringLiteral("TextAbschluss")))
-        s.hinweis = text(c);
     return s;
 }
 
@@ -314,7 +320,7 @@ void Schuelerdaten::zeigeNotenSeite(const NotenSeite &s)
 
 void Schuelerdaten::NotenClear()
 {
-    NotenSeite s = m_notenAusstehend ? *m_notenAusstehend : notenSeite();
+    NotenSeite s = m_notenAusstehend ? *m_notenAusstehend : notenSeite(true);
     NotenSeiteLaden::leeren(s, Jahrgaenge_Klassen::StS);
     // In a switch the cleared page is shown together with the load that
     // follows, so that a control the load sets again is set only once.

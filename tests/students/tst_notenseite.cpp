@@ -721,6 +721,15 @@ void TstNotenseite::fenster()
     const NotenSeite seite = w.notenSeite();
     QVERIFY(seite.zelle(1, 3).niveau1);
     QCOMPARE(seite.zeilen[20].wpFach, QStringLiteral("Spa"));
+    // Read for a clearing, the page skips what the clearing empties (here a
+    // grade typed in): cleared, both readings are the same page.
+    deu->setText(QStringLiteral("1"));
+    NotenSeite voll = w.notenSeite(), kurz = w.notenSeite(true);
+    QVERIFY(kurz != voll);
+    NotenSeiteLaden::leeren(voll, true);
+    NotenSeiteLaden::leeren(kurz, true);
+    QVERIFY(kurz == voll);
+    deu->setText(QStringLiteral("E3+"));
 
     // The next student: nothing of the first stays.
     for (const char *pop : {"PoPNote09", "PoPNote10"})
