@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -62,6 +63,14 @@ bool kopierbar(const QPainter *p)
         && p->opacity() >= 1.0 && p->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+// A line edit made opaque (`Wabostil::deckend`): its panel stands on its
+// base colour.
+bool deckendesFeld(const QWidget *widget)
+{
+    return widget && widget->testAttribute(Qt::WA_OpaquePaintEvent) && !widget->autoFillBackground()
+        && qobject_cast<const QLineEdit *>(widget);
+}
+
 // The caches hold few entries (sizes × states × colours of the fields);
 // should the windows produce many more, they start afresh.
 constexpr int MaxBilder = 512;
@@ -74,8 +83,10 @@ struct Wabostil::Vorrat {
 
     // The cached picture for `s`, drawn by `zeichnen` into a transparent
     // picture of the option's size when missing.
+    // `grund`: an opaque colour under the drawing makes a picture without
+    // transparency, which is copied, not blended.
     template <typename F>
-    const QPixmap &bild(const Schluessel &s, QSize groesse, qreal dpr, F zeichnen)
+    const QPixmap &bild(const Schluessel &s, QSize groesse, qreal dpr, F zeichnen, QColor grund = Qt::transparent)
     {
         auto it = bilder.constFind(s);
         if (it != bilder.constEnd())
@@ -84,7 +95,7 @@ struct Wabostil::Vorrat {
             bilder.clear();
         QPixmap pm(groesse * dpr);
         pm.setDevicePixelRatio(dpr);
-        pm.fill(Qt::transparent);
+        pm.fill(grund);
         QPainter p(&pm);
         zeichnen(p);
         p.end();
@@ -106,12 +117,61 @@ int Wabostil::gezeichnet() const
     return m_vorrat->gezeichnet;
 }
 
+void Wabostil::deckend(QWidget *feld)
+{
+    if (!feld)
+        return;
+    const auto *stil = dynamic_cast<const Wabostil *>(feld->style());
+    if (stil && stil->m_fusion) {
+        feld->setAttribute(Qt::WA_OpaquePaintEvent);
+    } else {
+        feld->setAutoFillBackground(true);
+    }
+}
+
 void Wabostil::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
-    if (element == PE_PanelLineEdit && m_fusion && panelAusVorrat(option, painter, widget))
-        return;
+    if (element == PE_PanelLineEdit && m_fusion) {
+        if (panelAusVorrat(option, painter, widget))
+            return;
+        if (deckendesFeld(widget) && option && painter)
+            painter->fillRect(option->rect, option->palette.base());
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void Wabostil::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                           const QWidget *widget) const
+{
+    if (element == CE_TabBarTabShape && m_fusion && reiterAusVorrat(option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool Wabostil::reiterAusVorrat(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *reiter = qstyleoption_cast<const QStyleOptionTab *>(option);
+    // The chosen tab is drawn by the style: it reaches down into the page.
+    if (!reiter || !kopierbar(painter) || reiter->rect.isEmpty() || (reiter->state & State_Selected)
+        || reiter->rect.width() * reiter->rect.height() > 64 * 1024)
+        return false;
+    // The style may draw a little beyond the tab (over the base line).
+    constexpr int Rand = 4;
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    Schluessel s = schluessel(3, *reiter, dpr);
+    s.form = int(reiter->shape);
+    s.linie = int(reiter->position) | int(reiter->selectedPosition) << 4 | int(reiter->cornerWidgets) << 8
+        | int(reiter->features) << 12 | (reiter->documentMode ? 1 << 16 : 0);
+    s.mittellinie = reiter->row;
+    const QSize groesse = reiter->rect.size() + QSize(2 * Rand, 2 * Rand);
+    const QPixmap &pm = m_vorrat->bild(s, groesse, dpr, [&](QPainter &p) {
+        QStyleOptionTab o(*reiter);
+        o.rect = QRect(QPoint(Rand, Rand), reiter->rect.size());
+        QProxyStyle::drawControl(CE_TabBarTabShape, &o, &p, widget);
+    });
+    painter->drawPixmap(reiter->rect.topLeft() - QPoint(Rand, Rand), pm);
+    return true;
 }
 
 bool Wabostil::panelAusVorrat(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
@@ -119,6 +179,7 @@ bool Wabostil::panelAusVorrat(const QStyleOption *option, QPainter *painter, con
     const auto *rahmen = qstyleoption_cast<const QStyleOptionFrame *>(option);
     if (!rahmen || !kopierbar(painter) || rahmen->palette.base().style() != Qt::SolidPattern)
         return false;
+    const bool deckend = deckendesFeld(widget);
     const QSize groesse = rahmen->rect.size();
     if (groesse.isEmpty() || groesse.width() * groesse.height() > 64 * 1024)
         return false;
@@ -128,11 +189,16 @@ bool Wabostil::panelAusVorrat(const QStyleOption *option, QPainter *painter, con
     s.mittellinie = rahmen->midLineWidth;
     s.merkmale = int(rahmen->features);
     s.form = int(rahmen->frameShape);
-    const QPixmap &pm = m_vorrat->bild(s, groesse, dpr, [&](QPainter &p) {
-        QStyleOptionFrame o(*rahmen);
-        o.rect = QRect(QPoint(0, 0), groesse);
-        QProxyStyle::drawPrimitive(PE_PanelLineEdit, &o, &p, widget);
-    });
+    s.richtung |= deckend ? 1 << 8 : 0;
+    const QColor base = rahmen->palette.base().color();
+    const QPixmap &pm = m_vorrat->bild(
+        s, groesse, dpr,
+        [&](QPainter &p) {
+            QStyleOptionFrame o(*rahmen);
+            o.rect = QRect(QPoint(0, 0), groesse);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &o, &p, widget);
+        },
+        deckend && base.alpha() == 255 ? base : QColor(Qt::transparent));
     painter->drawPixmap(rahmen->rect.topLeft(), pm);
     return true;
 }

@@ -15,7 +15,11 @@
 // - Under Fusion the panel of a line edit (base, rounded outline, shadow) is
 //   drawn once per size, state and colours and then copied: a window of
 //   grade fields repaints dozens of them at every change of student, and
-//   the antialiased outline was the dearest part of each.
+//   the antialiased outline was the dearest part of each. A field made
+//   opaque (`deckend`) gets its panel on its base colour, as a field that
+//   fills its background shows it, in one copy.
+// - Under Fusion the shape of a tab that is not the chosen one (without its
+//   text) is drawn once per size, state and colours and then copied.
 
 #include <QPixmap>
 #include <QProxyStyle>
@@ -36,6 +40,14 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
 
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+
+    // Makes a line edit opaque, so that a repaint of it does not repaint
+    // what lies beneath: under this style (Fusion based) its panel is drawn
+    // on its base colour; otherwise the field fills its background.
+    static void deckend(QWidget *feld);
+
     // For the tests: how many pictures were drawn into the caches so far.
     int gezeichnet() const;
 
@@ -43,6 +55,7 @@ private:
     struct Vorrat;
     bool panelAusVorrat(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool rinneAusVorrat(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
+    bool reiterAusVorrat(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 
     bool m_fusion = false;
     std::unique_ptr<Vorrat> m_vorrat;

@@ -5,6 +5,7 @@
 #include "students/Schuelerdaten.h"
 
 #include "controls/AutoButton.h"
+#include "controls/Wabostil.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "controls/class_iOS_Button.h"
@@ -93,13 +94,11 @@ void Schuelerdaten::rahmenEinsetzen()
 
 void Schuelerdaten::bindeNotenextras()
 {
-    // Repainted at every change of student: fields that fill their own
-    // background are painted by themselves, without the page and the frame
-    // beneath them.
+    // Repainted at every change of student: opaque fields are painted by
+    // themselves, without the page and the frame beneath them.
     for (int i = 0; i < 4; ++i)
         for (const char *n : kVersFelder)
-            if (QWidget *c = findCtl(QString::fromLatin1(n), i))
-                c->setAutoFillBackground(true);
+            Wabostil::deckend(findCtl(QString::fromLatin1(n), i));
     for (const char *n : {"AutoButton8", "AutoButton10"})
         if (QWidget *b = findCtl(QString::fromLatin1(n)))
             setzeBild(b, QStringLiteral("InfominiRot2.png"));

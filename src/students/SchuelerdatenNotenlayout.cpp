@@ -6,6 +6,7 @@
 #include "SchuelerdatenRegeln.h"
 
 #include "controls/AutoButton.h"
+#include "controls/Wabostil.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
 #include "core/globalsModule.h"
@@ -64,9 +65,9 @@ void Schuelerdaten::bindeNotenseite()
             if (!feld)
                 continue;
             beobachte(feld, Art::Note, k);
-            // Repainted at every change of student: a field that fills its
-            // own background is painted by itself, without the page beneath.
-            feld->setAutoFillBackground(true);
+            // Repainted at every change of student: an opaque field is
+            // painted by itself, without the page beneath.
+            Wabostil::deckend(feld);
             notenfarben(feld, 0xFF000000, 0xFFFFFFFF);
             connect(feld, &QLineEdit::textChanged, this, [this, feld, k] {
                 switch (k) {

@@ -3,7 +3,9 @@
 #include "controls/Wabostil.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTabBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -66,6 +68,20 @@ QStyleOptionSlider balken(QRect r, int wert, QStyle::State zustand)
     return o;
 }
 
+QStyleOptionTab reiter(QRect r, QStyle::State zustand, QStyleOptionTab::TabPosition lage,
+                       QStyleOptionTab::SelectedPosition gewaehlt)
+{
+    QStyleOptionTab o;
+    o.rect = r;
+    o.state = zustand;
+    o.palette = QApplication::palette();
+    o.shape = QTabBar::RoundedNorth;
+    o.position = lage;
+    o.selectedPosition = gewaehlt;
+    o.text = QStringLiteral("Noten");
+    return o;
+}
+
 } // namespace
 
 class TstWabostil : public QObject {
@@ -93,6 +109,24 @@ private Q_SLOTS:
         QTest::newRow("Feld mit Fokus") << "Fusion" << QSize(44, 28) << panel(feld(f, an | QStyle::State_HasFocus, Qt::white)) << 2;
         QTest::newRow("Feld grün") << "Fusion" << QSize(44, 28) << panel(feld(f, an, QColor(0xE9, 0xFF, 0xD9))) << 2;
         QTest::newRow("Feld gesperrt") << "Fusion" << QSize(44, 28) << panel(feld(f, QStyle::State_None, Qt::white)) << 2;
+        // Tab shapes, which the style draws a little beyond the tab (the
+        // chosen one, reaching into the page, is drawn by the style).
+        auto form = [](QStyleOptionTab o) {
+            return Zeichnen([o](const QStyle &s, QPainter &p) { s.drawControl(QStyle::CE_TabBarTabShape, &o, &p); });
+        };
+        const QRect t(6, 6, 110, 24);
+        QTest::newRow("Reiter gewählt") << "Fusion" << QSize(124, 40)
+                                        << form(reiter(t, an | QStyle::State_Selected, QStyleOptionTab::Beginning,
+                                                       QStyleOptionTab::NotAdjacent))
+                                        << 2;
+        QTest::newRow("Reiter daneben") << "Fusion" << QSize(124, 40)
+                                        << form(reiter(t, an, QStyleOptionTab::Middle,
+                                                       QStyleOptionTab::PreviousIsSelected))
+                                        << 2;
+        QTest::newRow("Reiter am Ende") << "Fusion" << QSize(124, 40)
+                                        << form(reiter(t, an | QStyle::State_MouseOver, QStyleOptionTab::End,
+                                                       QStyleOptionTab::NotAdjacent))
+                                        << 2;
         // The scroll bars, at their own origin as a scroll bar paints itself:
         // groove copied and the rest drawn, or all drawn in bands.
         for (const QString &basis : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
@@ -122,6 +156,40 @@ private Q_SLOTS:
         // Drawn twice: the second time from the cache where there is one.
         for (int mal = 0; mal < 2; ++mal)
             QVERIFY2(abweichung(bild(stil, groesse, zeichnen), erwartet) <= toleranz, qPrintable(QString::number(mal)));
+    }
+
+    // An opaque field shows what a field filling its background shows;
+    // under another base style it fills its background.
+    void deckendesFeld()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        auto feld = [](QLineEdit &e) {
+            QPalette p = e.palette();
+            p.setColor(QPalette::Base, QColor(0xE9, 0xFF, 0xD9));
+            e.setPalette(p);
+            e.setText(QStringLiteral("E3-"));
+            e.resize(36, 22);
+        };
+        QLineEdit vorbild;
+        feld(vorbild);
+        vorbild.setAutoFillBackground(true);
+        Wabostil stil;
+        QLineEdit deckend;
+        deckend.setStyle(&stil);
+        feld(deckend);
+        Wabostil::deckend(&deckend);
+        QVERIFY(deckend.testAttribute(Qt::WA_OpaquePaintEvent));
+        QVERIFY(!deckend.autoFillBackground());
+        for (int mal = 0; mal < 2; ++mal)
+            QVERIFY(abweichung(deckend.grab().toImage(), vorbild.grab().toImage()) <= 2);
+
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        Wabostil anders;
+        QLineEdit windows;
+        windows.setStyle(&anders);
+        Wabostil::deckend(&windows);
+        QVERIFY(windows.autoFillBackground());
+        QVERIFY(!windows.testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
     void vorratJeGroesseUndFarbe()
