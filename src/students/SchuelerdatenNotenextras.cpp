@@ -5,6 +5,7 @@
 #include "students/Schuelerdaten.h"
 
 #include "controls/AutoButton.h"
+#include "controls/Feldmaler.h"
 #include "controls/Wabostil.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
@@ -95,10 +96,14 @@ void Schuelerdaten::rahmenEinsetzen()
 void Schuelerdaten::bindeNotenextras()
 {
     // Repainted at every change of student: opaque fields are painted by
-    // themselves, without the page and the frame beneath them.
+    // themselves, without the page and the frame beneath them, and their
+    // texts from shapes kept for reuse.
     for (int i = 0; i < 4; ++i)
         for (const char *n : kVersFelder)
-            Wabostil::deckend(findCtl(QString::fromLatin1(n), i));
+            if (auto *feld = qobject_cast<QLineEdit *>(findCtl(QString::fromLatin1(n), i))) {
+                Wabostil::deckend(feld);
+                Feldmaler::einsetzen(feld);
+            }
     for (const char *n : {"AutoButton8", "AutoButton10"})
         if (QWidget *b = findCtl(QString::fromLatin1(n)))
             setzeBild(b, QStringLiteral("InfominiRot2.png"));

@@ -6,6 +6,7 @@
 #include "SchuelerdatenRegeln.h"
 
 #include "controls/AutoButton.h"
+#include "controls/Feldmaler.h"
 #include "controls/Wabostil.h"
 #include "controls/PictureCache.h"
 #include "controls/WindowRegistry.h"
@@ -66,8 +67,10 @@ void Schuelerdaten::bindeNotenseite()
                 continue;
             beobachte(feld, Art::Note, k);
             // Repainted at every change of student: an opaque field is
-            // painted by itself, without the page beneath.
+            // painted by itself, without the page beneath, and its text
+            // from shapes kept for reuse.
             Wabostil::deckend(feld);
+            Feldmaler::einsetzen(feld);
             notenfarben(feld, 0xFF000000, 0xFFFFFFFF);
             connect(feld, &QLineEdit::textChanged, this, [this, feld, k] {
                 switch (k) {
