@@ -14,6 +14,7 @@
 #include "students/Personalien.h"
 #include "students/Vermerkvorlagen.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -332,6 +333,7 @@ private:
     // The grade grid's fields N1..N4 and labels FA of each row, found once.
     mutable QWidget *m_notenfelder[27][5] = {};   // rows × (FA, N1..N4)
     mutable bool m_notenfelderGefunden = false;
+    QHash<const QWidget *, quint64> m_notenfarben;   // field -> text << 32 | base, as last set
     QWidget *notenfeld(int zeile, int spalte) const;   // spalte 0: FA, 1..4: N1..N4
-    static void notenfarben(QWidget *feld, QRgb schrift, QRgb grund);   // N1..N4: palette, set only when changed
+    void notenfarben(QWidget *feld, QRgb schrift, QRgb grund);   // N1..N4: palette, set only when changed
 };

@@ -174,6 +174,13 @@ void Schuelerdaten::notenfarben(QWidget *feld, QRgb schrift, QRgb grund)
 {
     if (!feld)
         return;
+    // Only this function gives the grade fields their colours: the last
+    // colours set stand for the field's palette.
+    const quint64 farben = quint64(schrift) << 32 | grund;
+    auto it = m_notenfarben.find(feld);
+    if (it != m_notenfarben.end() && *it == farben)
+        return;
+    m_notenfarben.insert(feld, farben);
     const QPalette &jetzt = feld->palette();
     if (jetzt.color(QPalette::Text).rgba() == schrift && jetzt.color(QPalette::Base).rgba() == grund)
         return;
