@@ -68,9 +68,12 @@ void Schuelerdaten::bindeNotenseite()
             beobachte(feld, Art::Note, k);
             // Repainted at every change of student: an opaque field is
             // painted by itself, without the page beneath, and its text
-            // from shapes kept for reuse.
+            // from shapes kept for reuse. No control of the page overlaps
+            // the grid; raised above them all, a field has no sibling above
+            // it for Qt to look through when it paints it.
             Wabostil::deckend(feld);
             Feldmaler::einsetzen(feld);
+            feld->raise();
             notenfarben(feld, 0xFF000000, 0xFFFFFFFF);
             connect(feld, &QLineEdit::textChanged, this, [this, feld, k] {
                 switch (k) {

@@ -15,6 +15,7 @@
 #include "students/Schuelerdaten.h"
 #include "students/SchuelerdatenRegeln.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -132,6 +133,17 @@ private slots:
                 QCOMPARE(n->style(), QApplication::style());
                 QCOMPARE(n->palette().color(QPalette::Base), QColor(Qt::white));
                 QCOMPARE(n->palette().color(QPalette::Text), QColor(Qt::black));
+                // The fields lie above the page's other controls, and none of
+                // these overlaps a field (shown or not).
+                QVERIFY(n->testAttribute(Qt::WA_OpaquePaintEvent) || n->autoFillBackground());
+                const auto geschwister = n->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+                for (QWidget *g : geschwister) {
+                    if (g->objectName().contains(QRegularExpression(QStringLiteral("^N[1-4]_"))))
+                        continue;
+                    QVERIFY2(!g->geometry().intersects(n->geometry()),
+                             qPrintable(g->objectName() + QLatin1String(" / ") + n->objectName()));
+                    QVERIFY2(geschwister.indexOf(g) < geschwister.indexOf(n), qPrintable(g->objectName()));
+                }
             }
             auto *bar = w.ctl<RoundRectangle>("Recbil", row);
             QCOMPARE(fensterRect(w, bar), QRect(erstesFeld(row) - 4, z.mt, 4, 22));
