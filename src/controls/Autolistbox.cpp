@@ -1,8 +1,12 @@
 #include "controls/Autolistbox.h"
+#include "controls/Textvorrat.h"
+
+#include <QApplication>
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 class RowDelegate : public QStyledItemDelegate {
@@ -21,10 +25,50 @@ public:
             if (index.row() == m_list->hoverRow())
                 p->fillRect(option.rect, QColor(Autolistbox::HoverRow));
         }
+        if (Autolistbox::kurzeZellen && kurz(p, option, index))
+            return;
         QStyledItemDelegate::paint(p, option, index);
     }
 
 private:
+    // A cell of one line of plain text that fits, not the current cell of a
+    // focused list: drawn as the style draws an item (its panel, the text
+    // placed as QCommonStyle places it), the text from shapes kept for reuse.
+    // The style measures and shapes a cell's text several times per paint.
+    bool kurz(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QWidget *w = o.widget;
+        QStyle *stil = w ? w->style() : QApplication::style();
+        // Word wrap (the table's default) does not change a text that fits.
+        const auto ohne = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+        if ((o.features & ohne) || (o.state & (QStyle::State_HasFocus | QStyle::State_Editing))
+            || o.direction != Qt::LeftToRight || !Textvorrat::schlicht(o.text)
+            || (o.displayAlignment & Qt::AlignVertical_Mask) != Qt::AlignVCenter
+            || (o.displayAlignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft)
+            return false;
+        const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect textRect = o.rect.adjusted(rand, 0, -rand, 0);
+        const Textvorrat::Geformt &g = Textvorrat::geformt(o.font, o.text);
+        if (g.breite > textRect.width())
+            return false;   // the style elides it
+        p->save();
+        p->setClipRect(o.rect);
+        stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, w);
+        if (!o.text.isEmpty()) {
+            QPalette::ColorGroup cg = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (cg == QPalette::Normal && !(o.state & QStyle::State_Active))
+                cg = QPalette::Inactive;
+            p->setPen(o.palette.color(cg, o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+            p->setFont(o.font);
+            const int hoehe = int(g.zeilenhoehe);
+            p->drawStaticText(QPoint(textRect.x(), textRect.y() + (textRect.height() - hoehe) / 2), g.text);
+        }
+        p->restore();
+        return true;
+    }
+
     Autolistbox *m_list;
 };
 

@@ -26,6 +26,10 @@ public:
     // Sorts by the column as a press on its header does.
     void HeaderPressed(int column);
 
+    // Cells of plain text are drawn from texts shaped once (the style's
+    // pixels); false sends every cell to the style, as the tests compare.
+    static inline bool kurzeZellen = true;
+
 Q_SIGNALS:
     void Open();
 

@@ -1,14 +1,11 @@
 #include "controls/Feldmaler.h"
+#include "controls/Textvorrat.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
-#include <QStaticText>
-#include <QTextLayout>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -16,56 +13,6 @@ namespace {
 
 // What QLineEdit keeps between its contents and its text.
 constexpr int HorizontalerRand = 2;
-
-// A text shaped once in a font: its measures and its glyphs.
-struct Geformt {
-    QStaticText text;
-    int hoehe = 0;   // of the bounding box, at least the font's height
-    qreal breite = 0;
-};
-
-// Shaped texts by font and text. Grades and counts repeat; should many
-// different texts come, the store starts afresh.
-QHash<QString, Geformt> &vorrat()
-{
-    static QHash<QString, Geformt> v;
-    return v;
-}
-
-const Geformt &geformt(const QFont &font, const QString &text)
-{
-    // The fields share their font: its key is made once.
-    static QFont letzte;
-    static QString letzterSchluessel = letzte.key();
-    if (!(font == letzte)) {
-        letzte = font;
-        letzterSchluessel = font.key();
-    }
-    const QString schluessel = letzterSchluessel + QChar(0) + text;
-    auto &v = vorrat();
-    auto it = v.constFind(schluessel);
-    if (it != v.constEnd())
-        return *it;
-    if (v.size() >= 2048)
-        v.clear();
-    Geformt g;
-    const QFontMetrics fm(font);
-    g.hoehe = qMax(fm.boundingRect(text).height(), fm.height());
-    QTextLayout layout(text, font);
-    QTextOption option = layout.textOption();
-    option.setTextDirection(Qt::LeftToRight);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine zeile = layout.createLine();
-    layout.endLayout();
-    g.breite = zeile.isValid() ? zeile.naturalTextWidth() : 0;
-    g.text = QStaticText(text);
-    g.text.setTextFormat(Qt::PlainText);
-    g.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    g.text.prepare(QTransform(), font);
-    return *v.insert(schluessel, g);
-}
 
 QHash<const QLineEdit *, bool> &kurz()
 {
@@ -112,13 +59,8 @@ bool Feldmaler::malen(QLineEdit *feld)
     const QString text = feld->text();
     if (feld->hasFocus() || feld->hasSelectedText() || feld->echoMode() != QLineEdit::Normal
         || !feld->inputMask().isEmpty() || (text.isEmpty() && !feld->placeholderText().isEmpty())
-        || !feld->actions().isEmpty() || feld->layoutDirection() != Qt::LeftToRight || text.isRightToLeft()
-        || text.contains(QLatin1Char('\t')))
+        || !feld->actions().isEmpty() || feld->layoutDirection() != Qt::LeftToRight || !Textvorrat::schlicht(text))
         return false;
-    // Plain Latin text only: other scripts may shape into another line.
-    for (const QChar c : text)
-        if (c.unicode() >= 0x250)
-            return false;
 
     QStyleOptionFrame panel;
     panel.initFrom(feld);
@@ -133,8 +75,7 @@ bool Feldmaler::malen(QLineEdit *feld)
     QRect r = feld->style()->subElementRect(QStyle::SE_LineEditContents, &panel, feld);
     r = r.marginsRemoved(feld->textMargins());
     const QFont &font = feld->font();
-    const Geformt &g = geformt(font, text);
-    const QFontMetrics fm(font);
+    const Textvorrat::Geformt &g = Textvorrat::geformt(font, text);
     const Qt::Alignment va = QStyle::visualAlignment(Qt::LeftToRight, feld->alignment());
     int vscroll;
     switch (va & Qt::AlignVertical_Mask) {

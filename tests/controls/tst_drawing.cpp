@@ -9,7 +9,9 @@
 #include "controls/imSplitter.h"
 #include "controls/sbExtendsGraphics.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyleFactory>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -280,6 +282,38 @@ private Q_SLOTS:
         QTRY_COMPARE(list.hoverRow(), 0);
         list.selectRow(0);
         QVERIFY(colourAt() != QColor(150, 200, 255));
+    }
+
+    // Cells drawn from kept shapes show what the style draws: plain names,
+    // umlauts, an empty cell, a chosen row, a name too long (elided by the
+    // style), the current cell of the focused list.
+    void autolistboxZellen()
+    {
+        for (const QString &basis : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            QApplication::setStyle(QStyleFactory::create(basis));
+            Autolistbox list;
+            list.setColumnCount(2);
+            const QStringList namen = {QStringLiteral("Schröder"), QStringLiteral("Öztürk"), QString(),
+                                       QStringLiteral("Müller-Lüdenscheidt-Hohenzollern"), QStringLiteral("Abel")};
+            list.setRowCount(namen.size());
+            for (int r = 0; r < namen.size(); ++r) {
+                list.setItem(r, 0, new QTableWidgetItem(namen.at(r)));
+                list.setItem(r, 1, new QTableWidgetItem(QStringLiteral("Anna")));
+            }
+            list.setColumnWidth(0, 90);
+            list.resize(200, 140);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            list.selectRow(1);
+            auto bild = [&](bool kurz) {
+                Autolistbox::kurzeZellen = kurz;
+                return list.viewport()->grab().toImage();
+            };
+            QCOMPARE(bild(true), bild(false));
+            list.setFocus();
+            QCOMPARE(bild(true), bild(false));
+            Autolistbox::kurzeZellen = true;
+        }
     }
 
     // Choosing another whole row leaves the column header as it is: it is
