@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 
 namespace {
 class RowDelegate : public QStyledItemDelegate {
@@ -31,8 +32,8 @@ public:
     }
 
 private:
-    // A cell of one line of plain text that fits, not the current cell of a
-    // focused list: drawn as the style draws an item (its panel, the text
+    // A cell of one line of plain text that fits: drawn as the style draws an
+    // item (its panel, the text
     // placed as QCommonStyle places it), the text from shapes kept for reuse.
     // The style measures and shapes a cell's text several times per paint.
     bool kurz(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -43,7 +44,7 @@ private:
         QStyle *stil = w ? w->style() : QApplication::style();
         // Word wrap (the table's default) does not change a text that fits.
         const auto ohne = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-        if ((o.features & ohne) || (o.state & (QStyle::State_HasFocus | QStyle::State_Editing))
+        if ((o.features & ohne) || (o.state & QStyle::State_Editing)
             || o.direction != Qt::LeftToRight || !Textvorrat::schlicht(o.text)
             || (o.displayAlignment & Qt::AlignVertical_Mask) != Qt::AlignVCenter
             || (o.displayAlignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft)
@@ -64,6 +65,16 @@ private:
             p->setFont(o.font);
             const int hoehe = int(g.zeilenhoehe);
             p->drawStaticText(QPoint(textRect.x(), textRect.y() + (textRect.height() - hoehe) / 2), g.text);
+        }
+        if (o.state & QStyle::State_HasFocus) {
+            // The current cell of the focused list, as QCommonStyle marks it.
+            QStyleOptionFocusRect f;
+            f.QStyleOption::operator=(o);
+            f.rect = stil->subElementRect(QStyle::SE_ItemViewItemFocusRect, &o, w);
+            f.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup cg = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            f.backgroundColor = o.palette.color(cg, o.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            stil->drawPrimitive(QStyle::PE_FrameFocusRect, &f, p, w);
         }
         p->restore();
         return true;

@@ -310,7 +310,10 @@ private Q_SLOTS:
                 return list.viewport()->grab().toImage();
             };
             QCOMPARE(bild(true), bild(false));
+            list.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&list));
             list.setFocus();
+            QTRY_VERIFY(list.hasFocus());
             QCOMPARE(bild(true), bild(false));
             Autolistbox::kurzeZellen = true;
         }
