@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -204,6 +205,15 @@ void Autolistbox::mouseMoveEvent(QMouseEvent *event)
 {
     QTableWidget::mouseMoveEvent(event);
     setHoverRow(rowAt(event->position().toPoint().y()));
+}
+
+void Autolistbox::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (m_hoverRow < 0 || dy == 0)
+        return;
+    const QPoint zeiger = viewport()->mapFromGlobal(QCursor::pos());
+    setHoverRow(viewport()->rect().contains(zeiger) ? rowAt(zeiger.y()) : -1);
 }
 
 void Autolistbox::leaveEvent(QEvent *event)

@@ -37,6 +37,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    // The rows move under a resting pointer: the highlight goes with the pointer.
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void setHoverRow(int row);

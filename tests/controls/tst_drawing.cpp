@@ -284,6 +284,26 @@ private Q_SLOTS:
         QVERIFY(colourAt() != QColor(150, 200, 255));
     }
 
+    // Rows scrolled under a resting pointer (arrow keys through a long list):
+    // the highlight is on the row under the pointer, not on the row that was.
+    void autolistboxHoverScroll()
+    {
+        Autolistbox list;
+        list.setColumnCount(1);
+        list.setRowCount(40);
+        for (int r = 0; r < 40; ++r)
+            list.setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+        list.resize(200, 120);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QPoint zeiger = list.visualItemRect(list.item(1, 0)).center();
+        QTest::mouseMove(list.viewport(), zeiger);
+        QTRY_COMPARE(list.hoverRow(), 1);
+        list.scrollToItem(list.item(30, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(list.hoverRow(), list.rowAt(zeiger.y()));
+        QVERIFY(list.hoverRow() >= 30);
+    }
+
     // Cells drawn from kept shapes show what the style draws: plain names,
     // umlauts, an empty cell, a chosen row, a name too long (elided by the
     // style), the current cell of the focused list.
