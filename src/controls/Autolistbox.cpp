@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -39,6 +40,9 @@ private:
     // The style measures and shapes a cell's text several times per paint.
     bool kurz(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
+        // Kept shapes are made for the screen.
+        if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster)
+            return false;
         QStyleOptionViewItem o = option;
         initStyleOption(&o, index);
         const QWidget *w = o.widget;

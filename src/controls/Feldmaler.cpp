@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -95,6 +96,11 @@ bool Feldmaler::malen(QLineEdit *feld)
     }
 
     QPainter p(feld);
+    // Kept shapes are made for the screen: a printer paints the field itself.
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster) {
+        p.end();
+        return false;
+    }
     feld->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, feld);
     if (text.isEmpty())
         return true;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -52,11 +53,12 @@ Schluessel schluessel(int art, const QStyleOption &o, qreal dpr)
     return s;
 }
 
-// Copies give the drawn pixels only at whole-pixel offsets, full opacity and
+// Copies give the drawn pixels only on a raster device (a printer or PDF
+// gets the style's own drawing), at whole-pixel offsets, full opacity and
 // plain blending.
 bool kopierbar(const QPainter *p)
 {
-    if (!p || !p->device())
+    if (!p || !p->device() || !p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster)
         return false;
     const QTransform &t = p->worldTransform();
     return t.type() <= QTransform::TxTranslate && t.dx() == qRound(t.dx()) && t.dy() == qRound(t.dy())

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPicture>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -64,6 +65,21 @@ private Q_SLOTS:
             QCOMPARE(gemalt.grab().toImage(), erwartet);
             QCOMPARE(Feldmaler::kurzGemalt(&gemalt), kurz);
         }
+    }
+
+    // Drawn for a printer or into a picture, the field paints itself.
+    void aufDrucker()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QLineEdit feld;
+        feld.setText(QStringLiteral("E3"));
+        feld.resize(44, 22);
+        Feldmaler::einsetzen(&feld);
+        feld.grab();
+        QVERIFY(Feldmaler::kurzGemalt(&feld));
+        QPicture bild;
+        feld.render(&bild);
+        QVERIFY(!Feldmaler::kurzGemalt(&feld));
     }
 
     // With the focus the field paints itself (cursor, selection).

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QTabBar>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -205,6 +206,15 @@ private Q_SLOTS:
         QCOMPARE(stil.gezeichnet(), 1);
         zeichne(feld(QRect(0, 0, 36, 22), an, QColor(0xB7, 0xB7, 0xB7)));
         zeichne(feld(QRect(0, 0, 32, 22), an, Qt::white));
+        QCOMPARE(stil.gezeichnet(), 3);
+
+        // A picture (as for a printer) gets the base style's drawing.
+        {
+            QPicture bild;
+            QPainter p(&bild);
+            const QStyleOptionFrame o = feld(QRect(0, 0, 30, 18), an, Qt::white);   // not in the cache yet
+            stil.drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p);
+        }
         QCOMPARE(stil.gezeichnet(), 3);
 
         // A turned painter is drawn by the base style, not copied.
